@@ -1,0 +1,36 @@
+# Installs the Debian packages the build and the tests need, when any is missing.
+# Sourced by start.sh and check.sh.
+
+taktomat_pakete=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-liberation fonts-dejavu-core xvfb xdotool imagemagick x11-utils)
+
+pakete_installieren() {
+    local fehlend=()
+    for p in "${taktomat_pakete[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
+    done
+    [ ${#fehlend[@]} -eq 0 ] && return 0
+    echo "Installiere fehlende Pakete: ${fehlend[*]}"
+    local als_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null; then
+            als_root=(sudo)
+        else
+            echo "Fehlende Pakete: ${fehlend[*]} - bitte als root ausführen." >&2
+            return 1
+        fi
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${als_root[@]}" apt-get update -q
+    "${als_root[@]}" apt-get install -y -q --no-install-recommends "${fehlend[@]}"
+}
+
+# Configures (once) and builds one build folder: bauen <folder> [cmake options...]
+bauen() {
+    local ordner=$1
+    shift
+    if [ ! -f "$ordner/build.ninja" ]; then
+        cmake -S . -B "$ordner" -G Ninja "$@"
+    fi
+    cmake --build "$ordner" -j "$(nproc)"
+}

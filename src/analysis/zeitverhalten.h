@@ -1,0 +1,15 @@
+#pragma once
+// Unit impulse response g[k] and unit step response h[k], k = 0 .. 120, by long division
+// of the G(1/z) numerator by a denominator in z^-1.
+
+#include "model/zustand.h"
+
+namespace taktomat {
+
+// reihe[0 .. 300] is overwritten; reihe[k] = R[k] / nenner[0] for k = 0 .. 120.
+void polynom_division(Koeffizienten zaehler, Koeffizienten nenner, Ergebnisreihe& reihe);
+
+// g from (b, a), h from (b, (1 - z^-1)·a).
+void zeitverhalten_berechnen(Zustand& z);
+
+} // namespace taktomat

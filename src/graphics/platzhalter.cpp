@@ -1,0 +1,2 @@
+// Filled by the later work on this layer.
+namespace taktomat {}

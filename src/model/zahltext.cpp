@@ -1,0 +1,166 @@
+#include "model/zahltext.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace taktomat {
+
+namespace {
+
+// glibc formats long doubles exactly and never with a locale's separator for "%e"/"%f"
+// unless LC_NUMERIC says so; we replace any "," to be safe.
+std::string druck(const char* format, int a, int b, Real x) {
+    char puffer[128];
+    int n = std::snprintf(puffer, sizeof puffer, format, a, b, x);
+    std::string s(puffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+    for (char& ch : s)
+        if (ch == ',') ch = '.';
+    return s;
+}
+
+std::string nicht_endlich(Real x) {
+    if (std::isnan(x)) return "NAN";
+    return std::signbit(x) ? "-INF" : "INF";
+}
+
+bool nicht_negativ(Real x) {
+    return !(x < 0);
+}
+
+} // namespace
+
+std::string text_e(Real x, int stellen) {
+    if (!std::isfinite(x)) return nicht_endlich(x);
+    if (x == 0) x = 0; // negative zero is written without its sign
+    char puffer[96];
+    std::snprintf(puffer, sizeof puffer, "%.*Le", stellen - 1, x);
+    char* e = std::strchr(puffer, 'e');
+    if (e == nullptr) return puffer;
+    std::string mantisse(puffer, e);
+    for (char& ch : mantisse)
+        if (ch == ',') ch = '.';
+    long exponent = std::strtol(e + 1, nullptr, 10);
+    char exp_text[32];
+    std::snprintf(exp_text, sizeof exp_text, "E%c%03ld", exponent < 0 ? '-' : '+',
+                  exponent < 0 ? -exponent : exponent);
+    return mantisse + exp_text;
+}
+
+std::string text_fest(Real x, int breite, int nachkomma) {
+    if (!std::isfinite(x)) {
+        std::string s = nicht_endlich(x);
+        if (static_cast<int>(s.size()) < breite) s.insert(0, breite - s.size(), ' ');
+        return s;
+    }
+    return druck("%*.*Lf", breite, nachkomma, x);
+}
+
+std::string text_koeffizient(Real x) {
+    if (std::fabs(x) < 1E-100L) return " 0.000";
+    std::string s = text_vorzeichen(x);
+    if (s.size() > 6) s.insert(6, 1, ' ');
+    return s;
+}
+
+std::string text_diffgl_koeffizient(Real x) {
+    if (std::fabs(x) < 1E-100L) return "+0.000         ";
+    return text_koeffizient(x);
+}
+
+std::string text_vorzeichen(Real x) {
+    return (nicht_negativ(x) ? "+" : "") + text_e7(x);
+}
+
+std::string text_tabelle(Real x) {
+    return (nicht_negativ(x) ? " " : "") + text_e7(x);
+}
+
+std::string feldtext_koeffizient(Real x) {
+    if (x == 0) return "+0.000";
+    return text_vorzeichen(x);
+}
+
+std::string feldtext_imaginaer(Real x) {
+    if (x == 0) return "+0.000";
+    return " " + text_e7(x);
+}
+
+std::string feldtext_konstante(Real x) {
+    if (x == 1) return "+1.000";
+    return text_vorzeichen(x);
+}
+
+std::string feldtext_konstante_polar(Real x) {
+    return text_tabelle(x);
+}
+
+std::string feldtext_betrag(Real x) {
+    if (x == 0) return " 0.000";
+    return (nicht_negativ(x) ? " " : "") + text_fest(x, 9, 6);
+}
+
+std::string feldtext_winkel(Real x) {
+    if (x == 0) return " 0.000";
+    return " " + text_fest(x, 8, 4);
+}
+
+std::string feldtext_vielfachheit(int v) {
+    return "   " + std::to_string(v);
+}
+
+std::string feldtext_geprueft(Real x) {
+    std::string s = x != 0 ? text_e7(x) : "0.000";
+    return (nicht_negativ(x) ? "+" : "") + s;
+}
+
+std::string text_datei(Real x) {
+    if (!std::isfinite(x)) return " " + nicht_endlich(x);
+    std::string vorzeichen = x < 0 ? "-" : " ";
+    if (x == 0) return " 0.00000000000000E+0000";
+    // 41 significant digits: far beyond the 15 kept, so the digit that decides the
+    // rounding (the 16th) is the one of the exact decimal expansion.
+    char puffer[96];
+    std::snprintf(puffer, sizeof puffer, "%.40Le", std::fabs(x));
+    std::string ziffern;
+    const char* p = puffer;
+    for (; *p != 'e' && *p != 'E' && *p != '\0'; ++p)
+        if (*p >= '0' && *p <= '9') ziffern.push_back(*p);
+    long exponent = *p != '\0' ? std::strtol(p + 1, nullptr, 10) : 0;
+
+    std::string stellen = ziffern.substr(0, 15);
+    if (ziffern.size() > 15 && ziffern[15] >= '5') {
+        int i = 14;
+        for (; i >= 0; --i) {
+            if (stellen[i] == '9') {
+                stellen[i] = '0';
+            } else {
+                ++stellen[i];
+                break;
+            }
+        }
+        if (i < 0) { // carry out of the first digit: 9.99…95 becomes 1.00…0 of the next power
+            stellen = "1" + stellen.substr(0, 14);
+            ++exponent;
+        }
+    }
+    char exp_text[32];
+    std::snprintf(exp_text, sizeof exp_text, "E%c%04ld", exponent < 0 ? '-' : '+',
+                  exponent < 0 ? -exponent : exponent);
+    return vorzeichen + stellen.substr(0, 1) + "." + stellen.substr(1) + exp_text;
+}
+
+int Round(Real x) {
+    if (std::isnan(x)) return 0;
+    if (x > 1E9L) return 1000000000;
+    if (x < -1E9L) return -1000000000;
+    // The default rounding mode rounds halves to the even neighbour.
+    return static_cast<int>(std::nearbyintl(x));
+}
+
+std::string text_nummer(int nr) {
+    return (nr < 10 ? "0" : "") + std::to_string(nr);
+}
+
+} // namespace taktomat

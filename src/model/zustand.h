@@ -1,0 +1,106 @@
+#pragma once
+// The program state: the one current data set in all its forms, the display settings,
+// the colours and the computed results. One record of it lives for the whole run and is
+// passed by reference to every routine that reads or writes it.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace taktomat {
+
+// Every real of the program: 80-bit x87 extended precision.
+using Real = long double;
+
+// Colours as 0x00BBGGRR (red in the low byte); converted once, at the canvas.
+using Farbe = std::uint32_t;
+
+// Coefficient arrays: slots 0 .. 6 carry coefficients, slot 7 is always 0.
+using Koeffizienten = std::array<Real, 8>;
+// Root lists and product-form entries are numbered 1 .. 6; slot 0 is not used.
+using Wurzeln = std::array<Real, 7>;
+using Vielfachheiten = std::array<std::uint8_t, 7>;
+// Result arrays, indices 0 .. 400.
+using Ergebnisreihe = std::array<Real, 401>;
+
+inline constexpr int n_freq = 400;
+inline constexpr int db_min = -100;
+
+inline constexpr Farbe farbe_hintergrund_hell = 0xDCDCDC;
+inline constexpr Farbe farbe_hintergrund_dunkel = 0x383838;
+inline constexpr Farbe farbe_warnung = 0x0000FF;
+inline constexpr Farbe farbe_kurve = 0x00AF00;
+
+inline constexpr char kenntext_vorgabe[] = ">>NOCH KEIN TEXT EINGEGEBEN<<";
+inline constexpr char kenntext_letzter[] = "LETZTER VERWENDETER DATENSATZ";
+inline constexpr std::size_t kenntext_laenge = 29;
+
+// The items of the combo boxes for the time axis and the frequency axis.
+struct NzeitEintrag {
+    const char* text;
+    std::uint8_t wert;
+};
+struct FmaxEintrag {
+    const char* text;
+    Real wert;
+};
+inline constexpr std::array<NzeitEintrag, 8> nzeit_tabelle{{{"120", 120},
+                                                            {"  80", 80},
+                                                            {"  60", 60},
+                                                            {"  40", 40},
+                                                            {"  30", 30},
+                                                            {"  20", 20},
+                                                            {"  15", 15},
+                                                            {"  10", 10}}};
+inline constexpr std::array<FmaxEintrag, 6> fmax_tabelle{{{"  4.00", 4.0L},
+                                                          {"  2.00", 2.0L},
+                                                          {"  1.00", 1.0L},
+                                                          {"  0.50", 0.5L},
+                                                          {"  0.25", 0.25L},
+                                                          {"  0.10", 0.1L}}};
+inline constexpr int nzeit_start_index = 2;
+inline constexpr int fmax_start_index = 1;
+
+// Index of the first item whose value equals the given one exactly, or -1.
+int nzeit_index(int n_zeit);
+int fmax_index(Real fmax_fs);
+
+struct Zustand {
+    // G(1/z) / difference equation and G(z) sum form.
+    Koeffizienten b{}, a{}, c{}, d{};
+
+    // G(z) product form; cartesian and polar coordinates share constants and multiplicities.
+    Real Qz = 0, Qn = 0;
+    std::uint8_t Nz = 0, Nn = 0;
+    Wurzeln zo_re{}, zo_im{}, zp_re{}, zp_im{};
+    Wurzeln zo_betr{}, zo_wink{}, zp_betr{}, zp_wink{};
+    Vielfachheiten vo{}, vp{};
+
+    // Kenntext in Windows-1252 bytes, at most 29 of them.
+    std::string kenntext;
+    std::uint8_t datensatz_nr = 0;
+
+    // Display settings.
+    std::uint8_t n_zeit = 60;
+    Real fmax_fs = 2.0L;
+    bool fg_linear = true;
+    bool nur_sichtbare = false;
+    bool hintergrund_hell = true;
+    Farbe farbe_vordergrund = 0x000000;
+    Farbe farbe_hintergrund = 0;
+
+    // Results of the last overview redraw.
+    Ergebnisreihe g{}, h{};
+    Ergebnisreihe fg_betrag{}, fg_db{}, fg_phi{}, fg_re{}, fg_im{};
+
+    // Application shell.
+    int fenster_links = 0;
+    int fenster_oben = 0;
+    bool liste_laden = true;
+};
+
+// Puts the data set back to the identity system G = 1 in all forms. Kenntext, number,
+// settings, colours and results stay as they are.
+void datensatz_ruecksetzen(Zustand& z);
+
+} // namespace taktomat

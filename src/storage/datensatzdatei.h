@@ -1,0 +1,58 @@
+#pragma once
+// The data set file TAKTOMATnn.DAT: 18 lines ended by CR LF, Windows-1252. Kenntext,
+// b[0..6], a[0..6], "LIN" or "LOG", n_zeit, fmax_fs.
+
+#include "model/zustand.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace taktomat {
+
+// "TAKTOMAT" + two digits + ".DAT".
+std::string datensatz_dateiname(int nr);
+
+// The 18 lines of the current data set, as bytes.
+std::string datensatz_text(const Zustand& z);
+
+// What a file holds. A line the file does not reach stays empty: the value it would set
+// keeps its old value.
+struct Dateiinhalt {
+    std::optional<std::string> kenntext; // Windows-1252 bytes, at most 29
+    std::array<std::optional<Real>, 7> b, a;
+    std::optional<std::string> modus;
+    std::optional<int> n_zeit;
+    std::optional<Real> fmax_fs;
+};
+
+// A file that can't be read, holds a malformed number or an impossible data set. what() is
+// one German line (UTF-8) naming the file and, where there is one, the line.
+class Datensatzfehler : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the bytes of a data set file. `dateiname` only names the file in error texts.
+// Reading a real or an integer skips blanks and line ends before it and takes the characters
+// up to the next blank or control character; the rest of its line is skipped.
+Dateiinhalt datensatz_parsen(std::string_view bytes, const std::string& dateiname);
+
+// Applies what was read to the state, all or nothing: b and a (every coefficient below 1E-10
+// in magnitude becomes 0, read or not), Kenntext, fg_linear (exactly "LIN"), n_zeit (0 keeps
+// the old value), fmax_fs. A data set whose numerator or denominator is all zero, or that is
+// not causal, is refused with Datensatzfehler and nothing changes. Converts nothing.
+void datensatz_uebernehmen(const Dateiinhalt& inhalt, const std::string& dateiname, Zustand& z);
+
+// Reads file `pfad` and applies it; throws Datensatzfehler, changing nothing, on any fault.
+void datensatz_datei_lesen(const std::filesystem::path& pfad, Zustand& z);
+
+// Writes the data set to `pfad` through a temporary file in the same folder that replaces
+// `pfad` only when complete; with `ersetzen` false an existing `pfad` is never replaced.
+// Throws Datensatzfehler when the file can't be written; `pfad` is then as it was.
+void datensatz_datei_schreiben(const std::filesystem::path& pfad, const Zustand& z, bool ersetzen);
+
+} // namespace taktomat

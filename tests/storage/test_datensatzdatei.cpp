@@ -1,0 +1,255 @@
+#include "storage/datensatzdatei.h"
+
+#include "model/zahltext.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <unistd.h>
+
+using namespace taktomat;
+namespace fs = std::filesystem;
+
+namespace {
+
+Zustand startzustand() {
+    Zustand z;
+    datensatz_ruecksetzen(z);
+    z.kenntext = kenntext_vorgabe;
+    return z;
+}
+
+std::string zeilen(std::initializer_list<std::string> liste, const char* ende = "\r\n") {
+    std::string s;
+    for (const auto& z : liste) s += z + ende;
+    return s;
+}
+
+// A complete file of the given coefficients, as the writer would make it.
+std::string datei(const std::string& kenntext, const Koeffizienten& b, const Koeffizienten& a,
+                  const std::string& modus = "LIN", const std::string& n_zeit = "60",
+                  const std::string& fmax = " 2.00000000000000E+0000") {
+    std::string s = kenntext + "\r\n";
+    for (int i = 0; i <= 6; ++i) s += text_datei(b[i]) + "\r\n";
+    for (int i = 0; i <= 6; ++i) s += text_datei(a[i]) + "\r\n";
+    return s + modus + "\r\n" + n_zeit + "\r\n" + fmax + "\r\n";
+}
+
+Zustand laden(const std::string& bytes, Zustand z = startzustand()) {
+    datensatz_uebernehmen(datensatz_parsen(bytes, "TAKTOMAT07.DAT"), "TAKTOMAT07.DAT", z);
+    return z;
+}
+
+const Koeffizienten b_beispiel{0.5L, -0.25L, 0, 0, 0, 0, 0, 0};
+const Koeffizienten a_beispiel{1, -1.5L, 0.7L, 0, 0, 0, 0, 0};
+
+TEST(Datensatzdatei, WriterGivesTheEighteenLinesOfTheStartState) {
+    const std::string null = " 0.00000000000000E+0000";
+    const std::string eins = " 1.00000000000000E+0000";
+    EXPECT_EQ(
+        datensatz_text(startzustand()),
+        zeilen({">>NOCH KEIN TEXT EINGEGEBEN<<", eins, null, null, null, null, null, null, eins,
+                null, null, null, null, null, null, "LIN", "60", " 2.00000000000000E+0000"}));
+
+    Zustand z = startzustand();
+    z.kenntext = "\xC4NDERUNG \xDC"; // Windows-1252 bytes are written as they are
+    z.fg_linear = false;
+    z.n_zeit = 120;
+    z.fmax_fs = 0.1L;
+    std::string text = datensatz_text(z);
+    EXPECT_EQ(text.substr(0, 12), "\xC4NDERUNG \xDC\r\n");
+    EXPECT_NE(text.find("\r\nLOG\r\n120\r\n 1.00000000000000E-0001\r\n"), std::string::npos);
+}
+
+TEST(Datensatzdatei, WrittenFileReadsBackToItsFifteenDigitValues) {
+    std::mt19937_64 zufall(7);
+    std::uniform_real_distribution<double> mantisse(-9.99, 9.99);
+    std::uniform_int_distribution<int> exponent(-9, 9);
+    for (int lauf = 0; lauf < 200; ++lauf) {
+        Zustand z = startzustand();
+        for (int i = 0; i <= 6; ++i) {
+            z.b[i] = mantisse(zufall) * std::pow(10.0L, exponent(zufall)) / 3;
+            z.a[i] = mantisse(zufall) * std::pow(10.0L, exponent(zufall)) / 7;
+        }
+        z.a[0] = 1; // causal whatever b is
+        z.fmax_fs = 0.25L;
+        Zustand geladen = laden(datensatz_text(z));
+        EXPECT_EQ(datensatz_text(geladen), datensatz_text(z));
+        for (int i = 0; i <= 6; ++i)
+            EXPECT_NEAR(static_cast<double>(geladen.b[i] / z.b[i]), 1.0, 1e-14);
+    }
+    Zustand z = startzustand();
+    z.fmax_fs = 0.1L;
+    EXPECT_EQ(laden(datensatz_text(z)).fmax_fs, 0.1L); // and so selects "  0.10" again
+}
+
+TEST(Datensatzdatei, ReadingRules) {
+    Zustand alt = startzustand();
+    alt.n_zeit = 30;
+    alt.fmax_fs = 0.5L;
+
+    // A file that ends after line 15 keeps n_zeit and fmax_fs and switches to dB.
+    std::string voll = datei("KURZ", b_beispiel, a_beispiel);
+    std::string kurz = voll.substr(0, voll.find("LIN"));
+    Zustand z = laden(kurz, alt);
+    EXPECT_EQ(z.kenntext, "KURZ");
+    EXPECT_EQ(z.b[1], -0.25L);
+    EXPECT_EQ(z.a[2], 0.7L);
+    EXPECT_FALSE(z.fg_linear);
+    EXPECT_EQ(z.n_zeit, 30);
+    EXPECT_EQ(z.fmax_fs, 0.5L);
+
+    // Only "LIN" exactly means linear.
+    EXPECT_TRUE(laden(voll).fg_linear);
+    EXPECT_FALSE(laden(datei("X", b_beispiel, a_beispiel, "lin")).fg_linear);
+    EXPECT_FALSE(laden(datei("X", b_beispiel, a_beispiel, "LIN ")).fg_linear);
+
+    // Every coefficient below 1E-10 becomes 0, 5E-11 among them.
+    Koeffizienten b = b_beispiel;
+    b[3] = 5E-11L;
+    b[4] = -9.99E-11L;
+    b[5] = 1E-10L;
+    z = laden(datei("X", b, a_beispiel));
+    EXPECT_EQ(z.b[3], 0);
+    EXPECT_EQ(z.b[4], 0);
+    EXPECT_EQ(z.b[5], 1E-10L);
+
+    // A first line of more than 29 characters loads as its first 29.
+    z = laden(datei("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", b_beispiel, a_beispiel));
+    EXPECT_EQ(z.kenntext, "0123456789ABCDEFGHIJKLMNOPQRS");
+
+    // Blanks, empty lines and LF-only line ends before a number are skipped, the rest of
+    // a number's line is skipped too.
+    std::string locker = "LOCKER\n  5E-1 ist b0\n\n\n-.25\n0\n0\n0\n0\n0\n"
+                         "   1\n-1.5e0\n7E-1\n0\n0\n0\n0\nLIN\n  80 Perioden\n4\n";
+    z = laden(locker);
+    EXPECT_EQ(z.b[0], 0.5L);
+    EXPECT_EQ(z.b[1], -0.25L);
+    EXPECT_EQ(z.a[1], -1.5L);
+    EXPECT_TRUE(z.fg_linear);
+    EXPECT_EQ(z.n_zeit, 80);
+    EXPECT_EQ(z.fmax_fs, 4.0L);
+
+    // n_zeit 0 has no time scale and keeps the old value; other values are taken.
+    EXPECT_EQ(laden(datei("X", b_beispiel, a_beispiel, "LIN", "0"), alt).n_zeit, 30);
+    EXPECT_EQ(laden(datei("X", b_beispiel, a_beispiel, "LIN", "7"), alt).n_zeit, 7);
+
+    // An empty file changes nothing but the display mode.
+    z = laden("", alt);
+    EXPECT_EQ(z.kenntext, alt.kenntext);
+    EXPECT_EQ(z.b, alt.b);
+    EXPECT_FALSE(z.fg_linear);
+}
+
+TEST(Datensatzdatei, BadFilesAreRefusedWithoutChangingAnything) {
+    Zustand alt = startzustand();
+    alt.kenntext = "ALT";
+    alt.b = b_beispiel;
+    alt.a = a_beispiel;
+    alt.n_zeit = 15;
+
+    const Koeffizienten null{};
+    const Koeffizienten verzoegert{0, 1, 0, 0, 0, 0, 0, 0};
+    const struct {
+        std::string bytes;
+        std::string meldung;
+    } faelle[] = {
+        {zeilen({"X", "1", "0", "0", "1,5"}),
+         "TAKTOMAT07.DAT, Zeile 5: \"1,5\" ist keine gültige Zahl."},
+        {zeilen({"X", "1", "0", "0", "0", "0", "0", "0", "1", "2x"}), "Zeile 10: \"2x\""},
+        {zeilen({"X", "1E+5000"}), "Zeile 2"},
+        {zeilen({"X", "."}), "Zeile 2"},
+        {datei("X", b_beispiel, a_beispiel, "LIN", "256"), "Zeile 17: \"256\""},
+        {datei("X", b_beispiel, a_beispiel, "LIN", "60", "zwei"), "Zeile 18"},
+        {datei("X", null, a_beispiel), "Der Zähler ist null"},
+        {datei("X", verzoegert, null), "Der Nenner ist null"},
+        {datei("X", {1E-11L, 0, 0, 0, 0, 0, 0, 0}, a_beispiel), "Der Zähler ist null"},
+        {datei("X", b_beispiel, verzoegert), "nicht kausal"},
+    };
+    for (const auto& f : faelle) {
+        Zustand z = alt;
+        try {
+            z = laden(f.bytes, z);
+            ADD_FAILURE() << "accepted: " << f.meldung;
+        } catch (const Datensatzfehler& e) {
+            EXPECT_NE(std::string(e.what()).find(f.meldung), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("TAKTOMAT07.DAT"), std::string::npos);
+        }
+        EXPECT_EQ(datensatz_text(z), datensatz_text(alt));
+    }
+    // A common factor z^-1 is causal and loads.
+    EXPECT_EQ(laden(datei("X", verzoegert, verzoegert)).a[1], 1);
+}
+
+class Dateien : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ordner_ = fs::temp_directory_path() /
+                  ("taktomat-test-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(ordner_);
+    }
+    void TearDown() override {
+        fs::permissions(ordner_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(ordner_);
+    }
+    std::string inhalt(const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    fs::path ordner_;
+};
+
+TEST_F(Dateien, WritesCompleteFilesAndNeverReplacesUnlessAsked) {
+    Zustand z = startzustand();
+    fs::path p = ordner_ / datensatz_dateiname(1);
+    EXPECT_EQ(datensatz_dateiname(1), "TAKTOMAT01.DAT");
+    datensatz_datei_schreiben(p, z, false);
+    EXPECT_EQ(inhalt(p), datensatz_text(z));
+
+    Zustand anders = z;
+    anders.kenntext = "ANDERS";
+    EXPECT_THROW(datensatz_datei_schreiben(p, anders, false), Datensatzfehler);
+    EXPECT_EQ(inhalt(p), datensatz_text(z));
+    datensatz_datei_schreiben(p, anders, true);
+    EXPECT_EQ(inhalt(p), datensatz_text(anders));
+
+    Zustand geladen = startzustand();
+    datensatz_datei_lesen(p, geladen);
+    EXPECT_EQ(geladen.kenntext, "ANDERS");
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator{}), 1);
+}
+
+TEST_F(Dateien, FailuresNameTheFileAndLeaveNoTrace) {
+    Zustand z = startzustand();
+    try {
+        datensatz_datei_lesen(ordner_ / "TAKTOMAT42.DAT", z);
+        ADD_FAILURE();
+    } catch (const Datensatzfehler& e) {
+        EXPECT_NE(std::string(e.what()).find("TAKTOMAT42.DAT kann nicht gelesen werden"),
+                  std::string::npos);
+    }
+    if (::geteuid() != 0) { // root may write anywhere
+        fs::path p = ordner_ / datensatz_dateiname(0);
+        datensatz_datei_schreiben(p, z, true);
+        fs::permissions(ordner_, fs::perms::owner_read | fs::perms::owner_exec);
+        Zustand anders = z;
+        anders.kenntext = "ANDERS";
+        EXPECT_THROW(datensatz_datei_schreiben(p, anders, true), Datensatzfehler);
+        EXPECT_THROW(datensatz_datei_schreiben(ordner_ / "TAKTOMAT02.DAT", z, false),
+                     Datensatzfehler);
+        EXPECT_EQ(inhalt(p), datensatz_text(z));
+    }
+    EXPECT_THROW(datensatz_datei_schreiben(ordner_ / "fehlt" / "TAKTOMAT01.DAT", z, false),
+                 Datensatzfehler);
+    // Not even root can create files here.
+    EXPECT_THROW(datensatz_datei_schreiben("/proc/TAKTOMAT01.DAT", z, false), Datensatzfehler);
+}
+
+} // namespace

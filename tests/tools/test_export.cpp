@@ -1,0 +1,128 @@
+#include "export_befehle.h"
+
+#include "model/zahltext.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+using namespace taktomat;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Aufruf {
+    int code;
+    std::string aus, fehler;
+};
+
+Aufruf rufen(std::vector<std::string> argumente) {
+    std::ostringstream aus, fehler;
+    int code = export_ausfuehren(argumente, aus, fehler);
+    return {code, aus.str(), fehler.str()};
+}
+
+std::vector<std::string> zeilen_von(const std::string& text) {
+    std::vector<std::string> z;
+    std::istringstream s(text);
+    for (std::string zeile; std::getline(s, zeile);) z.push_back(zeile);
+    return z;
+}
+
+class Export : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ordner_ = fs::temp_directory_path() / ("taktomat-export-" + std::to_string(::getpid()));
+        fs::create_directories(ordner_);
+    }
+    void TearDown() override { fs::remove_all(ordner_); }
+
+    std::string datei(const std::string& name, const Koeffizienten& b, const Koeffizienten& a,
+                      const std::string& fmax = " 2.00000000000000E+0000") {
+        std::ofstream f(ordner_ / name, std::ios::binary);
+        f << "TEST\r\n";
+        for (int i = 0; i <= 6; ++i) f << text_datei(b[i]) << "\r\n";
+        for (int i = 0; i <= 6; ++i) f << text_datei(a[i]) << "\r\n";
+        f << "LIN\r\n60\r\n" << fmax << "\r\n";
+        return (ordner_ / name).string();
+    }
+    fs::path ordner_;
+};
+
+TEST_F(Export, WrongCallsAndBadFiles) {
+    EXPECT_EQ(rufen({}).code, 2);
+    EXPECT_EQ(rufen({"zeit"}).code, 2);
+    EXPECT_EQ(rufen({"bild", "x.dat"}).code, 2);
+    Aufruf hilfe = rufen({"--help"});
+    EXPECT_EQ(hilfe.code, 0);
+    EXPECT_NE(hilfe.aus.find("produktform|zeit|frequenz"), std::string::npos);
+
+    Aufruf fehlt = rufen({"zeit", (ordner_ / "TAKTOMAT99.DAT").string()});
+    EXPECT_EQ(fehlt.code, 1);
+    EXPECT_EQ(fehlt.aus, "");
+    EXPECT_NE(fehlt.fehler.find("TAKTOMAT99.DAT"), std::string::npos);
+    EXPECT_EQ(std::count(fehlt.fehler.begin(), fehlt.fehler.end(), '\n'), 1);
+
+    Aufruf null = rufen({"produktform", datei("NULL.DAT", {}, {1})});
+    EXPECT_EQ(null.code, 1);
+    EXPECT_NE(null.fehler.find("Zähler ist null"), std::string::npos);
+}
+
+TEST_F(Export, ProductFormOfASecondOrderSystem) {
+    // G(1/z) = (1 - 0.25 z^-2) / (1 - z^-1 + 0.5 z^-2): zeros +-0.5, poles 0.5 +- j0.5.
+    std::string pfad = datei("T.DAT", {1, 0, -0.25L}, {1, -1, 0.5L});
+    Aufruf a = rufen({"produktform", pfad});
+    ASSERT_EQ(a.code, 0) << a.fehler;
+    EXPECT_EQ(a.fehler, "");
+    auto z = zeilen_von(a.aus);
+    ASSERT_EQ(z.size(), 12u);
+    EXPECT_EQ(z[0], "Nz,2");
+    EXPECT_EQ(z[1], "Qz,1.00000000000000000000e+00");
+    EXPECT_EQ(z[4], "Nn,2");
+    EXPECT_EQ(z[6].substr(0, 4), "pol,");
+    EXPECT_EQ(z[6].substr(z[6].size() - 2), ",1");
+    EXPECT_EQ(z[7].substr(0, 2), "b,");
+    EXPECT_EQ(z[9], "c,-2.50000000000000000000e-01,0.00000000000000000000e+00,"
+                    "1.00000000000000000000e+00,0.00000000000000000000e+00,"
+                    "0.00000000000000000000e+00,0.00000000000000000000e+00,"
+                    "0.00000000000000000000e+00");
+    EXPECT_EQ(z.back(), "erfolg,1,1");
+    // Two real zeros, one complex pole pair.
+    EXPECT_EQ(z[2].substr(0, 11), "nullstelle,");
+    EXPECT_EQ(z[3].substr(0, 11), "nullstelle,");
+    EXPECT_EQ(rufen({"produktform", pfad}).aus, a.aus); // bit-identical on a second run
+}
+
+TEST_F(Export, TimeAndFrequencyTables) {
+    std::string pfad = datei("T.DAT", {1}, {1, -0.5L}, " 1.00000000000000E-0001");
+    auto zeit = zeilen_von(rufen({"zeit", pfad}).aus);
+    ASSERT_EQ(zeit.size(), 122u);
+    EXPECT_EQ(zeit[0], "k,g,h");
+    EXPECT_EQ(zeit[2], "1,5.00000000000000000000e-01,1.50000000000000000000e+00");
+    EXPECT_EQ(zeit[121].substr(0, 4), "120,");
+
+    auto frequenz = zeilen_von(rufen({"frequenz", pfad}).aus);
+    ASSERT_EQ(frequenz.size(), 402u);
+    EXPECT_EQ(frequenz[0], "i,f_fs,betrag,db,phi,re,im");
+    // At f = 0 (evaluated at 0.001) |G| is near 2; the nominal f_fs of the last row is 0.1.
+    EXPECT_EQ(frequenz[1].substr(0, 2), "0,");
+    EXPECT_EQ(frequenz[401].substr(0, 26), "400,1.00000000000000000000");
+}
+
+TEST_F(Export, RootSearchFailureIsReportedAndStillExitsZero) {
+    // Numerator (z - 1)^6 over z^6.
+    std::string pfad = datei("T.DAT", {1, -6, 15, -20, 15, -6, 1}, {1});
+    Aufruf a = rufen({"produktform", pfad});
+    EXPECT_EQ(a.code, 0);
+    EXPECT_NE(a.fehler.find("DIE VIELFACHHEIT EINER NULLSTELLE IST ZU GROSS"), std::string::npos);
+    auto z = zeilen_von(a.aus);
+    EXPECT_EQ(z[0], "Nz,6");
+    EXPECT_EQ(z[2], "Nn,6"); // no zero rows: nothing was found
+    EXPECT_EQ(z[4], "pol,0.00000000000000000000e+00,0.00000000000000000000e+00,6");
+    EXPECT_EQ(z.back(), "erfolg,0,1");
+}
+
+} // namespace

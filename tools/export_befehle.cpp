@@ -1,0 +1,132 @@
+#include "export_befehle.h"
+
+#include "analysis/frequenzgang.h"
+#include "analysis/umformung.h"
+#include "analysis/zeitverhalten.h"
+#include "storage/datensatzdatei.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+namespace taktomat {
+
+namespace {
+
+constexpr const char* aufruf =
+    "Aufruf: taktomat-export produktform|zeit|frequenz DATEI.DAT\n"
+    "\n"
+    "Liest einen Datensatz (TAKTOMATnn.DAT) wie das Programm und schreibt CSV:\n"
+    "  produktform  Nullstellen und Pole mit Vielfachheit, Konstanten, Grade und\n"
+    "               die Koeffizienten b, a, c, d\n"
+    "  zeit         Impulsantwort g[k] und Sprungantwort h[k] für k = 0 bis 120\n"
+    "  frequenz     Frequenzgang an 401 Punkten von f/fs = 0 bis fmax/fs\n"
+    "Jede reelle Zahl hat 21 gültige Stellen und \".\" als Dezimaltrennzeichen.\n";
+
+// 21 significant digits: enough for every long double to come back bit for bit.
+std::string csv_zahl(Real x) {
+    if (std::isnan(x)) return "nan";
+    if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.20Le", x);
+    std::string s = puffer;
+    for (char& ch : s)
+        if (ch == ',') ch = '.';
+    return s;
+}
+
+// The box text of a failed root search as one line.
+std::string eine_zeile(const std::string& text) {
+    std::string zeile, teil;
+    auto anhaengen = [&]() {
+        auto anfang = teil.find_first_not_of(' ');
+        auto ende = teil.find_last_not_of(' ');
+        if (anfang != std::string::npos)
+            zeile += (zeile.empty() ? "" : ": ") + teil.substr(anfang, ende - anfang + 1);
+        teil.clear();
+    };
+    for (char ch : text) {
+        if (ch == '\n' || ch == '\r')
+            anhaengen();
+        else
+            teil.push_back(ch);
+    }
+    anhaengen();
+    return zeile;
+}
+
+void koeffizienten_zeile(std::ostream& aus, const char* name, const Koeffizienten& k) {
+    aus << name;
+    for (int i = 0; i <= 6; ++i) aus << ',' << csv_zahl(k[i]);
+    aus << '\n';
+}
+
+void wurzeln_zeilen(std::ostream& aus, const char* name, const Wurzeln& re, const Wurzeln& im,
+                    const Vielfachheiten& v) {
+    for (int i = 1; i <= 6; ++i)
+        if (v[i] > 0)
+            aus << name << ',' << csv_zahl(re[i]) << ',' << csv_zahl(im[i]) << ','
+                << static_cast<int>(v[i]) << '\n';
+}
+
+} // namespace
+
+int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& aus,
+                      std::ostream& fehler) {
+    if (argumente.size() == 1 && (argumente[0] == "--help" || argumente[0] == "-h")) {
+        aus << aufruf;
+        return 0;
+    }
+    if (argumente.size() != 2 ||
+        (argumente[0] != "produktform" && argumente[0] != "zeit" && argumente[0] != "frequenz")) {
+        fehler << aufruf;
+        return 2;
+    }
+    const std::string& befehl = argumente[0];
+
+    // The state as the program has it after start-up, then the program's load.
+    Zustand z;
+    datensatz_ruecksetzen(z);
+    z.kenntext = kenntext_vorgabe;
+    try {
+        datensatz_datei_lesen(argumente[1], z);
+    } catch (const Datensatzfehler& f) {
+        fehler << "taktomat-export: " << f.what() << '\n';
+        return 1;
+    }
+    koeffizienten_umkehren(z.b, z.a, z.c, z.d);
+    Umformungsfehler suche = summe_nach_produkt(z);
+    for (Nullstellenfehler f : {suche.zaehler, suche.nenner})
+        if (f != Nullstellenfehler::keiner)
+            fehler << "taktomat-export: " << eine_zeile(nullstellen_fehlertext(f)) << '\n';
+    z.zo_betr = z.zo_wink = z.zp_betr = z.zp_wink = Wurzeln{};
+    kartesisch_nach_polar(z);
+    zeitverhalten_berechnen(z);
+    frequenzgang_berechnen(z);
+
+    if (befehl == "zeit") {
+        aus << "k,g,h\n";
+        for (int k = 0; k <= 120; ++k)
+            aus << k << ',' << csv_zahl(z.g[k]) << ',' << csv_zahl(z.h[k]) << '\n';
+    } else if (befehl == "frequenz") {
+        aus << "i,f_fs,betrag,db,phi,re,im\n";
+        for (int i = 0; i <= n_freq; ++i)
+            aus << i << ',' << csv_zahl(i * z.fmax_fs / n_freq) << ',' << csv_zahl(z.fg_betrag[i])
+                << ',' << csv_zahl(z.fg_db[i]) << ',' << csv_zahl(z.fg_phi[i]) << ','
+                << csv_zahl(z.fg_re[i]) << ',' << csv_zahl(z.fg_im[i]) << '\n';
+    } else {
+        aus << "Nz," << static_cast<int>(z.Nz) << '\n' << "Qz," << csv_zahl(z.Qz) << '\n';
+        wurzeln_zeilen(aus, "nullstelle", z.zo_re, z.zo_im, z.vo);
+        aus << "Nn," << static_cast<int>(z.Nn) << '\n' << "Qn," << csv_zahl(z.Qn) << '\n';
+        wurzeln_zeilen(aus, "pol", z.zp_re, z.zp_im, z.vp);
+        koeffizienten_zeile(aus, "b", z.b);
+        koeffizienten_zeile(aus, "a", z.a);
+        koeffizienten_zeile(aus, "c", z.c);
+        koeffizienten_zeile(aus, "d", z.d);
+        aus << "erfolg," << (suche.zaehler == Nullstellenfehler::keiner ? 1 : 0) << ','
+            << (suche.nenner == Nullstellenfehler::keiner ? 1 : 0) << '\n';
+    }
+    return 0;
+}
+
+} // namespace taktomat
