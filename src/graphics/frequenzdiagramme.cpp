@@ -1,0 +1,3 @@
+#include "graphics/frequenzdiagramme.h"
+
+namespace taktomat {} // namespace taktomat

@@ -1,0 +1,207 @@
+#include "graphics/leinwand.h"
+
+#include "graphics/raster.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace taktomat {
+
+namespace {
+
+raster::Ziel ziel_von(QImage& bild) {
+    // bits() detaches the image from any copy the window or the export still holds.
+    return {reinterpret_cast<std::uint32_t*>(bild.bits()), bild.bytesPerLine() / 4, bild.width(),
+            bild.height()};
+}
+
+Schrift schrift_vermessen(const QFont& f) {
+    const QFontMetrics m(f);
+    return {f, m.ascent(), m.height()};
+}
+
+// The window's font: "Arial" with a character height of 11 pixels. Where Arial itself is
+// missing, fontconfig gives its metric twin Liberation Sans.
+Schrift grundschrift_erzeugen() {
+    QFont f(QStringLiteral("Arial"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(11);
+    return schrift_vermessen(f);
+}
+
+// The fixed-pitch face, stretched to the wanted step and then corrected by letter spacing,
+// so that every character advances exactly `breite` pixels and columns of text line up.
+QFont festschrift_erzeugen(int hoehe, int breite) {
+    QFont f;
+    // "monospace" does not reliably give a fixed-pitch face here; name one that is there.
+    f.setFamilies({QStringLiteral("Letter Gothic Std"), QStringLiteral("Liberation Mono")});
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    f.setWeight(QFont::Thin);
+    f.setPixelSize(hoehe);
+    const QString probe = QStringLiteral("0");
+    const qreal natuerlich = QFontMetricsF(f).horizontalAdvance(probe);
+    if (natuerlich <= 0) return f;
+    const int schritt = breite > 0 ? breite : qRound(natuerlich);
+    f.setStretch(std::clamp(qRound(100.0 * schritt / natuerlich), 1, 4000));
+    const qreal gestreckt = QFontMetricsF(f).horizontalAdvance(probe);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, schritt - gestreckt);
+    return f;
+}
+
+} // namespace
+
+Leinwand::Leinwand()
+    : bild_(breite, hoehe, QImage::Format_RGB32), grundschrift_(grundschrift_erzeugen()),
+      schrift_(grundschrift_) {
+    bild_.fill(qrgb_aus_farbe(0xFFFFFF));
+}
+
+void Leinwand::stiftbreite_setzen(int b) {
+    stiftbreite_ = std::clamp(b, 1, 16);
+}
+
+void Leinwand::LineTo(int x, int y) {
+    raster::linie_zeichnen(ziel_von(bild_),
+                           {stift_qrgb_, stiftbreite_, stiftart_ == Stiftart::gepunktet},
+                           position_.x, position_.y, x, y);
+    position_ = {x, y};
+}
+
+void Leinwand::Rectangle(int x1, int y1, int x2, int y2) {
+    const std::int64_t xa = std::min(x1, x2), xe = std::max(x1, x2);
+    const std::int64_t ya = std::min(y1, y2), ye = std::max(y1, y2);
+    const raster::Ziel z = ziel_von(bild_);
+    if (pinselart_ == Pinselart::voll)
+        raster::rechteck_fuellen(z, qrgb_aus_farbe(pinselfarbe_), xa + 1, ya + 1, xe - 1, ye - 1);
+    raster::rechteck_umranden(z, {stift_qrgb_, stiftbreite_, stiftart_ == Stiftart::gepunktet}, xa,
+                              ya, xe, ye);
+}
+
+void Leinwand::Ellipse(int x1, int y1, int x2, int y2) {
+    const std::uint32_t fuellung = qrgb_aus_farbe(pinselfarbe_);
+    raster::ellipse_zeichnen(ziel_von(bild_),
+                             {stift_qrgb_, stiftbreite_, stiftart_ == Stiftart::gepunktet},
+                             pinselart_ == Pinselart::voll ? &fuellung : nullptr, std::min(x1, x2),
+                             std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+}
+
+void Leinwand::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    raster::bogen_zeichnen(
+        ziel_von(bild_), {stift_qrgb_, stiftbreite_, stiftart_ == Stiftart::gepunktet},
+        std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), x3, y3, x4, y4);
+}
+
+void Leinwand::Polygon(std::span<const Punkt> punkte) {
+    const std::size_t n = punkte.size();
+    if (n < 2) return;
+    const raster::Ziel z = ziel_von(bild_);
+    if (pinselart_ == Pinselart::voll) {
+        std::vector<raster::Ecke> ecken;
+        ecken.reserve(n);
+        for (const Punkt& p : punkte) ecken.push_back({p.x, p.y});
+        raster::polygon_fuellen(z, qrgb_aus_farbe(pinselfarbe_), ecken);
+    }
+    const raster::Stift s{stift_qrgb_, stiftbreite_, stiftart_ == Stiftart::gepunktet};
+    for (std::size_t i = 0; i < n; ++i) {
+        const Punkt& a = punkte[i];
+        const Punkt& b = punkte[(i + 1) % n];
+        raster::linie_zeichnen(z, s, a.x, a.y, b.x, b.y);
+    }
+}
+
+void Leinwand::TextOut(int x, int y, std::string_view text) {
+    if (text.empty()) return;
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const std::int64_t textbreite = QFontMetrics(schrift_.font).horizontalAdvance(s);
+    // Text far outside is left out before QPainter sees its coordinates; a cell height of
+    // margin keeps overhanging glyph parts.
+    const std::int64_t rand = schrift_.zellenhoehe;
+    if (std::int64_t{x} >= breite + rand || std::int64_t{y} >= hoehe + rand ||
+        std::int64_t{x} + textbreite + rand <= 0 ||
+        std::int64_t{y} + schrift_.zellenhoehe + rand <= 0)
+        return;
+
+    QPainter p(&bild_);
+    p.setFont(schrift_.font);
+    if (pinselart_ == Pinselart::voll)
+        p.fillRect(QRect(x, y, static_cast<int>(textbreite), schrift_.zellenhoehe),
+                   QColor(qrgb_aus_farbe(pinselfarbe_)));
+    p.setPen(QColor(qrgb_aus_farbe(schriftfarbe_)));
+    p.drawText(QPoint(x, y + schrift_.oberlaenge), s);
+}
+
+const Schrift& Leinwand::festschrift_holen(int hoehe, int breite) {
+    const int h =
+        hoehe == 0
+            ? grundschrift_.font.pixelSize()
+            : static_cast<int>(std::min<std::int64_t>(std::llabs(std::int64_t{hoehe}), 1000));
+    const int b = std::clamp(breite, 0, 1000);
+    auto it = festschriften_.find({h, b});
+    if (it == festschriften_.end())
+        it = festschriften_.emplace(std::pair{h, b}, schrift_vermessen(festschrift_erzeugen(h, b)))
+                 .first;
+    return it->second;
+}
+
+void Leinwand::festschrift_waehlen(int hoehe, int breite) {
+    const Schrift& neu = festschrift_holen(hoehe, breite);
+    schrift_vorher_ = schrift_;
+    schrift_ = neu;
+    festschrift_aktiv_ = true;
+}
+
+void Leinwand::festschrift_freigeben() {
+    if (!festschrift_aktiv_) return;
+    schrift_ = schrift_vorher_;
+    festschrift_aktiv_ = false;
+}
+
+void Leinwand::grundzustand_setzen(Farbe vordergrund) {
+    stiftfarbe_setzen(vordergrund);
+    stiftbreite_ = 1;
+    stiftart_ = Stiftart::durchgezogen;
+    pinselart_ = Pinselart::leer;
+    schriftfarbe_ = vordergrund;
+    schrift_ = grundschrift_;
+    festschrift_aktiv_ = false;
+}
+
+Zeichenzustand Leinwand::zustand() const {
+    return {stiftfarbe_,   stiftbreite_, stiftart_,          pinselfarbe_,   pinselart_,
+            schriftfarbe_, schrift_,     festschrift_aktiv_, schrift_vorher_};
+}
+
+void Leinwand::zustand_setzen(const Zeichenzustand& z) {
+    stiftfarbe_setzen(z.stiftfarbe);
+    stiftbreite_ = z.stiftbreite;
+    stiftart_ = z.stiftart;
+    pinselfarbe_ = z.pinselfarbe;
+    pinselart_ = z.pinselart;
+    schriftfarbe_ = z.schriftfarbe;
+    schrift_ = z.schrift;
+    festschrift_aktiv_ = z.festschrift_aktiv;
+    schrift_vorher_ = z.schrift_vorher;
+}
+
+void zeichenflaeche_loeschen(Leinwand& l, const Zustand& z) {
+    const Farbe fenster = fensterfarbe(z);
+    l.stiftfarbe_setzen(fenster);
+    l.stiftbreite_setzen(1);
+    l.stiftart_setzen(Stiftart::durchgezogen);
+    l.pinselart_setzen(Pinselart::voll);
+    l.pinselfarbe_setzen(fenster);
+    l.Rectangle(0, 0, Leinwand::breite, Leinwand::hoehe);
+    l.grundzustand_setzen(z.farbe_vordergrund);
+}
+
+} // namespace taktomat

@@ -1,0 +1,187 @@
+#pragma once
+// The canvas every drawing routine draws on: an off-screen image of 1024 x 740 pixels with
+// the pen, brush and font state of a classic window canvas and its drawing operations.
+//
+// Coordinates are pixels, origin top-left, y downwards; anything outside the image is
+// clipped, whatever the coordinates. Lines, rectangles, ellipses, arcs and polygons are
+// rasterised by our own code (see raster.h for the pixel rules); text goes through QPainter
+// on the same image. Colours come in as taktomat::Farbe (0x00BBGGRR) and are converted here
+// only. The window shows bild(); the batch tool and the bitmap export use the same image.
+//
+// Every drawing routine opens with a LeinwandWaechter, which puts pen, brush and font back
+// as they were when the routine ends.
+
+#include "model/zustand.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRgb>
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string_view>
+#include <utility>
+
+namespace taktomat {
+
+enum class Stiftart { durchgezogen, gepunktet };
+enum class Pinselart { voll, leer };
+
+struct Punkt {
+    int x, y;
+};
+
+// 0x00BBGGRR to the image's 0xFFRRGGBB and back.
+constexpr QRgb qrgb_aus_farbe(Farbe f) {
+    return 0xFF000000u | ((f & 0xFFu) << 16) | (f & 0xFF00u) | ((f >> 16) & 0xFFu);
+}
+constexpr Farbe farbe_aus_qrgb(QRgb q) {
+    return ((q >> 16) & 0xFFu) | (q & 0xFF00u) | ((q & 0xFFu) << 16);
+}
+
+// A font with the two measures TextOut needs: the ascent (from the cell's top to the
+// baseline) and the height of the character cell.
+struct Schrift {
+    QFont font;
+    int oberlaenge = 0;
+    int zellenhoehe = 0;
+};
+
+// Pen, brush and font as a LeinwandWaechter saves them.
+struct Zeichenzustand {
+    Farbe stiftfarbe;
+    int stiftbreite;
+    Stiftart stiftart;
+    Farbe pinselfarbe;
+    Pinselart pinselart;
+    Farbe schriftfarbe;
+    Schrift schrift;
+    bool festschrift_aktiv;
+    Schrift schrift_vorher;
+};
+
+class Leinwand {
+  public:
+    static constexpr int breite = 1024;
+    static constexpr int hoehe = 740;
+
+    // A white image, black solid pen of width 1, clear white brush, base font in black.
+    Leinwand();
+    Leinwand(const Leinwand&) = delete;
+    Leinwand& operator=(const Leinwand&) = delete;
+
+    const QImage& bild() const { return bild_; }
+    Farbe farbe_bei(int x, int y) const { return farbe_aus_qrgb(bild_.pixel(x, y)); }
+
+    // Pen. A width below 1 counts as 1; widths above 16 are cut to 16. The dotted style
+    // applies to lines and to the edges of rectangles and polygons, each edge starting its
+    // pattern anew; ellipses and arcs are drawn solid.
+    void stiftfarbe_setzen(Farbe f) {
+        stiftfarbe_ = f;
+        stift_qrgb_ = qrgb_aus_farbe(f);
+    }
+    void stiftbreite_setzen(int b);
+    void stiftart_setzen(Stiftart a) { stiftart_ = a; }
+    Farbe stiftfarbe() const { return stiftfarbe_; }
+    int stiftbreite() const { return stiftbreite_; }
+    Stiftart stiftart() const { return stiftart_; }
+
+    // Brush: a solid brush fills rectangles, ellipses and polygons and puts a box behind
+    // text; a clear brush leaves the inside, text backgrounds and dotted gaps as they are.
+    void pinselfarbe_setzen(Farbe f) { pinselfarbe_ = f; }
+    void pinselart_setzen(Pinselart a) { pinselart_ = a; }
+    Farbe pinselfarbe() const { return pinselfarbe_; }
+    Pinselart pinselart() const { return pinselart_; }
+
+    // Colour of all following text, in the base font and the fixed-pitch font.
+    void schriftfarbe_setzen(Farbe f) { schriftfarbe_ = f; }
+    Farbe schriftfarbe() const { return schriftfarbe_; }
+
+    // The pen position and the line from it to (x, y), which leaves out (x, y) itself and
+    // makes it the new position.
+    void MoveTo(int x, int y) { position_ = {x, y}; }
+    void LineTo(int x, int y);
+    Punkt position() const { return position_; }
+
+    // Outlines x1 .. x2-1 by y1 .. y2-1 and fills the inside while the brush is solid;
+    // the corners may come in either order.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // The ellipse inscribed in that box, same rules. A box wider or higher than 2^20 pixels
+    // is left out (no drawing routine comes near it).
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // The outline of that ellipse from the ray through (x3, y3) counter-clockwise as seen on
+    // the screen to the ray through (x4, y4); both rays start at the box's centre.
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    // The closed polygon through the points: filled (even-odd) while the brush is solid,
+    // then outlined edge by edge. The pen position does not change.
+    void Polygon(std::span<const Punkt> punkte);
+
+    // The text (UTF-8) with the top-left corner of its first character cell at (x, y), so
+    // its baseline lies at y + ascent.
+    void TextOut(int x, int y, std::string_view text);
+
+    // The fixed-pitch font with character height |hoehe| pixels (the callers pass the
+    // height negative, as a character height) and every character step exactly `breite`
+    // pixels; breite 0 keeps the face's own step, rounded to whole pixels. It stays the
+    // font until festschrift_freigeben puts the previous one back.
+    void festschrift_waehlen(int hoehe, int breite);
+    void festschrift_freigeben();
+    bool festschrift_aktiv() const { return festschrift_aktiv_; }
+
+    const Schrift& schrift() const { return schrift_; }
+
+    // The default drawing state, keeping the picture: solid pen of width 1 and font colour
+    // in `vordergrund`, brush clear, base font, no fixed-pitch font.
+    void grundzustand_setzen(Farbe vordergrund);
+
+    Zeichenzustand zustand() const;
+    void zustand_setzen(const Zeichenzustand& z);
+
+  private:
+    const Schrift& festschrift_holen(int hoehe, int breite);
+
+    QImage bild_;
+
+    Farbe stiftfarbe_ = 0x000000;
+    QRgb stift_qrgb_ = qrgb_aus_farbe(0x000000);
+    int stiftbreite_ = 1;
+    Stiftart stiftart_ = Stiftart::durchgezogen;
+    Farbe pinselfarbe_ = 0xFFFFFF;
+    Pinselart pinselart_ = Pinselart::leer;
+    Farbe schriftfarbe_ = 0x000000;
+    Punkt position_{0, 0};
+
+    Schrift grundschrift_;
+    Schrift schrift_;
+    bool festschrift_aktiv_ = false;
+    Schrift schrift_vorher_;
+    // Fixed-pitch fonts by (height, step): measuring the face once is enough.
+    std::map<std::pair<int, int>, Schrift> festschriften_;
+};
+
+// Saves pen, brush and font of the canvas and puts them back when it goes out of scope;
+// a fixed-pitch font left selected is released with it.
+class LeinwandWaechter {
+  public:
+    explicit LeinwandWaechter(Leinwand& l) : leinwand_(l), gesichert_(l.zustand()) {}
+    ~LeinwandWaechter() { leinwand_.zustand_setzen(gesichert_); }
+    LeinwandWaechter(const LeinwandWaechter&) = delete;
+    LeinwandWaechter& operator=(const LeinwandWaechter&) = delete;
+
+  private:
+    Leinwand& leinwand_;
+    Zeichenzustand gesichert_;
+};
+
+// The colour of the drawing area: white on the light area, black on the dark one.
+inline Farbe fensterfarbe(const Zustand& z) {
+    return z.hintergrund_hell ? 0xFFFFFF : 0x000000;
+}
+
+// Clears the whole drawing area in the window colour and sets the default drawing state:
+// brush clear, solid pen of width 1 and font colour in farbe_vordergrund, base font. The
+// picture is an off-screen image, so a moved window leaves no stale strip to keep.
+void zeichenflaeche_loeschen(Leinwand& l, const Zustand& z);
+
+} // namespace taktomat

@@ -1,0 +1,3 @@
+#include "graphics/pn_plan.h"
+
+namespace taktomat {} // namespace taktomat

@@ -1,0 +1,3 @@
+#include "graphics/frequenzdiagramme.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "graphics/koeffizienten.h"
+
+#include <gtest/gtest.h>

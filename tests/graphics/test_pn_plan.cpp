@@ -1,0 +1,3 @@
+#include "graphics/pn_plan.h"
+
+#include <gtest/gtest.h>

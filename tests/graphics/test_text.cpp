@@ -1,0 +1,239 @@
+// Text: cell position, transparency, the fixed-pitch font's exact steps, and the guard
+// that restores pen, brush and font.
+
+#include "graphics/leinwand.h"
+#include "model/zeichensatz.h"
+#include "pixel_hilfen.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+using namespace taktomat;
+using namespace taktomat::test;
+
+namespace {
+
+// The pixels of an area, for comparing two drawings of the same text.
+std::vector<QRgb> pixelblock(const Leinwand& l, int x0, int y0, int b, int h) {
+    std::vector<QRgb> p;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + b; ++x) p.push_back(l.bild().pixel(x, y));
+    return p;
+}
+
+TEST(Text, ZelleBeginntObenLinksAmPunktGrundlinieBeiOberlaenge) {
+    Leinwand l;
+    ASSERT_GT(l.schrift().oberlaenge, 0);
+    l.TextOut(100, 100, "H");
+    const QRect h = huelle(l);
+    ASSERT_FALSE(h.isEmpty());
+    EXPECT_GE(h.left(), 100);
+    EXPECT_LE(h.left(), 101);
+    EXPECT_GE(h.top(), 100);
+    // "H" stands on the baseline and reaches most of the ascent.
+    EXPECT_EQ(h.bottom(), 100 + l.schrift().oberlaenge - 1);
+    EXPECT_LE(h.top(), 100 + l.schrift().oberlaenge / 3);
+
+    // Whole pixels move the text by whole pixels, without changing a single one.
+    l.TextOut(337, 511, "H");
+    EXPECT_EQ(pixelblock(l, 337, 511, 20, 20), pixelblock(l, 100, 100, 20, 20));
+
+    // Umlauts still begin inside the cell.
+    Leinwand u;
+    u.TextOut(100, 100, "ÄÖÜ");
+    EXPECT_GE(huelle(u).top(), 100);
+}
+
+TEST(Text, HintergrundDurchsichtigMitLeeremPinselSonstInPinselfarbe) {
+    Leinwand l;
+    l.pinselart_setzen(Pinselart::voll);
+    l.pinselfarbe_setzen(gruen);
+    l.stiftfarbe_setzen(gruen);
+    l.Rectangle(90, 90, 200, 130);
+    l.pinselart_setzen(Pinselart::leer);
+    l.schriftfarbe_setzen(rot);
+    l.TextOut(100, 100, "Hallo Welt");
+    // Every pixel of the area is the green background, the red font colour or a blend of
+    // the two: nothing of a white box.
+    int rot_gedeckt = 0;
+    for (int y = 90; y < 130; ++y)
+        for (int x = 90; x < 200; ++x) {
+            const QRgb p = l.bild().pixel(x, y);
+            ASSERT_EQ(qBlue(p), 0) << x << "," << y;
+            ASSERT_LE(qGreen(p), 0xAF) << x << "," << y;
+            if (qRed(p) > 0) {
+                EXPECT_LT(qGreen(p), 0xAF) << x << "," << y;
+            }
+            rot_gedeckt += qRed(p) >= 200;
+        }
+    EXPECT_GT(rot_gedeckt, 10);
+
+    // A solid brush puts a box of its colour behind the text.
+    l.pinselart_setzen(Pinselart::voll);
+    l.pinselfarbe_setzen(weiss);
+    l.TextOut(100, 100, "Hallo Welt");
+    const int breite = QFontMetrics(l.schrift().font).horizontalAdvance("Hallo Welt");
+    EXPECT_TRUE(gesetzte_pixel(l, QRect(100, 100, breite, l.schrift().zellenhoehe), gruen).size() ==
+                static_cast<std::size_t>(breite * l.schrift().zellenhoehe))
+        << "no green left in the cell";
+}
+
+TEST(Text, GrundschriftIstArialOderIhrErsatz) {
+    Leinwand l;
+    const QFontInfo info(l.schrift().font);
+    EXPECT_TRUE(info.family() == "Arial" || info.family() == "Liberation Sans")
+        << info.family().toStdString();
+    EXPECT_EQ(info.pixelSize(), 11);
+}
+
+TEST(Festschrift, JederSchrittIstGenauDieVerlangteBreite) {
+    struct Fall {
+        int hoehe, breite;
+    };
+    // The sizes the coefficient column, the product form and the value tables use.
+    const Fall faelle[] = {{-15, 7}, {-11, 6}, {-12, 8}, {-18, 10}, {-14, 0}, {-11, 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.hoehe << " x " << f.breite);
+        Leinwand l;
+        l.festschrift_waehlen(f.hoehe, f.breite);
+        const QFont& schrift = l.schrift().font;
+        EXPECT_TRUE(QFontInfo(schrift).fixedPitch());
+        EXPECT_EQ(QFontInfo(schrift).pixelSize(), -f.hoehe);
+
+        const QFontMetricsF m(schrift);
+        const qreal schritt = m.horizontalAdvance(QStringLiteral("0"));
+        if (f.breite > 0) {
+            EXPECT_EQ(schritt, f.breite);
+        } else {
+            EXPECT_EQ(schritt, qRound(schritt)) << "a whole number of pixels";
+        }
+        EXPECT_EQ(m.horizontalAdvance(QString(20, u'0')), 20 * schritt);
+        EXPECT_EQ(m.horizontalAdvance(QStringLiteral("Wi.|MMm_0123456789")), 18 * schritt);
+
+        // On the image: the inner cells of a row of equal characters are equal pixel for
+        // pixel, so the glyphs stand at exact whole steps.
+        const int w = qRound(schritt), h = l.schrift().zellenhoehe;
+        l.TextOut(100, 100, std::string(20, 'M'));
+        for (int i = 2; i < 19; ++i)
+            EXPECT_EQ(pixelblock(l, 100 + i * w, 100, w, h), pixelblock(l, 100 + w, 100, w, h))
+                << "cell " << i;
+        const QRect tinte = huelle(l);
+        EXPECT_GE(tinte.left(), 100 - 1);
+        EXPECT_LE(tinte.right(), 100 + 20 * w);
+        EXPECT_GT(tinte.right(), 100 + 19 * w);
+    }
+}
+
+TEST(Festschrift, ZwanzigZeichenInElfMalSechsSindGenau120PixelBreit) {
+    Leinwand l;
+    l.festschrift_waehlen(-11, 6);
+    const std::string zeile = "b[0]= +1.000 000E+00";
+    ASSERT_EQ(zeile.size(), 20u);
+    EXPECT_EQ(QFontMetricsF(l.schrift().font).horizontalAdvance(QString::fromStdString(zeile)),
+              120.0);
+    // Text after it, started 120 pixels further right, joins without gap or overlap: it
+    // gives the same pixels as the 21 characters in one go.
+    l.TextOut(10, 10, zeile);
+    l.TextOut(130, 10, "0");
+    Leinwand eins;
+    eins.festschrift_waehlen(-11, 6);
+    eins.TextOut(10, 10, zeile + "0");
+    EXPECT_EQ(pixelblock(l, 0, 0, 160, 30), pixelblock(eins, 0, 0, 160, 30));
+}
+
+TEST(Festschrift, FreigebenKehrtZurVorherigenSchriftZurueck) {
+    Leinwand l;
+    const QFont grund = l.schrift().font;
+    l.festschrift_waehlen(-11, 6);
+    EXPECT_TRUE(l.festschrift_aktiv());
+    l.TextOut(10, 10, std::string(10, 'M'));
+    l.TextOut(10, 30, std::string(10, 'M'));
+    l.festschrift_freigeben();
+    EXPECT_FALSE(l.festschrift_aktiv());
+    EXPECT_EQ(l.schrift().font, grund);
+    l.TextOut(10, 50, std::string(10, 'M'));
+    // Ten characters of 6 pixels end before x = 70; in the base font "M" is much wider.
+    EXPECT_LT(huelle(l, QRect(0, 0, 200, 20)).right(), 70);
+    EXPECT_LT(huelle(l, QRect(0, 20, 200, 20)).right(), 70);
+    EXPECT_GT(huelle(l, QRect(0, 40, 200, 20)).right(), 80);
+
+    // Releasing twice, or without a selection, changes nothing.
+    l.festschrift_freigeben();
+    EXPECT_EQ(l.schrift().font, grund);
+}
+
+TEST(Text, NimmtUtf8UndDenUmgewandeltenKenntext) {
+    Leinwand utf8, a, kenntext;
+    utf8.TextOut(100, 100, "Ä");
+    a.TextOut(100, 100, "A");
+    kenntext.TextOut(100, 100, cp1252_nach_utf8("\xC4"));
+    EXPECT_EQ(pixelblock(kenntext, 90, 90, 30, 30), pixelblock(utf8, 90, 90, 30, 30));
+    // The umlaut is an "A" with dots over it, not two characters of a misread sequence.
+    const QRect ae = huelle(utf8), nur_a = huelle(a);
+    EXPECT_LT(ae.top(), nur_a.top());
+    EXPECT_EQ(ae.bottom(), nur_a.bottom());
+    EXPECT_EQ(ae.width(), nur_a.width());
+}
+
+TEST(Text, FerneKoordinatenZeichnenNichts) {
+    Leinwand l;
+    for (auto [x, y] : {std::pair{INT_MAX, INT_MAX},
+                        {INT_MIN, INT_MIN},
+                        {INT_MIN, 100},
+                        {100, INT_MIN},
+                        {INT_MAX, 100},
+                        {100, INT_MAX},
+                        {1100, 100}})
+        l.TextOut(x, y, "Hallo");
+    EXPECT_TRUE(gesetzte_pixel(l).empty());
+    // Partly outside is drawn partly.
+    l.TextOut(-4, -3, "HHH");
+    EXPECT_FALSE(gesetzte_pixel(l).empty());
+}
+
+TEST(Waechter, StelltStiftPinselUndSchriftWiederHer) {
+    Leinwand l;
+    l.stiftfarbe_setzen(gruen);
+    l.festschrift_waehlen(-12, 8);
+    const Zeichenzustand vorher = l.zustand();
+    {
+        LeinwandWaechter w(l);
+        l.stiftfarbe_setzen(rot);
+        l.stiftbreite_setzen(3);
+        l.stiftart_setzen(Stiftart::gepunktet);
+        l.pinselart_setzen(Pinselart::voll);
+        l.pinselfarbe_setzen(rot);
+        l.schriftfarbe_setzen(rot);
+        {
+            LeinwandWaechter innen(l);
+            l.festschrift_freigeben();
+            l.festschrift_waehlen(-11, 6); // and never released
+            l.stiftbreite_setzen(2);
+        }
+        EXPECT_EQ(l.stiftbreite(), 3);
+        EXPECT_EQ(QFontInfo(l.schrift().font).pixelSize(), 12);
+        l.festschrift_freigeben();
+    }
+    EXPECT_EQ(l.stiftfarbe(), gruen);
+    EXPECT_EQ(l.stiftbreite(), 1);
+    EXPECT_EQ(l.stiftart(), Stiftart::durchgezogen);
+    EXPECT_EQ(l.pinselart(), Pinselart::leer);
+    EXPECT_EQ(l.pinselfarbe(), vorher.pinselfarbe);
+    EXPECT_EQ(l.schriftfarbe(), schwarz);
+    EXPECT_TRUE(l.festschrift_aktiv());
+    EXPECT_EQ(l.schrift().font, vorher.schrift.font);
+    // The restored pen draws in its own colour again.
+    l.MoveTo(0, 0);
+    l.LineTo(5, 0);
+    EXPECT_EQ(l.farbe_bei(2, 0), gruen);
+    // And releasing now gives the base font that was there before the selection.
+    l.festschrift_freigeben();
+    EXPECT_EQ(l.schrift().font, Leinwand().schrift().font);
+}
+
+} // namespace

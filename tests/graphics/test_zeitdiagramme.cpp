@@ -1,0 +1,3 @@
+#include "graphics/zeitdiagramme.h"
+
+#include <gtest/gtest.h>
