@@ -1,0 +1,89 @@
+#include "graphics/wertetabellen.h"
+
+#include "pixel_hilfen.h"
+
+#include <gtest/gtest.h>
+
+using namespace taktomat;
+using namespace taktomat::test;
+
+namespace {
+
+// The results of G = 1 as the overview redraw leaves them.
+Zustand identitaet(Real fmax_fs = 2) {
+    Zustand z;
+    datensatz_ruecksetzen(z);
+    z.kenntext = kenntext_vorgabe;
+    z.fmax_fs = fmax_fs;
+    z.g[0] = 1;
+    for (int k = 0; k <= 120; ++k) z.h[k] = 1;
+    for (int i = 0; i <= n_freq; ++i) z.fg_betrag[i] = z.fg_re[i] = 1;
+    return z;
+}
+
+TEST(Wertetabellen, RowTextsOfTheIdentity) {
+    Zustand z = identitaet();
+    EXPECT_EQ(zeittabelle_zeile(z, 0), " 0 ________ 1.000000E+000 _____ 1.000000E+000     |     50 "
+                                       "________ 0.000000E+000 _____ 1.000000E+000");
+    EXPECT_EQ(zeittabelle_zeile(z, 49).substr(0, 2), "49");
+    EXPECT_NE(zeittabelle_zeile(z, 49).find("|     99 "), std::string::npos);
+    EXPECT_EQ(frequenztabelle_zeile(z, 0), " 0.000 _____ 1.000000E+000 _____ 0.000000E+000 _____ "
+                                           "0.000000E+000 _____ 1.000000E+000 _____ 0.000000E+000");
+    EXPECT_EQ(frequenztabelle_zeile(z, 1).substr(0, 6), " 0.040");
+    EXPECT_EQ(frequenztabelle_zeile(z, 50).substr(0, 6), " 2.000");
+    EXPECT_EQ(frequenztabelle_zeile(identitaet(0.1L), 50).substr(0, 6), " 0.100");
+    EXPECT_EQ(frequenztabelle_zeile(identitaet(0.1L), 1).substr(0, 6), " 0.002");
+
+    // A negative value takes the leading blank's place: the columns stay aligned.
+    Zustand negativ = z;
+    negativ.g[3] = -0.5L;
+    negativ.fg_phi[8] = -180;
+    EXPECT_EQ(zeittabelle_zeile(negativ, 3).size(), zeittabelle_zeile(z, 3).size());
+    EXPECT_NE(zeittabelle_zeile(negativ, 3).find("________-5.000000E-001"), std::string::npos);
+    EXPECT_EQ(frequenztabelle_zeile(negativ, 1).size(), frequenztabelle_zeile(z, 1).size());
+
+    z.datensatz_nr = 7;
+    z.kenntext = "\xC4NDERUNG"; // Windows-1252
+    EXPECT_EQ(tabellen_kopfzeile(z), "DATENSATZ NR. 07     KENNTEXT : ÄNDERUNG");
+}
+
+TEST(Wertetabellen, RowsComeInGroupsOfFive) {
+    EXPECT_EQ(tabellenzeile_y(65, 0), 70);
+    EXPECT_EQ(tabellenzeile_y(65, 4), 114);
+    EXPECT_EQ(tabellenzeile_y(65, 5), 130);
+    EXPECT_EQ(tabellenzeile_y(65, 49), 654);
+    EXPECT_EQ(tabellenzeile_y(55, 50), 660);
+}
+
+TEST(Wertetabellen, DrawnAtTheirPlacesInBothSchemes) {
+    for (bool hell : {true, false}) {
+        Zustand z = identitaet();
+        z.hintergrund_hell = hell;
+        z.farbe_vordergrund = hell ? schwarz : weiss;
+        const Farbe grund = hell ? weiss : schwarz;
+        Leinwand l;
+        zeichenflaeche_loeschen(l, z);
+        zeittabelle_zeichnen(l, z);
+        // The rule under the column header leaves out its end pixel.
+        EXPECT_EQ(l.farbe_bei(182, 62), z.farbe_vordergrund);
+        EXPECT_EQ(l.farbe_bei(921, 62), z.farbe_vordergrund);
+        EXPECT_EQ(l.farbe_bei(922, 62), grund);
+        // Text in the heading, the first and the last row; nothing left of the table.
+        EXPECT_FALSE(gesetzte_pixel(l, QRect(202, 2, 300, 18), grund).empty());
+        EXPECT_FALSE(gesetzte_pixel(l, QRect(212, 70, 300, 11), grund).empty());
+        EXPECT_FALSE(gesetzte_pixel(l, QRect(212, 654, 300, 11), grund).empty());
+        EXPECT_TRUE(gesetzte_pixel(l, QRect(0, 0, 180, 740), grund).empty());
+        // The canvas state comes back as it was.
+        EXPECT_EQ(l.stiftfarbe(), z.farbe_vordergrund);
+        EXPECT_FALSE(l.festschrift_aktiv());
+
+        zeichenflaeche_loeschen(l, z);
+        frequenztabelle_zeichnen(l, z);
+        EXPECT_EQ(l.farbe_bei(192, 58), z.farbe_vordergrund);
+        EXPECT_EQ(l.farbe_bei(942, 58), grund);
+        EXPECT_FALSE(gesetzte_pixel(l, QRect(192, 660, 300, 11), grund).empty());
+        EXPECT_TRUE(gesetzte_pixel(l, QRect(0, 675, 1024, 65), grund).empty());
+    }
+}
+
+} // namespace
