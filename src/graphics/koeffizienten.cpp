@@ -4,6 +4,8 @@
 #include "model/zeichensatz.h"
 
 #include <span>
+#include <string>
+#include <utility>
 
 namespace taktomat {
 
@@ -82,8 +84,8 @@ void block3_auflisten(Spalte& s, const Zustand& z) {
 }
 
 // One line per used root slot, 14 pixels apart, from y + 14 on; returns the last y.
-int wurzeln_auflisten(std::vector<Textzeile>& zeilen, int y, const char* name,
-                      const Wurzeln& re, const Wurzeln& im, const Vielfachheiten& v) {
+int wurzeln_auflisten(std::vector<Textzeile>& zeilen, int y, const char* name, const Wurzeln& re,
+                      const Wurzeln& im, const Vielfachheiten& v) {
     for (int i = 1; i <= 6; ++i) {
         if (v[i] == 0) continue;
         y += 14;
@@ -133,10 +135,17 @@ std::vector<Textzeile> koeffizientenblock_zeilen(const Zustand& z, int block) {
     std::vector<Textzeile> zeilen;
     Spalte s(zeilen);
     switch (block) {
-    case 1: block1_auflisten(s, z); break;
-    case 2: block2_auflisten(s, z); break;
-    case 3: block3_auflisten(s, z); break;
-    default: break;
+    case 1:
+        block1_auflisten(s, z);
+        break;
+    case 2:
+        block2_auflisten(s, z);
+        break;
+    case 3:
+        block3_auflisten(s, z);
+        break;
+    default:
+        break;
     }
     return zeilen;
 }
@@ -149,8 +158,7 @@ std::vector<Textzeile> nummernkasten_zeilen(const Zustand& z) {
 
 std::vector<Textzeile> produktform_zeilen(const Zustand& z) {
     std::vector<Textzeile> zeilen;
-    zeilen.push_back(
-        {148, 404, kasten_hoehe, kasten_breite, "PRODUKTFORM DER Ü.- FKT.  G(z)"});
+    zeilen.push_back({148, 404, kasten_hoehe, kasten_breite, "PRODUKTFORM DER Ü.- FKT.  G(z)"});
 
     zeilen.push_back({148, 424, zeile_hoehe, zeile_breite,
                       "Das Zählerpolynom ist vom Grad Nz = " + std::to_string(z.Nz)});
@@ -162,8 +170,8 @@ std::vector<Textzeile> produktform_zeilen(const Zustand& z) {
     zeilen.push_back({148, y, zeile_hoehe, zeile_breite,
                       "Das Nennerpolynom ist vom Grad Nn = " + std::to_string(z.Nn)});
     y += 17;
-    zeilen.push_back({148, y, zeile_hoehe, zeile_breite,
-                      "Nenner- Konstante :  Qn = " + text_vorzeichen(z.Qn)});
+    zeilen.push_back(
+        {148, y, zeile_hoehe, zeile_breite, "Nenner- Konstante :  Qn = " + text_vorzeichen(z.Qn)});
     wurzeln_auflisten(zeilen, y + 5, "z_p= ", z.zp_re, z.zp_im, z.vp);
     return zeilen;
 }

@@ -20,6 +20,8 @@ struct Textzeile {
     int x, y;
     int hoehe, breite;
     std::string text;
+
+    bool operator==(const Textzeile&) const = default;
 };
 
 // Block 1 (G(1/z): b and a), 2 (G(z): c and d) or 3 (the difference equation) of the

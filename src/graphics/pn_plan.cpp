@@ -1,3 +1,215 @@
 #include "graphics/pn_plan.h"
 
-namespace taktomat {} // namespace taktomat
+#include "model/zahltext.h"
+
+#include <QFontMetricsF>
+#include <QString>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace taktomat {
+
+namespace {
+
+// z = 0 and the scale of the plane.
+constexpr int mitte_x = 287, mitte_y = 169;
+constexpr Real pixel_je_einheit = 100;
+// Half the side of the square the plan shows.
+constexpr Real grenze = 1.2L;
+
+constexpr char titel[] = "PLAN DER POL (     ) - UND NULLSTELLEN (     )";
+constexpr int titel_x = 172, titel_y = 10;
+// The legend symbols stand in the two bracketed gaps of the title, on the row of the plane
+// point im = 1.52.
+constexpr int legende_y = 17;
+
+int plan_x(Real re) {
+    return mitte_x + Round(pixel_je_einheit * re);
+}
+
+// A point counts as shown only when both coordinates are inside the square; a NaN fails
+// that test and so counts as outside.
+bool im_plan(Real re, Real im) {
+    return std::fabs(re) <= grenze && std::fabs(im) <= grenze;
+}
+
+// The small 3 x 3 squares on the corner points of a symbol, in the order upper-left,
+// upper-right, lower-right, lower-left, one for each step of the multiplicity above 1.
+void vielfachheit_zeichnen(Leinwand& l, int x, int y, int d, int v) {
+    const Punkt ecken[4] = {{x - d, y - d}, {x + d, y - d}, {x + d, y + d}, {x - d, y + d}};
+    for (int k = 0; k < 4 && k + 2 <= v; ++k)
+        l.Rectangle(ecken[k].x - 1, ecken[k].y - 1, ecken[k].x + 2, ecken[k].y + 2);
+}
+
+using Symbol = void (*)(Leinwand&, int, int, int);
+
+void markieren(Leinwand& l, Symbol symbol, int v, int art, Real im, Real re) {
+    const int x = plan_x(re);
+    if (im == 0) {
+        symbol(l, x, mitte_y, v);
+        return;
+    }
+    const int dy = Round(pixel_je_einheit * im);
+    symbol(l, x, mitte_y - dy, v);
+    if (art == 2) symbol(l, x, mitte_y + dy, v);
+}
+
+// The x of the middle of the bracketed gap that starts after `davor` characters of the
+// title, as the current font lays the title out.
+int luecke_mitte(const Leinwand& l, qsizetype davor) {
+    const QString t = QString::fromUtf8(titel);
+    const QFontMetricsF m(l.schrift().font);
+    const qreal anfang = m.horizontalAdvance(t.left(davor));
+    const qreal ende = m.horizontalAdvance(t.left(davor + 5));
+    return titel_x + Round(static_cast<Real>(anfang + ende) / 2);
+}
+
+// Title with the two legend symbols in its gaps. The gaps are measured in the font the
+// title is drawn in, so the symbols sit in them whichever face stands in for Arial.
+void titel_zeichnen(Leinwand& l) {
+    const std::string_view t(titel);
+    const auto pol_luecke = static_cast<qsizetype>(t.find('(') + 1);
+    const auto null_luecke = static_cast<qsizetype>(t.rfind('(') + 1);
+    kreuz_zeichnen(l, luecke_mitte(l, pol_luecke), legende_y, 1);
+    quadrat_zeichnen(l, luecke_mitte(l, null_luecke), legende_y, 1);
+    l.TextOut(titel_x, titel_y, titel);
+}
+
+// The plane's own label: "z" in a small circle at the top right.
+void z_kreis_zeichnen(Leinwand& l) {
+    l.TextOut(416, 30, "z");
+    l.Ellipse(408, 28, 428, 48);
+}
+
+// When the degrees differ, the poles or zeros at infinity: their number and one symbol at
+// the top left, a zero when the denominator's degree is the larger.
+void gradunterschied_zeichnen(Leinwand& l, const Zustand& z) {
+    if (z.Nz == z.Nn) return;
+    l.TextOut(150, 32, gradunterschied_text(z));
+    if (z.Nz < z.Nn)
+        nullstelle_markieren(l, 1, 1, 1.30L, -1.16L);
+    else
+        pol_markieren(l, 1, 1, 1.30L, -1.16L);
+}
+
+// Dotted lines every 0.2 units over the square the plan shows.
+void gitter_zeichnen(Leinwand& l) {
+    l.stiftart_setzen(Stiftart::gepunktet);
+    for (int j = -6; j <= 6; ++j) {
+        const int x = mitte_x + 20 * j;
+        l.MoveTo(x, 45);
+        l.LineTo(x, 294);
+    }
+    for (int j = -6; j <= 6; ++j) {
+        const int y = mitte_y + 20 * j;
+        l.MoveTo(157, y);
+        l.LineTo(418, y);
+    }
+    l.stiftart_setzen(Stiftart::durchgezogen);
+}
+
+void achsen_zeichnen(Leinwand& l) {
+    l.MoveTo(157, 169);
+    l.LineTo(418, 169);
+    l.MoveTo(418, 169);
+    l.LineTo(413, 174);
+    l.MoveTo(418, 169);
+    l.LineTo(413, 164);
+    l.TextOut(393, 174, "RE {z}");
+
+    l.MoveTo(287, 35);
+    l.LineTo(287, 294);
+    l.MoveTo(287, 35);
+    l.LineTo(292, 40);
+    l.MoveTo(287, 35);
+    l.LineTo(282, 40);
+    l.TextOut(297, 30, "IM {z}");
+
+    l.TextOut(394, 157, "+1");
+    l.TextOut(174, 157, "-1");
+    l.TextOut(290, 54, "+j 1");
+    l.TextOut(290, 271, "-j 1");
+}
+
+void warnung_zeichnen(Leinwand& l, const Zustand& z) {
+    l.stiftfarbe_setzen(farbe_warnung);
+    l.schriftfarbe_setzen(farbe_warnung);
+    l.Rectangle(162, 314, 413, 334);
+    l.TextOut(192, 317, "Pol- und / oder Nullstelle(n) ausserhalb !");
+    l.stiftfarbe_setzen(z.farbe_vordergrund);
+    l.schriftfarbe_setzen(z.farbe_vordergrund);
+}
+
+void wurzeln_zeichnen(Leinwand& l, const Zustand& z) {
+    for (int i = 1; i <= 6; ++i)
+        if (z.vo[i] > 0 && im_plan(z.zo_re[i], z.zo_im[i]))
+            nullstelle_markieren(l, z.vo[i], 2, z.zo_im[i], z.zo_re[i]);
+    for (int i = 1; i <= 6; ++i)
+        if (z.vp[i] > 0 && im_plan(z.zp_re[i], z.zp_im[i]))
+            pol_markieren(l, z.vp[i], 2, z.zp_im[i], z.zp_re[i]);
+}
+
+} // namespace
+
+void kreuz_zeichnen(Leinwand& l, int x, int y, int v) {
+    LeinwandWaechter waechter(l);
+    l.MoveTo(x - 5, y - 5);
+    l.LineTo(x + 6, y + 6);
+    l.MoveTo(x - 5, y + 5);
+    l.LineTo(x + 6, y - 6);
+    vielfachheit_zeichnen(l, x, y, 5, v);
+}
+
+void quadrat_zeichnen(Leinwand& l, int x, int y, int v) {
+    LeinwandWaechter waechter(l);
+    l.Rectangle(x - 4, y - 4, x + 5, y + 5);
+    vielfachheit_zeichnen(l, x, y, 4, v);
+}
+
+void pol_markieren(Leinwand& l, int v, int art, Real im, Real re) {
+    markieren(l, kreuz_zeichnen, v, art, im, re);
+}
+
+void nullstelle_markieren(Leinwand& l, int v, int art, Real im, Real re) {
+    markieren(l, quadrat_zeichnen, v, art, im, re);
+}
+
+std::string konstante_text(const Zustand& z) {
+    return "Konstante Q = Qz / Qn = " + text_e7(z.Qz / z.Qn);
+}
+
+std::string gradunterschied_text(const Zustand& z) {
+    if (z.Nz == z.Nn) return {};
+    return std::to_string(std::abs(int{z.Nz} - int{z.Nn})) + "- fach";
+}
+
+bool wurzel_ausserhalb(const Zustand& z) {
+    for (int i = 1; i <= 6; ++i) {
+        if (z.vo[i] > 0 && !im_plan(z.zo_re[i], z.zo_im[i])) return true;
+        if (z.vp[i] > 0 && !im_plan(z.zp_re[i], z.zp_im[i])) return true;
+    }
+    return false;
+}
+
+void pn_plan_zeichnen(Leinwand& l, const Zustand& z) {
+    LeinwandWaechter waechter(l);
+    l.grundzustand_setzen(z.farbe_vordergrund);
+
+    l.Rectangle(142, 0, 434, 340);
+    l.pinselart_setzen(Pinselart::voll);
+    l.pinselfarbe_setzen(z.farbe_hintergrund);
+    l.Ellipse(187, 69, 388, 270);
+    l.pinselart_setzen(Pinselart::leer);
+
+    titel_zeichnen(l);
+    z_kreis_zeichnen(l);
+    gradunterschied_zeichnen(l, z);
+    gitter_zeichnen(l);
+    achsen_zeichnen(l);
+    l.TextOut(192, 299, konstante_text(z));
+    if (wurzel_ausserhalb(z)) warnung_zeichnen(l, z);
+    wurzeln_zeichnen(l, z);
+}
+
+} // namespace taktomat

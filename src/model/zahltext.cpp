@@ -9,12 +9,15 @@ namespace taktomat {
 
 namespace {
 
-// glibc formats long doubles exactly and never with a locale's separator for "%e"/"%f"
-// unless LC_NUMERIC says so; we replace any "," to be safe.
+// glibc formats long doubles exactly; a locale with a decimal comma would still give ",",
+// so any "," is replaced.
 std::string druck(const char* format, int a, int b, Real x) {
-    char puffer[128];
-    int n = std::snprintf(puffer, sizeof puffer, format, a, b, x);
-    std::string s(puffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+    // A fixed-point text of a huge value has thousands of digits: size the text first.
+    int n = std::snprintf(nullptr, 0, format, a, b, x);
+    if (n <= 0) return {};
+    std::string s(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(s.data(), s.size(), format, a, b, x);
+    s.resize(static_cast<std::size_t>(n));
     for (char& ch : s)
         if (ch == ',') ch = '.';
     return s;
@@ -55,6 +58,17 @@ std::string text_fest(Real x, int breite, int nachkomma) {
         return s;
     }
     return druck("%*.*Lf", breite, nachkomma, x);
+}
+
+std::string text_fest_ohne_minus_null(Real x, int breite, int nachkomma) {
+    std::string s = text_fest(x, breite, nachkomma);
+    const auto minus = s.find('-');
+    if (minus == std::string::npos || s.find_first_of("123456789") != std::string::npos ||
+        s.find_first_of("0") == std::string::npos)
+        return s;
+    s.erase(minus, 1);
+    if (static_cast<int>(s.size()) < breite) s.insert(0, breite - s.size(), ' ');
+    return s;
 }
 
 std::string text_koeffizient(Real x) {
@@ -155,8 +169,11 @@ int Round(Real x) {
     if (std::isnan(x)) return 0;
     if (x > 1E9L) return 1000000000;
     if (x < -1E9L) return -1000000000;
-    // The default rounding mode rounds halves to the even neighbour.
-    return static_cast<int>(std::nearbyintl(x));
+    // The default rounding mode rounds halves to the even neighbour. rintl gives the same
+    // value as nearbyintl but is a single frndint: nearbyintl saves and restores the whole
+    // floating-point environment on every call, which made it the largest cost of the
+    // pseudo-3D image (several hundred thousand pixel roundings per drawing).
+    return static_cast<int>(std::rintl(x));
 }
 
 std::string text_nummer(int nr) {

@@ -128,3 +128,33 @@ TEST(Zeichensatz, Windows1252RoundTripAndUnknownCharacters) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Zahltext, FixedPointWithoutNegativeZero) {
+    const struct {
+        Real x;
+        const char* text;
+    } faelle[] = {{-4.7E-19L, "   0.00"},
+                  {-0.004L, "   0.00"},
+                  {-0.006L, "  -0.01"},
+                  {-40, " -40.00"},
+                  {20, "  20.00"},
+                  {-std::numeric_limits<Real>::infinity(), "   -INF"}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(text_fest_ohne_minus_null(f.x, 7, 2), f.text) << static_cast<double>(f.x);
+    EXPECT_EQ(text_fest_ohne_minus_null(-1E-9L, 0, 2), "0.00");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Zahltext, FixedPointOfHugeValuesIsWhole) {
+    std::string s = text_fest(0x1p1000L, 8, 4); // 1.0715…E+301, exactly an integer
+    EXPECT_EQ(s.size(), 302u + 5u);
+    EXPECT_EQ(s.substr(0, 5), "10715");
+    EXPECT_EQ(s.substr(s.size() - 5), ".0000");
+}
+
+} // namespace
