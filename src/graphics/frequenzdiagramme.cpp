@@ -1,3 +1,265 @@
 #include "graphics/frequenzdiagramme.h"
 
-namespace taktomat {} // namespace taktomat
+#include "model/zahltext.h"
+
+#include <cmath>
+#include <limits>
+
+namespace taktomat {
+
+namespace {
+
+// Where one chart lies: x0 is f = 0 and x0 + breite is f = fmax_fs.
+struct Frequenzdiagramm {
+    int oben, unten; // frame (724, oben)-(1016, unten), bottom edge exclusive
+    int x0;
+    int y_unten, y_oben;
+};
+
+constexpr Frequenzdiagramm betrag_diagramm{0, 340, 771, 304, 50};
+constexpr Frequenzdiagramm phase_diagramm{339, 678, 762, 642, 389};
+
+constexpr int breite = 200;
+constexpr int links = 724, rechts = 1016;
+
+// Point i lies at x0 + Round(W·i / (n_freq − 1)), so the last one is a pixel right of x1.
+int frequenz_x(const Frequenzdiagramm& d, int i) {
+    return d.x0 + Round(Real(breite * i) / (n_freq - 1));
+}
+
+void flaeche_loeschen(Leinwand& l, const Zustand& z, int x1, int y1, int x2, int y2) {
+    const Farbe fenster = fensterfarbe(z);
+    l.stiftfarbe_setzen(fenster);
+    l.pinselart_setzen(Pinselart::voll);
+    l.pinselfarbe_setzen(fenster);
+    l.Rectangle(x1, y1, x2, y2);
+    l.pinselart_setzen(Pinselart::leer);
+    l.stiftfarbe_setzen(z.farbe_vordergrund);
+}
+
+// The largest of the points 1 .. n_freq: `endlich` over the finite values (the scale),
+// `geordnet` over all but NaN (the label). Both are NaN where there is no such value.
+struct Maximum {
+    Real endlich = std::numeric_limits<Real>::quiet_NaN();
+    Real geordnet = std::numeric_limits<Real>::quiet_NaN();
+};
+
+Maximum maximum_suchen(const Ergebnisreihe& werte) {
+    Maximum m;
+    for (int i = 1; i <= n_freq; ++i) {
+        const Real v = werte[static_cast<std::size_t>(i)];
+        if (std::isnan(v)) continue;
+        if (std::isnan(m.geordnet) || v > m.geordnet) m.geordnet = v;
+        if (std::isfinite(v) && (std::isnan(m.endlich) || v > m.endlich)) m.endlich = v;
+    }
+    return m;
+}
+
+// Axes, arrow heads and grid
+// ---------------------------------------------------------------------------------------
+
+void wertachse_zeichnen(Leinwand& l, const Frequenzdiagramm& d) {
+    l.MoveTo(d.x0, d.y_unten + 5);
+    l.LineTo(d.x0, d.y_oben - 20);
+}
+
+void wertachsenpfeil_zeichnen(Leinwand& l, const Frequenzdiagramm& d) {
+    const int spitze = d.y_oben - 20;
+    l.MoveTo(d.x0, spitze);
+    l.LineTo(d.x0 - 5, spitze + 5);
+    l.MoveTo(d.x0, spitze);
+    l.LineTo(d.x0 + 5, spitze + 5);
+}
+
+void frequenzachse_zeichnen(Leinwand& l, const Frequenzdiagramm& d, int y) {
+    const int x_e = d.x0 + breite + 10;
+    l.MoveTo(d.x0 - 3, y);
+    l.LineTo(x_e, y);
+    l.TextOut(x_e + 4, y - 7, "f / f s");
+}
+
+void frequenzachsenpfeil_zeichnen(Leinwand& l, const Frequenzdiagramm& d, int y) {
+    const int x_e = d.x0 + breite + 10;
+    l.MoveTo(x_e, y);
+    l.LineTo(x_e - 5, y + 5);
+    l.MoveTo(x_e, y);
+    l.LineTo(x_e - 5, y - 5);
+}
+
+// Dotted verticals: every tenth of the axis when it ends at fs / 2, every quarter otherwise.
+// The pen stays dotted.
+void senkrechtes_gitter_zeichnen(Leinwand& l, const Zustand& z, const Frequenzdiagramm& d) {
+    const int teile = z.fmax_fs == 0.5L ? 10 : 4;
+    l.stiftart_setzen(Stiftart::gepunktet);
+    for (int j = 1; j <= teile; ++j) {
+        const int x = d.x0 + Round(Real(j * breite) / teile);
+        l.MoveTo(x, d.y_unten + 3);
+        l.LineTo(x, d.y_oben - 3);
+    }
+}
+
+// A dotted level line across the chart with its label left of it; the pen stays dotted.
+void pegel_zeichnen(Leinwand& l, const Frequenzdiagramm& d, int y, int x_text,
+                    const std::string& text) {
+    l.stiftart_setzen(Stiftart::gepunktet);
+    l.MoveTo(d.x0 - 3, y);
+    l.LineTo(d.x0 + breite, y);
+    l.TextOut(x_text, y - 7, text);
+}
+
+// The thick green polyline through the points 1 .. n_freq at the rows `zeile` gives; a point
+// whose value is not finite is left out and breaks the line.
+template <class Zeile>
+void kurve_zeichnen(Leinwand& l, const Zustand& z, const Frequenzdiagramm& d,
+                    const Ergebnisreihe& werte, Zeile zeile) {
+    l.stiftart_setzen(Stiftart::durchgezogen);
+    l.stiftbreite_setzen(3);
+    l.stiftfarbe_setzen(farbe_kurve);
+    bool verbunden = false;
+    for (int i = 1; i <= n_freq; ++i) {
+        const Real v = werte[static_cast<std::size_t>(i)];
+        if (!std::isfinite(v)) {
+            verbunden = false;
+            continue;
+        }
+        const int x = frequenz_x(d, i);
+        const int y = zeile(v);
+        if (verbunden)
+            l.LineTo(x, y);
+        else
+            l.MoveTo(x, y);
+        verbunden = true;
+    }
+    l.stiftbreite_setzen(1);
+    l.stiftfarbe_setzen(z.farbe_vordergrund);
+}
+
+// Magnitude chart
+// ---------------------------------------------------------------------------------------
+
+void betrag_linear_zeichnen(Leinwand& l, const Zustand& z, Real gmax) {
+    const Frequenzdiagramm& d = betrag_diagramm;
+    l.TextOut(753, 10, "| G | / | G max |  [ lin. ]  f\u00FCr s = j w");
+    for (int j = 0; j <= 10; ++j)
+        pegel_zeichnen(l, d, d.y_unten - Round(Real(j * 254) / 10), 750, linear_text(j));
+    l.stiftart_setzen(Stiftart::durchgezogen);
+    if (std::isnan(gmax)) return;
+    kurve_zeichnen(l, z, d, z.fg_betrag, [&](Real v) {
+        const Real anteil = gmax > 0 ? v / gmax : 0;
+        return d.y_unten - Round(anteil * 254);
+    });
+}
+
+// Raises every value more than -db_min below the largest finite one to that limit, in place.
+void db_begrenzen(Ergebnisreihe& fg_db, Real dmax) {
+    for (int i = 1; i <= n_freq; ++i) {
+        Real& v = fg_db[static_cast<std::size_t>(i)];
+        if (v - dmax < db_min) v = dmax + db_min;
+    }
+}
+
+void betrag_db_zeichnen(Leinwand& l, Zustand& z, Real dmax) {
+    const Frequenzdiagramm& d = betrag_diagramm;
+    l.TextOut(753, 10, "| G | / | G max |  [ log. ]  f\u00FCr s = j w");
+    l.TextOut(743, 43, "0 dB");
+    const int m = Round(std::trunc(std::fabs(Real(db_min) / 20)));
+    for (int j = 0; j < m; ++j)
+        pegel_zeichnen(l, d, d.y_unten - Round(Real(j * 254) / m), 732, db_text(j));
+    l.stiftart_setzen(Stiftart::durchgezogen);
+    if (std::isnan(dmax)) return;
+    db_begrenzen(z.fg_db, dmax);
+    kurve_zeichnen(l, z, d, z.fg_db,
+                   [&](Real v) { return d.y_oben - Round((v - dmax) * 254 / (-db_min)); });
+}
+
+void betrag_rahmen_zeichnen(Leinwand& l, const Zustand& z) {
+    const Frequenzdiagramm& d = betrag_diagramm;
+    wertachse_zeichnen(l, d);
+    // The level of the maximum.
+    l.MoveTo(d.x0 - 5, d.y_oben);
+    l.LineTo(d.x0 + breite, d.y_oben);
+    frequenzachse_zeichnen(l, d, d.y_unten);
+    senkrechtes_gitter_zeichnen(l, z, d);
+    l.TextOut(961, 311, fmax_text(z.fmax_fs));
+    l.stiftart_setzen(Stiftart::durchgezogen);
+    frequenzachsenpfeil_zeichnen(l, d, d.y_unten);
+    l.TextOut(769, 312, "0");
+    wertachsenpfeil_zeichnen(l, d);
+}
+
+// Phase chart
+// ---------------------------------------------------------------------------------------
+
+void phase_skala_zeichnen(Leinwand& l, const Frequenzdiagramm& d) {
+    for (int j = 4; j >= -4; --j)
+        pegel_zeichnen(l, d, d.y_unten - Round(Real((j + 4) * 253) / 8), 728, winkel_text(j));
+    l.stiftart_setzen(Stiftart::durchgezogen);
+}
+
+} // namespace
+
+void betrag_zeichnen(Leinwand& l, Zustand& z) {
+    LeinwandWaechter waechter(l);
+    l.festschrift_freigeben(); // every text here is in the base font
+    l.stiftbreite_setzen(1);
+    l.stiftart_setzen(Stiftart::durchgezogen);
+    l.schriftfarbe_setzen(z.farbe_vordergrund);
+    // The area reaches from right of the time charts' frame line to the window's edge.
+    flaeche_loeschen(l, z, 730, 0, 1025, 340);
+    l.Rectangle(links, betrag_diagramm.oben, rechts, betrag_diagramm.unten);
+    const Maximum gmax = maximum_suchen(z.fg_betrag);
+    const Maximum dmax = maximum_suchen(z.fg_db);
+    l.TextOut(803, 25, betrag_max_text(gmax.geordnet));
+    betrag_rahmen_zeichnen(l, z);
+    if (z.fg_linear)
+        betrag_linear_zeichnen(l, z, gmax.endlich);
+    else
+        betrag_db_zeichnen(l, z, dmax.endlich);
+    l.stiftfarbe_setzen(z.farbe_vordergrund);
+}
+
+void phase_zeichnen(Leinwand& l, const Zustand& z) {
+    LeinwandWaechter waechter(l);
+    const Frequenzdiagramm& d = phase_diagramm;
+    const int y_mitte = d.y_unten - (d.y_unten - d.y_oben) / 2;
+    l.festschrift_freigeben(); // every text here is in the base font
+    l.stiftbreite_setzen(1);
+    l.stiftart_setzen(Stiftart::durchgezogen);
+    l.schriftfarbe_setzen(z.farbe_vordergrund);
+    flaeche_loeschen(l, z, links, d.oben, rechts, d.unten);
+    l.Rectangle(links, d.oben, rechts, d.unten);
+    wertachse_zeichnen(l, d);
+    frequenzachse_zeichnen(l, d, y_mitte);
+    senkrechtes_gitter_zeichnen(l, z, d);
+    l.stiftart_setzen(Stiftart::durchgezogen);
+    frequenzachsenpfeil_zeichnen(l, d, y_mitte);
+    wertachsenpfeil_zeichnen(l, d);
+    l.TextOut(744, 349, "PHI  =  WINKEL { G }  f\u00FCr s = j w");
+    phase_skala_zeichnen(l, d);
+    kurve_zeichnen(l, z, d, z.fg_phi, [&](Real v) { return y_mitte - Round(253 * v / 360); });
+    l.stiftfarbe_setzen(z.farbe_vordergrund);
+}
+
+std::string betrag_max_text(Real gmax) {
+    return "Max { | G | } = " + text_e7(gmax);
+}
+
+std::string fmax_text(Real fmax_fs) {
+    return text_fest(fmax_fs, 4, 2);
+}
+
+std::string linear_text(int j) {
+    return text_fest(Real(j) / 10, 3, 1);
+}
+
+std::string db_text(int j) {
+    return std::to_string(db_min + 20 * j) + "dB";
+}
+
+std::string winkel_text(int j) {
+    std::string zahl = std::to_string(45 * j);
+    if (zahl.size() < 4) zahl.insert(0, 4 - zahl.size(), ' ');
+    return zahl + "\u00B0";
+}
+
+} // namespace taktomat

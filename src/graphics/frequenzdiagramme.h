@@ -1,7 +1,13 @@
 #pragma once
 // The charts of the magnitude (linear or in dB) and the phase of the frequency response.
+//
+// Point 0 (f = 0) is never drawn and takes no part in the scaling. Both curves leave out
+// points whose value is not finite (the curve breaks there), and the magnitude is scaled to
+// the largest finite value; its label still reads INF when there is an infinite one.
 
 #include "graphics/leinwand.h"
+
+#include <string>
 
 namespace taktomat {
 
@@ -9,5 +15,16 @@ namespace taktomat {
 // to that limit and stores them back, so the value table shows what the chart shows.
 void betrag_zeichnen(Leinwand& l, Zustand& z);
 void phase_zeichnen(Leinwand& l, const Zustand& z);
+
+// "Max { | G | } = 1.000000E+000".
+std::string betrag_max_text(Real gmax);
+// The end of the frequency axis, "2.00": two decimals, right-aligned in four characters.
+std::string fmax_text(Real fmax_fs);
+// Level j = 0 .. 10 of the linear scale: "0.0" .. "1.0".
+std::string linear_text(int j);
+// Level j = 0 .. 4 of the dB scale: "-100dB" .. "-20dB".
+std::string db_text(int j);
+// Level j = -4 .. 4 of the phase scale: " 180°" .. "-180°".
+std::string winkel_text(int j);
 
 } // namespace taktomat

@@ -19,16 +19,17 @@ struct Zeitdiagramm {
     bool mit_zeitachsenende; // only the lower chart labels the end of the time axis
 };
 
-constexpr Zeitdiagramm eia_diagramm{0,   340, 309, 50, "g",
-                                    "g ( t )   EINHEITS- IMPULS- ANTWORT  ( E I A ) ", false};
-constexpr Zeitdiagramm esa_diagramm{339, 678, 647, 389, "h",
-                                    "h ( t )   EINHEITS- SPRUNG- ANTWORT  ( E S A ) ", true};
+constexpr Zeitdiagramm eia_diagramm{
+    0, 340, 309, 50, "g", "g ( t )   EINHEITS- IMPULS- ANTWORT  ( E I A ) ", false};
+constexpr Zeitdiagramm esa_diagramm{
+    339, 678, 647, 389, "h", "h ( t )   EINHEITS- SPRUNG- ANTWORT  ( E S A ) ", true};
 
 constexpr int links = 433, rechts = 725; // frame columns, right edge exclusive
 constexpr int x_null = 453;              // sample 0 and the value axis
 constexpr int x_text = 513;              // left edge of the extreme labels
-// The arrow tip of the time axis stays this far left of the frame line at x = 724.
-constexpr int zeitachse_ende_max = 720;
+// The last sample lies at most here, so the axis, its arrow and the label at its end stay in
+// the chart.
+constexpr int zeitachse_laenge_max = 240;
 constexpr int hoechster_index = 400; // g and h end here
 
 // Widens a range to take in 0; a range that touches or spans 0 stays as it is.
@@ -37,7 +38,7 @@ void null_einschliessen(Real& max, Real& min) {
     if (max < 0 && min < 0) max = 0;
 }
 
-// Step 1: the scale.
+// The scale
 // ---------------------------------------------------------------------------------------
 
 void bereich_setzen(Zeitskala& s, const Ergebnisreihe& werte) {
@@ -60,7 +61,7 @@ void bereich_setzen(Zeitskala& s, const Ergebnisreihe& werte) {
     s.flach = s.max == s.min;
 }
 
-// Step 2: clear the chart area.
+// Clearing the chart area
 // ---------------------------------------------------------------------------------------
 
 void flaeche_loeschen(Leinwand& l, const Zustand& z, const Zeitdiagramm& d) {
@@ -73,12 +74,12 @@ void flaeche_loeschen(Leinwand& l, const Zustand& z, const Zeitdiagramm& d) {
     l.stiftfarbe_setzen(z.farbe_vordergrund);
 }
 
-// Step 3: the time axis on the zero line with its arrow head; the lower chart also marks
+// The time axis on the zero line with its arrow head; the lower chart also marks
 // the last sample at the bottom and says how long the axis is.
 // ---------------------------------------------------------------------------------------
 
-void zeitachse_zeichnen(Leinwand& l, const Zeitdiagramm& d, const Zeitskala& s, int n_zeit) {
-    const int x_letzt = x_null + n_zeit * s.dx;
+void zeitachse_zeichnen(Leinwand& l, const Zeitdiagramm& d, const Zeitskala& s) {
+    const int x_letzt = s.spalte(s.n_zeit);
     const int x_e = x_letzt + 10;
     l.MoveTo(450, s.y0);
     l.LineTo(x_e, s.y0);
@@ -88,11 +89,11 @@ void zeitachse_zeichnen(Leinwand& l, const Zeitdiagramm& d, const Zeitskala& s, 
     if (!d.mit_zeitachsenende) return;
     l.MoveTo(x_letzt, d.y_unten - 5);
     l.LineTo(x_letzt, d.y_unten + 5);
-    l.TextOut(x_letzt - 10, d.y_unten + 5, zeitachsen_text(n_zeit));
+    l.TextOut(x_letzt - 10, d.y_unten + 5, zeitachsen_text(s.n_zeit));
     l.TextOut(x_null - 2, d.y_unten + 5, "0");
 }
 
-// Step 4: the value axis with its arrow head.
+// The value axis with its arrow head
 // ---------------------------------------------------------------------------------------
 
 void wertachse_zeichnen(Leinwand& l, const Zeitdiagramm& d) {
@@ -104,7 +105,7 @@ void wertachse_zeichnen(Leinwand& l, const Zeitdiagramm& d) {
     l.LineTo(x_null + 5, spitze + 5);
 }
 
-// Steps 5 to 8: the texts and the frame.
+// Texts and frame
 // ---------------------------------------------------------------------------------------
 
 void beschriften(Leinwand& l, const Zeitdiagramm& d, const Zeitskala& s) {
@@ -115,7 +116,7 @@ void beschriften(Leinwand& l, const Zeitdiagramm& d, const Zeitskala& s) {
     l.TextOut(x_null, d.oben + 10, d.titel);
 }
 
-// Step 9: a green stem from the zero line to each sample and a 3 x 3 dot on its top. A
+// Samples: a green stem from the zero line to each sample and a 3 x 3 dot on its top. A
 // sample that is not finite has no row and is left out.
 // ---------------------------------------------------------------------------------------
 
@@ -124,7 +125,7 @@ void abtastwerte_zeichnen(Leinwand& l, const Zustand& z, const Zeitskala& s,
     for (int k = 0; k < s.anzahl; ++k) {
         const Real v = werte[static_cast<std::size_t>(k)];
         if (!std::isfinite(v)) continue;
-        const int x = x_null + k * s.dx;
+        const int x = s.spalte(k);
         const int y = s.zeile(v);
         l.stiftfarbe_setzen(farbe_kurve);
         l.MoveTo(x, s.y0);
@@ -138,11 +139,12 @@ void zeitdiagramm_zeichnen(Leinwand& l, const Zustand& z, const Zeitdiagramm& d,
                            const Ergebnisreihe& werte) {
     LeinwandWaechter waechter(l);
     const Zeitskala s = zeitskala_berechnen(werte, z.n_zeit, d.y_unten, d.y_oben);
+    l.festschrift_freigeben(); // every text here is in the base font
     l.stiftbreite_setzen(1);
     l.stiftart_setzen(Stiftart::durchgezogen);
     l.schriftfarbe_setzen(z.farbe_vordergrund);
     flaeche_loeschen(l, z, d);
-    zeitachse_zeichnen(l, d, s, z.n_zeit);
+    zeitachse_zeichnen(l, d, s);
     wertachse_zeichnen(l, d);
     beschriften(l, d, s);
     abtastwerte_zeichnen(l, z, s, werte);
@@ -154,19 +156,25 @@ void zeitdiagramm_zeichnen(Leinwand& l, const Zustand& z, const Zeitdiagramm& d,
 int zeitschritt(int n_zeit) {
     if (n_zeit <= 0) return 0;
     const int dx = Round(Real{240} / n_zeit);
-    if (x_null + n_zeit * dx + 10 <= zeitachse_ende_max) return dx;
-    return std::max(240 / n_zeit, 1);
+    return n_zeit * dx <= zeitachse_laenge_max ? dx : 0;
 }
 
 Zeitskala zeitskala_berechnen(const Ergebnisreihe& s, int n_zeit, int y_unten, int y_oben) {
     Zeitskala skala;
+    skala.n_zeit = std::clamp(n_zeit, 0, hoechster_index);
     skala.y_unten = y_unten;
     skala.y_oben = y_oben;
-    skala.dx = zeitschritt(n_zeit);
-    skala.anzahl = std::clamp(n_zeit, 0, hoechster_index) + 1;
+    skala.dx = zeitschritt(skala.n_zeit);
+    skala.anzahl = skala.n_zeit + 1;
     bereich_setzen(skala, s);
     skala.y0 = skala.flach ? y_unten + Round(Real(y_oben - y_unten) / 2) : skala.zeile(0);
     return skala;
+}
+
+int Zeitskala::spalte(int k) const {
+    if (dx > 0) return x_null + k * dx;
+    if (n_zeit == 0) return x_null;
+    return x_null + Round(Real(240 * k) / n_zeit);
 }
 
 int Zeitskala::zeile(Real v) const {

@@ -1,3 +1,318 @@
+// The magnitude and phase charts: layout in linear and dB mode, the dB write-back, the grid
+// for each fmax_fs, values the scale cannot place, both colour schemes.
+
 #include "graphics/frequenzdiagramme.h"
 
+#include "analysis/frequenzgang.h"
+#include "diagramm_hilfen.h"
+#include "pixel_hilfen.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace taktomat;
+using namespace taktomat::test;
+
+namespace {
+
+const QRect betrag_flaeche(724, 0, 292, 340);
+const QRect phase_flaeche(724, 339, 292, 339);
+
+Zustand mit_summenform(Koeffizienten c, Koeffizienten d, int Nz, int Nn, bool hell = true) {
+    Zustand z = zustand_im_schema(hell);
+    z.c = c;
+    z.d = d;
+    z.Nz = static_cast<std::uint8_t>(Nz);
+    z.Nn = static_cast<std::uint8_t>(Nn);
+    frequenzgang_berechnen(z);
+    return z;
+}
+
+void beide_zeichnen(Leinwand& l, Zustand& z) {
+    zeichenflaeche_loeschen(l, z);
+    betrag_zeichnen(l, z);
+    phase_zeichnen(l, z);
+}
+
+// The pixels a pen of width 3 covers along the row y from x_von to x_bis.
+Pixelmenge dicke_zeile(int x_von, int x_bis, int y) {
+    Pixelmenge m;
+    for (int x = x_von; x <= x_bis; ++x)
+        for (int v = y - 1; v <= y + 1; ++v) m.insert({x, v});
+    return m;
+}
+
+void schwarz_an(const Leinwand& l, std::initializer_list<std::pair<int, int>> punkte) {
+    for (auto [x, y] : punkte) EXPECT_EQ(l.farbe_bei(x, y), schwarz) << x << "," << y;
+}
+void weiss_an(const Leinwand& l, std::initializer_list<std::pair<int, int>> punkte) {
+    for (auto [x, y] : punkte) EXPECT_EQ(l.farbe_bei(x, y), weiss) << x << "," << y;
+}
+
+TEST(Frequenzdiagramme, EinsLinearKurvenAufOberkanteUndNullGrad) {
+    Zustand z = mit_summenform({1}, {1}, 0, 0);
+    Leinwand l;
+    beide_zeichnen(l, z);
+
+    // Points 1 .. 400 lie at x = 772 .. 972; the last pixel is left out, the pen is 3 wide.
+    EXPECT_EQ(pixel_der_farbe(l, betrag_flaeche, gruen), dicke_zeile(771, 972, 50));
+    EXPECT_EQ(pixel_der_farbe(l, phase_flaeche, gruen), dicke_zeile(762, 963, 516));
+
+    // Magnitude: frame, axes with arrow heads, the top line from 766, the dotted levels
+    // 0.1 .. 0.9 (on at 768 .. 770, off at 771 .. 773, where the value axis is) and the
+    // dotted verticals every 50 pixels.
+    schwarz_an(l, {{724, 100},
+                   {1015, 100},
+                   {900, 0},
+                   {900, 339},
+                   {768, 304},
+                   {981, 304},
+                   {977, 308},
+                   {977, 300},
+                   {771, 309},
+                   {771, 30},
+                   {767, 34},
+                   {775, 34},
+                   {766, 50},
+                   {821, 306},
+                   {971, 300}});
+    weiss_an(l, {{771, 310}, {771, 29}, {765, 50}, {767, 304}, {982, 304}, {821, 303}});
+    for (int y : {279, 253, 228, 202, 177, 152, 126, 101, 75}) {
+        EXPECT_EQ(l.farbe_bei(770, y), schwarz) << y;
+        EXPECT_EQ(l.farbe_bei(772, y), weiss) << y;
+        EXPECT_EQ(l.farbe_bei(774, y), schwarz) << y;
+    }
+    EXPECT_TRUE(text_steht_an(l, z, 753, 10, "| G | / | G max |  [ lin. ]  f\u00FCr s = j w"));
+    EXPECT_TRUE(text_steht_an(l, z, 803, 25, "Max { | G | } = 1.000000E+000"));
+    EXPECT_TRUE(text_steht_an(l, z, 985, 297, "f / f s"));
+    EXPECT_TRUE(text_steht_an(l, z, 961, 311, "2.00"));
+    EXPECT_TRUE(text_steht_an(l, z, 769, 312, "0"));
+    EXPECT_TRUE(text_steht_an(l, z, 750, 170, "0.5"));
+    EXPECT_TRUE(text_steht_an(l, z, 750, 43, "1.0"));
+
+    // Phase: frame, axes, the dotted levels every 45 degrees.
+    schwarz_an(l, {{724, 500},
+                   {1015, 500},
+                   {900, 677},
+                   {762, 647},
+                   {762, 369},
+                   {758, 373},
+                   {759, 516},
+                   {972, 516},
+                   {968, 520},
+                   {765, 421},
+                   {765, 610}});
+    weiss_an(l, {{762, 648}, {762, 368}, {758, 516}, {763, 421}});
+    EXPECT_TRUE(text_steht_an(l, z, 744, 349, "PHI  =  WINKEL { G }  f\u00FCr s = j w"));
+    EXPECT_TRUE(text_steht_an(l, z, 976, 509, "f / f s"));
+    EXPECT_TRUE(text_steht_an(l, z, 728, 382, " 180\u00B0"));
+    EXPECT_TRUE(text_steht_an(l, z, 728, 509, "   0\u00B0"));
+    EXPECT_TRUE(text_steht_an(l, z, 728, 635, "-180\u00B0"));
+}
+
+TEST(Frequenzdiagramme, NegativeKonstantePhaseAufMinus180) {
+    Zustand z = mit_summenform({-1}, {1}, 0, 0);
+    Leinwand l;
+    beide_zeichnen(l, z);
+    EXPECT_EQ(pixel_der_farbe(l, phase_flaeche, gruen), dicke_zeile(762, 963, 642));
+}
+
+// The zero at z = -1 takes |G| to the floor at f/fs = 0.5 and 1.5, far more than 100 dB
+// below the maximum of about +6 dB.
+TEST(Frequenzdiagramme, DbModusHebtTiefeWerteAnUndSchreibtSieZurueck) {
+    Zustand z = mit_summenform({1, 1}, {0, 1}, 1, 1);
+    const Ergebnisreihe berechnet = z.fg_db;
+    Real dmax = berechnet[1];
+    for (int i = 1; i <= n_freq; ++i) dmax = std::max(dmax, berechnet[i]);
+    ASSERT_LT(berechnet[100] - dmax, db_min);
+    ASSERT_GT(dmax, 6);
+
+    Leinwand linear;
+    beide_zeichnen(linear, z);
+    EXPECT_EQ(z.fg_db, berechnet) << "linear mode leaves fg_db alone";
+
+    z.fg_linear = false;
+    Leinwand l;
+    beide_zeichnen(l, z);
+    for (int i = 0; i <= n_freq; ++i) {
+        const bool tief = i > 0 && berechnet[i] - dmax < db_min;
+        EXPECT_EQ(z.fg_db[i], tief ? dmax + db_min : berechnet[i]) << i;
+    }
+    // Point 100 lies at x = 821: the curve dips to the bottom line and not below it.
+    EXPECT_EQ(l.farbe_bei(821, 250), gruen);
+    EXPECT_EQ(l.farbe_bei(821, 305), gruen);
+    EXPECT_NE(l.farbe_bei(821, 306), gruen);
+    EXPECT_EQ(l.farbe_bei(871, 50), gruen);
+
+    // The dB levels replace the linear ones.
+    for (int y : {253, 202, 152, 101}) {
+        EXPECT_EQ(l.farbe_bei(774, y), schwarz) << y;
+        EXPECT_EQ(l.farbe_bei(772, y), weiss) << y;
+    }
+    EXPECT_EQ(l.farbe_bei(774, 279), weiss);
+    EXPECT_TRUE(text_steht_an(l, z, 753, 10, "| G | / | G max |  [ log. ]  f\u00FCr s = j w"));
+    EXPECT_TRUE(text_steht_an(l, z, 743, 43, "0 dB"));
+    EXPECT_TRUE(text_steht_an(l, z, 732, 297, "-100dB"));
+    EXPECT_TRUE(text_steht_an(l, z, 732, 94, "-20dB"));
+}
+
+struct Gitterfall {
+    Real fmax_fs;
+    int linien;
+    const char* text;
+};
+
+TEST(Frequenzdiagramme, GitterZehntelNurBeiHalberAbtastfrequenz) {
+    const Gitterfall faelle[] = {{0.5L, 10, "0.50"},  {2, 4, "2.00"}, {0.25L, 4, "0.25"},
+                                 {0.1L, 4, "0.10"},   {0, 4, "0.00"}, {-1, 4, "-1.00"},
+                                 {1E300L, 4, nullptr}};
+    for (const Gitterfall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "fmax_fs " << static_cast<double>(f.fmax_fs));
+        Zustand z = zustand_im_schema(true);
+        z.fmax_fs = f.fmax_fs;
+        frequenzgang_berechnen(z);
+        Leinwand l;
+        beide_zeichnen(l, z);
+        // Rows where only the verticals are dotted-on, between the axes' ends.
+        EXPECT_EQ(static_cast<int>(pixel_der_farbe(l, QRect(772, 300, 204, 1), schwarz).size()),
+                  f.linien);
+        EXPECT_EQ(static_cast<int>(pixel_der_farbe(l, QRect(763, 644, 204, 1), schwarz).size()),
+                  f.linien);
+        const int schritt = 200 / f.linien;
+        EXPECT_EQ(l.farbe_bei(771 + schritt, 300), schwarz);
+        EXPECT_EQ(l.farbe_bei(762 + schritt, 644), schwarz);
+        if (f.text != nullptr) {
+            EXPECT_EQ(fmax_text(f.fmax_fs), f.text);
+            EXPECT_TRUE(text_steht_an(l, z, 961, 311, f.text));
+        }
+    }
+}
+
+TEST(Frequenzdiagramme, NichtEndlicheWerteUnterbrechenDieKurven) {
+    Zustand z = zustand_im_schema(true);
+    z.fg_betrag.fill(1);
+    z.fg_db.fill(0);
+    z.fg_phi.fill(0);
+    // Point 0 takes no part: neither in the maximum nor in the write-back.
+    z.fg_betrag[0] = 1E6;
+    z.fg_db[0] = 50;
+    for (int i = 150; i <= 250; ++i) {
+        z.fg_betrag[i] = i % 2 ? unendlich : keine_zahl;
+        z.fg_db[i] = i % 2 ? unendlich : keine_zahl;
+        z.fg_phi[i] = keine_zahl;
+    }
+    z.fg_db[10] = -unendlich;
+
+    for (bool linear : {true, false}) {
+        SCOPED_TRACE(linear ? "linear" : "dB");
+        z.fg_linear = linear;
+        Leinwand l;
+        beide_zeichnen(l, z);
+        // The finite points keep their scale: 1 and 0 dB on the top line. Points 150 .. 250 lie
+        // at x = 846 .. 897 in the magnitude chart and 9 pixels further left in the phase chart.
+        EXPECT_EQ(l.farbe_bei(800, 50), gruen);
+        EXPECT_EQ(l.farbe_bei(940, 50), gruen);
+        EXPECT_TRUE(pixel_der_farbe(l, QRect(850, 0, 40, 340), gruen).empty());
+        EXPECT_EQ(l.farbe_bei(800, 516), gruen);
+        EXPECT_TRUE(pixel_der_farbe(l, QRect(840, 340, 40, 338), gruen).empty());
+        EXPECT_TRUE(text_steht_an(l, z, 803, 25, "Max { | G | } = INF"));
+    }
+    EXPECT_EQ(z.fg_db[10], db_min) << "-INF is raised like any deep value";
+    EXPECT_EQ(z.fg_db[0], 50);
+    EXPECT_TRUE(std::isinf(z.fg_db[151]));
+    EXPECT_TRUE(std::isnan(z.fg_db[150]));
+}
+
+// A coefficient near the end of the real range makes every magnitude overflow: the charts
+// stay drawn without a magnitude curve, in both modes.
+TEST(Frequenzdiagramme, RiesigerKoeffizientOhneBetragskurve) {
+    for (bool linear : {true, false}) {
+        SCOPED_TRACE(linear ? "linear" : "dB");
+        Zustand z = mit_summenform({1E4000L}, {1}, 0, 0);
+        ASSERT_TRUE(std::isinf(z.fg_betrag[1]));
+        z.fg_linear = linear;
+        Leinwand l;
+        beide_zeichnen(l, z);
+        EXPECT_TRUE(pixel_der_farbe(l, betrag_flaeche, gruen).empty());
+        EXPECT_EQ(l.farbe_bei(771, 30), schwarz);
+        EXPECT_TRUE(text_steht_an(l, z, 803, 25, "Max { | G | } = INF"));
+        EXPECT_EQ(pixel_der_farbe(l, phase_flaeche, gruen), dicke_zeile(762, 963, 516));
+    }
+}
+
+TEST(Frequenzdiagramme, DunklesSchemaWeissAufSchwarzKurvenGruen) {
+    for (bool linear : {true, false}) {
+        SCOPED_TRACE(linear ? "linear" : "dB");
+        Zustand z = mit_summenform({1}, {1}, 0, 0, false);
+        z.fg_linear = linear;
+        Leinwand l;
+        beide_zeichnen(l, z);
+        for (auto [x, y] : {std::pair{724, 100},
+                            {900, 339},
+                            {771, 30},
+                            {774, 253},
+                            {821, 306},
+                            {765, 421},
+                            {762, 647}})
+            EXPECT_EQ(l.farbe_bei(x, y), weiss) << x << "," << y;
+        EXPECT_EQ(l.farbe_bei(900, 200), schwarz);
+        EXPECT_EQ(l.farbe_bei(900, 600), schwarz);
+        EXPECT_EQ(l.farbe_bei(870, 50), gruen);
+        EXPECT_EQ(l.farbe_bei(862, 516), gruen);
+        EXPECT_TRUE(text_steht_an(l, z, 803, 25, "Max { | G | } = 1.000000E+000"));
+    }
+}
+
+// The magnitude chart clears from x = 730 to the window's edge (it is redrawn alone when the
+// mode changes), the phase chart exactly its frame; both leave the canvas state as they
+// found it.
+TEST(Frequenzdiagramme, LoeschtNurDieEigeneFlaecheUndStelltDieLeinwandWiederHer) {
+    Zustand z = mit_summenform({1}, {1}, 0, 0);
+    for (bool betrag : {true, false}) {
+        SCOPED_TRACE(betrag ? "magnitude" : "phase");
+        Leinwand l;
+        l.pinselart_setzen(Pinselart::voll);
+        l.pinselfarbe_setzen(rot);
+        l.stiftfarbe_setzen(rot);
+        l.Rectangle(0, 0, Leinwand::breite, Leinwand::hoehe);
+        l.stiftbreite_setzen(2);
+        l.stiftart_setzen(Stiftart::gepunktet);
+        l.schriftfarbe_setzen(rot);
+        const Zeichenzustand vorher = l.zustand();
+        if (betrag) {
+            betrag_zeichnen(l, z);
+            for (auto [x, y] : {std::pair{723, 100}, {727, 100}, {900, 340}})
+                EXPECT_EQ(l.farbe_bei(x, y), rot) << x << "," << y;
+            weiss_an(l, {{730, 1}, {1023, 339}, {1020, 100}});
+        } else {
+            phase_zeichnen(l, z);
+            for (auto [x, y] : {std::pair{723, 500}, {1016, 500}, {900, 338}, {900, 678}})
+                EXPECT_EQ(l.farbe_bei(x, y), rot) << x << "," << y;
+            weiss_an(l, {{725, 340}, {1014, 676}});
+        }
+        const Zeichenzustand nachher = l.zustand();
+        EXPECT_EQ(nachher.stiftfarbe, vorher.stiftfarbe);
+        EXPECT_EQ(nachher.stiftbreite, vorher.stiftbreite);
+        EXPECT_EQ(nachher.stiftart, vorher.stiftart);
+        EXPECT_EQ(nachher.pinselart, vorher.pinselart);
+        EXPECT_EQ(nachher.pinselfarbe, vorher.pinselfarbe);
+        EXPECT_EQ(nachher.schriftfarbe, vorher.schriftfarbe);
+    }
+}
+
+TEST(Frequenzdiagramme, Skalentexte) {
+    EXPECT_EQ(linear_text(0), "0.0");
+    EXPECT_EQ(linear_text(3), "0.3");
+    EXPECT_EQ(linear_text(10), "1.0");
+    EXPECT_EQ(db_text(0), "-100dB");
+    EXPECT_EQ(db_text(4), "-20dB");
+    EXPECT_EQ(winkel_text(4), " 180\u00B0");
+    EXPECT_EQ(winkel_text(1), "  45\u00B0");
+    EXPECT_EQ(winkel_text(0), "   0\u00B0");
+    EXPECT_EQ(winkel_text(-3), "-135\u00B0");
+    EXPECT_EQ(fmax_text(4), "4.00");
+    EXPECT_EQ(betrag_max_text(8.18798L), "Max { | G | } = 8.187980E+000");
+}
+
+} // namespace
