@@ -1,0 +1,225 @@
+#include "analysis/nullstellen.h"
+
+#include <cmath>
+#include <limits>
+
+namespace taktomat {
+
+namespace {
+
+constexpr Real pi = 3.14159265358979323846264338327950288L;
+
+constexpr Real vernachlaessigbar = 1E-100L; // a coefficient counts for the degree above this
+constexpr Real start_re = -0.707L;
+constexpr Real start_im = 0.705L;
+constexpr Real flach_b = 1E-20L; // |P^(m)| below this ...
+constexpr Real flach_a = 1E-18L; // ... while |P^(m-1)| exceeds this is a flat spot
+constexpr Real vielfach_a = 1E-8L;
+constexpr Real vielfach_b = 1E-6L;
+constexpr int vielfachheit_max = 5;
+constexpr Real konvergenz_wert = 1E-18L;
+constexpr Real konvergenz_schritt = 1E-10L;
+constexpr int schritte_max = 700;
+constexpr Real reell_grenze = 1E-6L;
+constexpr Real aufraeumen = 1E-15L;
+
+// Near the origin of a polynomial whose derivative vanishes there, moving the point by π/4
+// towards the origin never leaves the flat spot. After this many moves for one root the
+// search gives up as if Newton had not converged.
+constexpr int flachstellen_max = 200;
+
+int grad_von(const Koeffizienten& W) {
+    for (int i = 6; i > 0; --i)
+        if (std::fabs(W[i]) > vernachlaessigbar) return i;
+    return 0;
+}
+
+} // namespace
+
+Ableitung ableitung_auswerten(const Koeffizienten& W, int m, Real X, Real Y) {
+    const int d = grad_von(W);
+    if (m > d) return {};
+
+    // k·(k-1)·…·(k-m+1), the factor that the m-th derivative puts on W[k].
+    auto faktor = [m](int k) {
+        Real f = 1;
+        for (int l = 0; l < m; ++l) f = f * static_cast<Real>(k - l);
+        return f;
+    };
+
+    Real re = W[d] * faktor(d);
+    Real im = 0;
+    for (int k = d - 1; k >= m; --k) {
+        const Real re_neu = (X * re - Y * im) + W[k] * faktor(k);
+        const Real im_neu = Y * re + X * im;
+        re = re_neu;
+        im = im_neu;
+    }
+    return {re, im, std::sqrt(re * re + im * im)};
+}
+
+Nullstellen nullstellensuche(Koeffizienten koeff) {
+    Nullstellen ergebnis;
+    Koeffizienten& W = koeff;
+
+    ergebnis.grad = static_cast<std::uint8_t>(grad_von(W));
+    ergebnis.leitkoeff = W[ergebnis.grad];
+    // A polynomial without a single coefficient that counts has no degree and no roots; its
+    // leading coefficient is 0 and must not be divided by.
+    if (ergebnis.leitkoeff == 0) {
+        ergebnis.grad = 0;
+        ergebnis.fehler = Nullstellenfehler::polynom_null;
+        return ergebnis;
+    }
+    for (int i = 0; i <= ergebnis.grad; ++i) W[i] = W[i] / ergebnis.leitkoeff;
+
+    int n = 0;
+    int deg = ergebnis.grad;
+    auto anhaengen = [&](Real re, Real im) {
+        ++n;
+        ergebnis.wurzel_re[n] = re;
+        ergebnis.wurzel_im[n] = im;
+        ergebnis.anzahl = n;
+    };
+    auto scheitern = [&](Nullstellenfehler fehler) {
+        ergebnis.fehler = fehler;
+        return ergebnis;
+    };
+
+    // Roots at the origin leave without iteration. W[grad] is 1 now, so this stops at deg 0.
+    while (deg > 0 && W[0] == 0) {
+        anhaengen(0, 0);
+        --deg;
+        for (int i = 1; i <= 6; ++i) W[i - 1] = W[i];
+        W[6] = 0;
+    }
+
+    Real scale = 1;
+    while (deg > 0) {
+        // A deflation can cancel the constant term to exactly 0 when the roots span more than
+        // the precision (a root that is tiny next to the others). The scaling below would then
+        // divide by t = 0 and turn the polynomial into NaN, which ends in the step limit; give
+        // up the same way without that detour.
+        if (W[0] == 0) return scheitern(Nullstellenfehler::konvergiert_nicht);
+
+        // Scale the variable so that |W[0]| becomes 1: the roots then have a geometric mean
+        // magnitude of 1, and the fixed start point and tolerances fit every polynomial.
+        const Real t = std::exp(std::log(std::fabs(W[0])) / static_cast<Real>(deg));
+        Real s = 1 / t;
+        for (int i = deg; i >= 0; --i) {
+            s = s * t;
+            W[i] = W[i] / s;
+        }
+        scale = t * scale;
+
+        Real X = start_re;
+        Real Y = start_im;
+        Real betrag_z = 0;
+        int m = 1;
+        int schritte = 0;
+        int flachstellen = 0;
+        Ableitung A = ableitung_auswerten(W, m - 1, X, Y);
+        Ableitung B = ableitung_auswerten(W, m, X, Y);
+
+        for (;;) {
+            while (B.betrag < flach_b && A.betrag > flach_a) {
+                if (flachstellen == flachstellen_max)
+                    return scheitern(Nullstellenfehler::konvergiert_nicht);
+                ++flachstellen;
+                X = (pi * X) / 4;
+                Y = (pi * Y) / 4;
+                A = ableitung_auswerten(W, m - 1, X, Y);
+                B = ableitung_auswerten(W, m, X, Y);
+            }
+
+            // Near a root of multiplicity m both P^(m-1) and P^(m) are small; Newton then
+            // works on the derivative that has a simple root there.
+            while (A.betrag < vielfach_a && B.betrag < vielfach_b) {
+                ++m;
+                if (m > vielfachheit_max)
+                    return scheitern(Nullstellenfehler::vielfachheit_zu_gross);
+                A = B;
+                B = ableitung_auswerten(W, m, X, Y);
+            }
+
+            // δ = A / B with |B|² taken from the magnitude as computed. A zero |B| has no
+            // step; the point becomes NaN and the step limit ends the search.
+            const Real b2 = B.betrag * B.betrag;
+            Real delta_re = std::numeric_limits<Real>::quiet_NaN();
+            Real delta_im = std::numeric_limits<Real>::quiet_NaN();
+            if (b2 != 0) {
+                delta_re = (A.re * B.re + A.im * B.im) / b2;
+                delta_im = (A.im * B.re - A.re * B.im) / b2;
+            }
+            const Real schritt = std::sqrt(delta_re * delta_re + delta_im * delta_im);
+            X = X - delta_re;
+            Y = Y - delta_im;
+            betrag_z = std::sqrt(X * X + Y * Y);
+            A = ableitung_auswerten(W, m - 1, X, Y);
+            B = ableitung_auswerten(W, m, X, Y);
+            ++schritte;
+
+            if (schritte == schritte_max) return scheitern(Nullstellenfehler::konvergiert_nicht);
+            // An overflowed point passes the relative step test (inf ≤ inf) but is no root.
+            const bool endlich = std::isfinite(X) && std::isfinite(Y);
+            if (endlich &&
+                (A.betrag <= konvergenz_wert || schritt <= konvergenz_schritt * betrag_z))
+                break;
+        }
+
+        // Deflate m times with the same root, but never by more factors than the remaining
+        // degree holds: an overestimated multiplicity must not run past the root list.
+        const bool reell = std::fabs(Y) < reell_grenze * betrag_z;
+        if (!reell && deg < 2) return scheitern(Nullstellenfehler::konvergiert_nicht);
+        for (int wiederholung = 0; wiederholung < m; ++wiederholung) {
+            if (reell) {
+                if (deg < 1) break;
+                for (int i = deg - 1; i >= 0; --i) W[i] = W[i] + X * W[i + 1];
+                for (int i = 1; i <= deg; ++i) W[i - 1] = W[i];
+                W[deg] = 0;
+                anhaengen(X * scale, 0);
+                --deg;
+            } else {
+                if (deg < 2) break;
+                const Real p = X * (-2);
+                const Real q = X * X + Y * Y;
+                W[deg - 1] = W[deg - 1] - p * W[deg];
+                for (int i = deg - 2; i >= 0; --i) W[i] = (W[i] - p * W[i + 1]) - q * W[i + 2];
+                for (int i = 2; i <= deg; ++i) W[i - 2] = W[i];
+                W[deg] = 0;
+                W[deg - 1] = 0;
+                anhaengen(X * scale, Y * scale);
+                anhaengen(X * scale, -(Y * scale));
+                deg -= 2;
+            }
+        }
+    }
+
+    for (int i = 1; i <= ergebnis.grad; ++i) {
+        if (std::fabs(ergebnis.wurzel_re[i]) < aufraeumen) ergebnis.wurzel_re[i] = 0;
+        if (std::fabs(ergebnis.wurzel_im[i]) < aufraeumen) ergebnis.wurzel_im[i] = 0;
+    }
+    return ergebnis;
+}
+
+std::string nullstellen_fehlertext(Nullstellenfehler fehler) {
+    const char* zeile = nullptr;
+    switch (fehler) {
+    case Nullstellenfehler::keiner:
+        return {};
+    case Nullstellenfehler::vielfachheit_zu_gross:
+        zeile = "DIE VIELFACHHEIT EINER NULLSTELLE IST ZU GROSS";
+        break;
+    case Nullstellenfehler::konvergiert_nicht:
+        zeile = "         RECHNUNG KONVERGIERT NICHT ";
+        break;
+    case Nullstellenfehler::polynom_null:
+        zeile = "ALLE KOEFFIZIENTEN DES POLYNOMS SIND NULL";
+        break;
+    }
+    if (zeile == nullptr) return {};
+    return std::string("DIE ITERATIVE NULLSTELLENSUCHE WURDE ABGEBROCHEN") + "\n\n" + zeile +
+           "\n\n";
+}
+
+} // namespace taktomat
