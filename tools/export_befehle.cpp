@@ -3,11 +3,20 @@
 #include "analysis/frequenzgang.h"
 #include "analysis/umformung.h"
 #include "analysis/zeitverhalten.h"
+#include "graphics/uebersicht.h"
 #include "storage/datensatzdatei.h"
+
+#include <QGuiApplication>
+#include <QImage>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
 #include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace taktomat {
 
@@ -15,13 +24,17 @@ namespace {
 
 constexpr const char* aufruf =
     "Aufruf: taktomat-export produktform|zeit|frequenz DATEI.DAT\n"
+    "        taktomat-export bild uebersicht DATEI.DAT AUSGABE.png [--dunkel]\n"
     "\n"
     "Liest einen Datensatz (TAKTOMATnn.DAT) wie das Programm und schreibt CSV:\n"
     "  produktform  Nullstellen und Pole mit Vielfachheit, Konstanten, Grade und\n"
     "               die Koeffizienten b, a, c, d\n"
     "  zeit         Impulsantwort g[k] und Sprungantwort h[k] für k = 0 bis 120\n"
     "  frequenz     Frequenzgang an 401 Punkten von f/fs = 0 bis fmax/fs\n"
-    "Jede reelle Zahl hat 21 gültige Stellen und \".\" als Dezimaltrennzeichen.\n";
+    "Jede reelle Zahl hat 21 gültige Stellen und \".\" als Dezimaltrennzeichen.\n"
+    "\n"
+    "bild uebersicht schreibt die Übersichtsgrafik als PNG von 1024 x 740 Pixeln,\n"
+    "mit --dunkel auf dunklem Grund.\n";
 
 // 21 significant digits: enough for every long double to come back bit for bit.
 std::string csv_zahl(Real x) {
@@ -69,6 +82,37 @@ void wurzeln_zeilen(std::ostream& aus, const char* name, const Wurzeln& re, cons
                 << static_cast<int>(v[i]) << '\n';
 }
 
+// The text-free parts of a call, once checked.
+struct Aufruf {
+    std::string befehl, ansicht, datei, ausgabe;
+    bool dunkel = false;
+};
+
+std::optional<Aufruf> aufruf_lesen(const std::vector<std::string>& a) {
+    if (a.size() == 2 && (a[0] == "produktform" || a[0] == "zeit" || a[0] == "frequenz"))
+        return Aufruf{a[0], "", a[1], "", false};
+    if ((a.size() == 4 || a.size() == 5) && a[0] == "bild" && a[1] == "uebersicht" &&
+        (a.size() == 4 || a[4] == "--dunkel"))
+        return Aufruf{a[0], a[1], a[2], a[3], a.size() == 5};
+    return std::nullopt;
+}
+
+// Text needs a QGuiApplication; a batch tool has no display, so it takes the offscreen
+// platform unless the caller chose one.
+std::unique_ptr<QGuiApplication> grafik_starten() {
+    if (QGuiApplication::instance() != nullptr) return nullptr;
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
+        std::string ordner = "/tmp/taktomat-export-" + std::to_string(::getuid());
+        ::mkdir(ordner.c_str(), 0700);
+        ::setenv("XDG_RUNTIME_DIR", ordner.c_str(), 1);
+    }
+    static int argc = 1;
+    static char name[] = "taktomat-export";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 } // namespace
 
 int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& aus,
@@ -77,19 +121,19 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
         aus << aufruf;
         return 0;
     }
-    if (argumente.size() != 2 ||
-        (argumente[0] != "produktform" && argumente[0] != "zeit" && argumente[0] != "frequenz")) {
+    std::optional<Aufruf> a = aufruf_lesen(argumente);
+    if (!a) {
         fehler << aufruf;
         return 2;
     }
-    const std::string& befehl = argumente[0];
 
     // The state as the program has it after start-up, then the program's load.
     Zustand z;
     datensatz_ruecksetzen(z);
     z.kenntext = kenntext_vorgabe;
+    farbschema_setzen(z, !a->dunkel);
     try {
-        datensatz_datei_lesen(argumente[1], z);
+        datensatz_datei_lesen(a->datei, z);
     } catch (const Datensatzfehler& f) {
         fehler << "taktomat-export: " << f.what() << '\n';
         return 1;
@@ -99,16 +143,28 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
     for (Nullstellenfehler f : {suche.zaehler, suche.nenner})
         if (f != Nullstellenfehler::keiner)
             fehler << "taktomat-export: " << eine_zeile(nullstellen_fehlertext(f)) << '\n';
+
+    if (a->befehl == "bild") {
+        auto app = grafik_starten();
+        Leinwand l;
+        uebersicht_rendern(l, z);
+        if (!l.bild().save(QString::fromStdString(a->ausgabe), "PNG")) {
+            fehler << "taktomat-export: " << a->ausgabe << " kann nicht geschrieben werden.\n";
+            return 1;
+        }
+        return 0;
+    }
+
     z.zo_betr = z.zo_wink = z.zp_betr = z.zp_wink = Wurzeln{};
     kartesisch_nach_polar(z);
     zeitverhalten_berechnen(z);
     frequenzgang_berechnen(z);
 
-    if (befehl == "zeit") {
+    if (a->befehl == "zeit") {
         aus << "k,g,h\n";
         for (int k = 0; k <= 120; ++k)
             aus << k << ',' << csv_zahl(z.g[k]) << ',' << csv_zahl(z.h[k]) << '\n';
-    } else if (befehl == "frequenz") {
+    } else if (a->befehl == "frequenz") {
         aus << "i,f_fs,betrag,db,phi,re,im\n";
         for (int i = 0; i <= n_freq; ++i)
             aus << i << ',' << csv_zahl(i * z.fmax_fs / n_freq) << ',' << csv_zahl(z.fg_betrag[i])

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -56,6 +58,7 @@ TEST_F(Export, WrongCallsAndBadFiles) {
     EXPECT_EQ(rufen({}).code, 2);
     EXPECT_EQ(rufen({"zeit"}).code, 2);
     EXPECT_EQ(rufen({"bild", "x.dat"}).code, 2);
+    EXPECT_EQ(rufen({"bild", "zeittabelle", "x.dat", "x.png"}).code, 2);
     Aufruf hilfe = rufen({"--help"});
     EXPECT_EQ(hilfe.code, 0);
     EXPECT_NE(hilfe.aus.find("produktform|zeit|frequenz"), std::string::npos);
@@ -109,7 +112,7 @@ TEST_F(Export, TimeAndFrequencyTables) {
     EXPECT_EQ(frequenz[0], "i,f_fs,betrag,db,phi,re,im");
     // At f = 0 (evaluated at 0.001) |G| is near 2; the nominal f_fs of the last row is 0.1.
     EXPECT_EQ(frequenz[1].substr(0, 2), "0,");
-    EXPECT_EQ(frequenz[401].substr(0, 26), "400,1.00000000000000000000");
+    EXPECT_EQ(frequenz[401].substr(0, 24), "400,1.000000000000000000"); // i·fmax/n, nominal
 }
 
 TEST_F(Export, RootSearchFailureIsReportedAndStillExitsZero) {
@@ -123,6 +126,30 @@ TEST_F(Export, RootSearchFailureIsReportedAndStillExitsZero) {
     EXPECT_EQ(z[2], "Nn,6"); // no zero rows: nothing was found
     EXPECT_EQ(z[4], "pol,0.00000000000000000000e+00,0.00000000000000000000e+00,6");
     EXPECT_EQ(z.back(), "erfolg,0,1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Export, OverviewPictureInBothSchemes) {
+    std::string pfad = datei("T.DAT", {1, 0, -0.25L}, {1, -1, 0.5L});
+    for (bool dunkel : {false, true}) {
+        std::string png = (ordner_ / (dunkel ? "dunkel.png" : "hell.png")).string();
+        std::vector<std::string> argumente{"bild", "uebersicht", pfad, png};
+        if (dunkel) argumente.push_back("--dunkel");
+        Aufruf a = rufen(argumente);
+        ASSERT_EQ(a.code, 0) << a.fehler;
+        QImage bild(QString::fromStdString(png));
+        ASSERT_EQ(bild.size(), QSize(1024, 740));
+        const QRgb hintergrund = dunkel ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        const QRgb vordergrund = dunkel ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+        EXPECT_EQ(bild.pixel(1020, 100), hintergrund); // right of the outer frame
+        EXPECT_EQ(bild.pixel(142, 100), vordergrund);  // the outer frame's left edge
+        EXPECT_EQ(bild.pixel(1015, 100), vordergrund); // and its right edge
+    }
+    EXPECT_EQ(rufen({"bild", "uebersicht", pfad, "/proc/x.png"}).code, 1);
+    EXPECT_EQ(rufen({"bild", "uebersicht", pfad, "x.png", "--hell"}).code, 2);
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// The overview as one picture: clears the drawing area, draws the coefficient column, the
+// pole-zero plan and the product form from the current forms, derives the polar form, then
+// computes each result right before the charts that show it. The main window's redraw and
+// the batch tool both call exactly this.
+
+#include "graphics/leinwand.h"
+
+namespace taktomat {
+
+void uebersicht_rendern(Leinwand& l, Zustand& z);
+
+// The colours of the light (hell = true) or the dark scheme: window colour, foreground and
+// disc fill always change together.
+void farbschema_setzen(Zustand& z, bool hell);
+
+} // namespace taktomat
