@@ -9,7 +9,9 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -97,6 +99,18 @@ std::optional<Aufruf> aufruf_lesen(const std::vector<std::string>& a) {
     return std::nullopt;
 }
 
+// The number of a file named TAKTOMATnn.DAT, which the program shows with the data set; 0
+// for any other name.
+int nummer_aus_dateiname(const std::string& pfad) {
+    std::string name = std::filesystem::path(pfad).filename().string();
+    for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (name.size() == 14 && name.rfind("TAKTOMAT", 0) == 0 && name.substr(10) == ".DAT" &&
+        std::isdigit(static_cast<unsigned char>(name[8])) &&
+        std::isdigit(static_cast<unsigned char>(name[9])))
+        return (name[8] - '0') * 10 + (name[9] - '0');
+    return 0;
+}
+
 // Text needs a QGuiApplication; a batch tool has no display, so it takes the offscreen
 // platform unless the caller chose one.
 std::unique_ptr<QGuiApplication> grafik_starten() {
@@ -132,6 +146,7 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
     datensatz_ruecksetzen(z);
     z.kenntext = kenntext_vorgabe;
     farbschema_setzen(z, !a->dunkel);
+    z.datensatz_nr = static_cast<std::uint8_t>(nummer_aus_dateiname(a->datei));
     try {
         datensatz_datei_lesen(a->datei, z);
     } catch (const Datensatzfehler& f) {
