@@ -22,6 +22,9 @@ inline std::string text_e4(Real x) {
 
 // Fixed-point text, right-aligned with blanks to at least `breite` characters.
 std::string text_fest(Real x, int breite, int nachkomma);
+// The same, but a negative value that rounds to zero at the given decimals is written
+// without its minus sign: 20·log10 of a product that lands just below 1 reads "0.00".
+std::string text_fest_ohne_minus_null(Real x, int breite, int nachkomma);
 
 // Coefficient column: "+" for values >= 0, a blank after the sixth character (15 in all);
 // |x| < 1E-100 gives " 0.000".

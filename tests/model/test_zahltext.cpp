@@ -135,12 +135,9 @@ TEST(Zahltext, FixedPointWithoutNegativeZero) {
     const struct {
         Real x;
         const char* text;
-    } faelle[] = {{-4.7E-19L, "   0.00"},
-                  {-0.004L, "   0.00"},
-                  {-0.006L, "  -0.01"},
-                  {-40, " -40.00"},
-                  {20, "  20.00"},
-                  {-std::numeric_limits<Real>::infinity(), "   -INF"}};
+    } faelle[] = {{-4.7E-19L, "   0.00"}, {-0.004L, "   0.00"},
+                  {-0.006L, "  -0.01"},   {-40, " -40.00"},
+                  {20, "  20.00"},        {-std::numeric_limits<Real>::infinity(), "   -INF"}};
     for (const auto& f : faelle)
         EXPECT_EQ(text_fest_ohne_minus_null(f.x, 7, 2), f.text) << static_cast<double>(f.x);
     EXPECT_EQ(text_fest_ohne_minus_null(-1E-9L, 0, 2), "0.00");

@@ -1,0 +1,99 @@
+// The pseudo-3D image of |G(z)| for a system of six poles and six zeros: the whole image
+// (surface sampling and drawing) with all mesh lines and with only the visible ones, and
+// its two expensive parts on their own.
+
+#include "pseudo3d/bild3d.h"
+#include "pseudo3d/flaeche.h"
+#include "pseudo3d/verdeckung.h"
+
+#include <QGuiApplication>
+#include <QtGlobal>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace taktomat;
+
+namespace {
+
+// Degree 6 over degree 6: two pole pairs and a double real pole, two zero pairs and two
+// real zeros, one of them outside the unit circle, poles close to it for tall peaks.
+Zustand sechs_pole_sechs_nullstellen() {
+    Zustand z;
+    datensatz_ruecksetzen(z);
+    z.Qz = 0.5L;
+    z.Qn = 2;
+    const auto pol = [&](int n, Real re, Real im, int v) {
+        z.zp_re[n] = re;
+        z.zp_im[n] = im;
+        z.vp[n] = static_cast<std::uint8_t>(v);
+    };
+    const auto nullstelle = [&](int n, Real re, Real im) {
+        z.zo_re[n] = re;
+        z.zo_im[n] = im;
+        z.vo[n] = 1;
+    };
+    pol(1, 0.8L, 0.45L, 1);
+    pol(2, -0.3L, -0.7L, 1);
+    pol(4, 0.5L, 0, 2);
+    nullstelle(1, -1, 0);
+    nullstelle(2, 0.2L, 1.1L);
+    nullstelle(5, -0.6L, 0.5L);
+    nullstelle(6, 1.5L, 0);
+    z.Nz = 6;
+    z.Nn = 6;
+    return z;
+}
+
+void BM_Bild3d(benchmark::State& state) {
+    Zustand z = sechs_pole_sechs_nullstellen();
+    z.nur_sichtbare = state.range(0) != 0;
+    Leinwand l;
+    for (auto _ : state) {
+        bild_3d_zeichnen(l, z);
+        benchmark::DoNotOptimize(l.bild().constBits());
+    }
+}
+BENCHMARK(BM_Bild3d)->ArgName("nur_sichtbare")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_GitterBerechnen(benchmark::State& state) {
+    const Zustand z = sechs_pole_sechs_nullstellen();
+    auto f = std::make_unique<Flaeche>();
+    for (auto _ : state) {
+        gitter_berechnen(z, *f);
+        benchmark::DoNotOptimize(f->gitter_y.data());
+    }
+}
+BENCHMARK(BM_GitterBerechnen)->Unit(benchmark::kMillisecond);
+
+// The running minimum against the literal scan of every grid point.
+void BM_Sichtbarkeit(benchmark::State& state) {
+    const Zustand z = sechs_pole_sechs_nullstellen();
+    auto f = std::make_unique<Flaeche>();
+    gitter_berechnen(z, *f);
+    auto s = std::make_unique<Sichtbarkeit>();
+    const bool literal = state.range(0) != 0;
+    for (auto _ : state) {
+        if (literal) {
+            for (int i = 0; i <= gitter_max; ++i)
+                for (int j = 0; j <= gitter_max; ++j) s->sichtbar[i][j] = punkt_sichtbar(*f, i, j);
+        } else {
+            sichtbarkeit_berechnen(*f, *s);
+        }
+        benchmark::DoNotOptimize(s->sichtbar.data());
+    }
+}
+BENCHMARK(BM_Sichtbarkeit)->ArgName("literal")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

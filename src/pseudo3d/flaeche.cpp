@@ -1,0 +1,212 @@
+#include "pseudo3d/flaeche.h"
+
+#include "model/zahltext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace taktomat {
+
+namespace {
+
+Real quadrat(Real t) {
+    return t * t;
+}
+
+// f to the power v by repeated multiplication, as the magnitude is defined.
+Real potenz(Real f, int v) {
+    Real p = 1;
+    for (int k = 0; k < v; ++k) p = p * f;
+    return p;
+}
+
+// The same for v >= 1, starting from f instead of 1·f.
+Real potenz_ab_faktor(Real f, int v) {
+    Real p = f;
+    for (int k = 1; k < v; ++k) p = p * f;
+    return p;
+}
+
+// The squared distance factor of one entry at (x, y): both conjugates for a pair entry.
+Real faktor(Real x, Real y, Real re, Real im) {
+    if (im != 0) return (quadrat(x - re) + quadrat(y - im)) * (quadrat(x - re) + quadrat(y + im));
+    return quadrat(x - re) + quadrat(y);
+}
+
+// The colour ramp's key colours as (red, green, blue).
+struct Rgb {
+    int r, g, b;
+};
+constexpr Rgb weiss{255, 255, 255}, gelb{255, 255, 0}, rot{255, 0, 0}, magenta{255, 0, 255},
+    gruen{0, 255, 0}, cyan{0, 255, 255}, blau{0, 0, 255}, schwarz{0, 0, 0};
+
+// Segment width Round(256 / 6).
+constexpr int segment_breite = 43;
+
+// One entry of the product form prepared for the whole grid: the terms that depend on i
+// only and on j only are computed once, each exactly as faktor() computes it, so the
+// factor at (i, j) comes out bit for bit the same.
+struct Eintrag {
+    bool paar;
+    int v;
+    std::array<Real, gitter_punkte> x_term;  // (x - re)²
+    std::array<Real, gitter_punkte> y_term1; // (y - im)² for a pair, y² otherwise
+    std::array<Real, gitter_punkte> y_term2; // (y + im)² for a pair
+};
+
+void eintraege_sammeln(std::vector<Eintrag>& liste, const Wurzeln& re, const Wurzeln& im,
+                       const Vielfachheiten& v) {
+    for (int n = 1; n <= 6; ++n) {
+        if (v[n] == 0) continue;
+        Eintrag& e = liste.emplace_back();
+        e.paar = im[n] != 0;
+        e.v = v[n];
+        for (int k = 0; k <= gitter_max; ++k) {
+            const Real w = index_zu_wert(k);
+            e.x_term[k] = quadrat(w - re[n]);
+            e.y_term1[k] = e.paar ? quadrat(w - im[n]) : quadrat(w);
+            e.y_term2[k] = e.paar ? quadrat(w + im[n]) : 0;
+        }
+    }
+}
+
+Real eintrag_faktor(const Eintrag& e, int i, int j) {
+    if (e.paar) return (e.x_term[i] + e.y_term1[j]) * (e.x_term[i] + e.y_term2[j]);
+    return e.x_term[i] + e.y_term1[j];
+}
+
+// The colour of step s = Round(L·255) of the ramp.
+Farbe farbe_zu_stufe(int s, bool hintergrund_hell) {
+    const Rgb schluessel[7] = {
+        blau, cyan, gruen, gelb, rot, magenta, hintergrund_hell ? schwarz : weiss};
+    for (int p = 1; p <= 6; ++p) {
+        const int anfang = (p - 1) * segment_breite;
+        if (s < anfang || s > p * segment_breite - 1) continue;
+        const Rgb a = schluessel[p - 1];
+        const Rgb b = schluessel[p];
+        const Real anteil = static_cast<Real>((s - anfang) * 6) / 256;
+        // Stored as bytes; the values stay within 0 .. 255 anyway.
+        const auto komponente = [&](int ac, int bc) -> Farbe {
+            return static_cast<std::uint8_t>(ac - Round(anteil * (ac - bc)));
+        };
+        return komponente(a.r, b.r) + 256 * komponente(a.g, b.g) + 65536 * komponente(a.b, b.b);
+    }
+    return 0xFFFFFF;
+}
+
+std::uint16_t bild_y(int y, int hoehe) {
+    return static_cast<std::uint16_t>(std::clamp(y - hoehe, 0, 0xFFFF));
+}
+
+Pegelstufen stufen_genau(Real betragsquadrat) {
+    const Real L = pegel_normiert(std::sqrt(betragsquadrat));
+    return {Round(L * hoehe_pegel_1), Round(L * 255)};
+}
+
+// How far a height or a colour step computed in double precision may come to the middle
+// between two integers and still round like the extended-precision level. The double
+// path is within about 1E-13 of it (one rounding of |G|² to double, one double log10);
+// this keeps a factor of 1E5 in hand.
+constexpr double rand_abstand = 1E-8;
+
+// Round of a non-negative x, or -1 when x lies too close to a rounding edge to decide.
+int sicher_runden(double x) {
+    const int n = static_cast<int>(x + 0.5);
+    const double rest = x + 0.5 - n;
+    return rest < rand_abstand || rest > 1 - rand_abstand ? -1 : n;
+}
+
+} // namespace
+
+Real index_zu_wert(int k) {
+    return static_cast<Real>(k) / 300 * 4 + -2;
+}
+
+int wert_zu_index(Real v) {
+    return Round((v + 2) / 4 * 300);
+}
+
+Bildpunkt projektion(int i, int j) {
+    return {bild_x0 + i + j, bild_y0 - j};
+}
+
+Real gitter_betrag(const Zustand& z, int i, int j) {
+    const Real x = index_zu_wert(i);
+    const Real y = index_zu_wert(j);
+    const Real q2 = quadrat(z.Qz / z.Qn);
+    Real p = 1;
+    for (int n = 1; n <= 6; ++n)
+        if (z.vo[n] > 0) p = p * potenz(faktor(x, y, z.zo_re[n], z.zo_im[n]), z.vo[n]);
+    Real d = 1;
+    for (int n = 1; n <= 6; ++n) {
+        if (z.vp[n] == 0) continue;
+        Real l = potenz(faktor(x, y, z.zp_re[n], z.zp_im[n]), z.vp[n]);
+        if (l < betrag_min) l = betrag_min;
+        d = d / l;
+    }
+    return std::sqrt(q2 * p * d);
+}
+
+Real pegel_normiert(Real betrag) {
+    if (betrag < betrag_min) betrag = betrag_min;
+    Real db = 20 * std::log10(betrag);
+    if (db > 60) db = 60;
+    // Written as "not >=" so that a NaN ends at the floor too.
+    if (!(db >= -40)) db = -40;
+    return (db + 40) / 100;
+}
+
+Pegelstufen stufen_zu_betragsquadrat(Real v) {
+    // Outside the range of double, and for a NaN, only the exact path knows.
+    if (!(v > 1E-300L && v < 1E300L)) return stufen_genau(v);
+    const double db = 10 * std::log10(static_cast<double>(v));
+    const double L = std::clamp((db + 40) / 100, 0.0, 1.0);
+    const int hoehe = sicher_runden(L * hoehe_pegel_1);
+    const int farbstufe = sicher_runden(L * 255);
+    if (hoehe < 0 || farbstufe < 0) return stufen_genau(v);
+    return {hoehe, farbstufe};
+}
+
+Farbe farbe_zu_pegel(Real L, bool hintergrund_hell) {
+    return farbe_zu_stufe(Round(L * 255), hintergrund_hell);
+}
+
+void gitter_berechnen(const Zustand& z, Flaeche& f) {
+    std::vector<Eintrag> nullstellen, pole;
+    nullstellen.reserve(6);
+    pole.reserve(6);
+    eintraege_sammeln(nullstellen, z.zo_re, z.zo_im, z.vo);
+    eintraege_sammeln(pole, z.zp_re, z.zp_im, z.vp);
+    const Real q2 = quadrat(z.Qz / z.Qn);
+    // The levels of pegel_normiert lie in 0 .. 1, so the steps in 0 .. 255.
+    std::array<Farbe, 256> farben;
+    for (int s = 0; s < 256; ++s) farben[s] = farbe_zu_stufe(s, z.hintergrund_hell);
+
+    for (int i = 0; i <= gitter_max; ++i) {
+        for (int j = 0; j <= gitter_max; ++j) {
+            // As in gitter_betrag, but the multiplications by the starting 1 are left out:
+            // 1·x is x exactly, so the bits stay the same.
+            Real p = 1;
+            bool erster = true;
+            for (const Eintrag& e : nullstellen) {
+                const Real pot = potenz_ab_faktor(eintrag_faktor(e, i, j), e.v);
+                p = erster ? pot : p * pot;
+                erster = false;
+            }
+            Real d = 1;
+            for (const Eintrag& e : pole) {
+                Real l = potenz_ab_faktor(eintrag_faktor(e, i, j), e.v);
+                if (l < betrag_min) l = betrag_min;
+                d = d / l;
+            }
+            const Pegelstufen st = stufen_zu_betragsquadrat(q2 * p * d);
+            f.gitter_farbe[i][j] = st.farbstufe >= 0 && st.farbstufe < 256
+                                       ? farben[st.farbstufe]
+                                       : farbe_zu_stufe(st.farbstufe, z.hintergrund_hell);
+            f.gitter_y[i][j] = bild_y(projektion(i, j).y, st.hoehe);
+        }
+    }
+}
+
+} // namespace taktomat
