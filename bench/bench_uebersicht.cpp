@@ -1,7 +1,10 @@
-// The whole overview: computations and drawing into the image, one call of the renderer.
+// The whole overview (computations and drawing into the image, one call of the renderer)
+// and the two value tables.
 
 #include "analysis/umformung.h"
+#include "graphics/koeffizienten.h"
 #include "graphics/uebersicht.h"
+#include "graphics/wertetabellen.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -34,6 +37,24 @@ void BM_Uebersicht(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Uebersicht)->Unit(benchmark::kMillisecond);
+
+// Each value table with the coefficient column beside it, as the view switch draws it.
+template <void (*tabelle)(Leinwand&, const Zustand&)>
+void BM_Tabelle(benchmark::State& state) {
+    Leinwand l;
+    Zustand z = beispiel();
+    uebersicht_rendern(l, z);
+    for (auto _ : state) {
+        zeichenflaeche_loeschen(l, z);
+        koeffizienten_zeichnen(l, z);
+        tabelle(l, z);
+        benchmark::DoNotOptimize(l.bild().constBits());
+    }
+}
+BENCHMARK(BM_Tabelle<zeittabelle_zeichnen>)->Name("BM_Zeittabelle")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tabelle<frequenztabelle_zeichnen>)
+    ->Name("BM_Frequenztabelle")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

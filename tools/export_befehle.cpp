@@ -3,7 +3,10 @@
 #include "analysis/frequenzgang.h"
 #include "analysis/umformung.h"
 #include "analysis/zeitverhalten.h"
+#include "graphics/koeffizienten.h"
 #include "graphics/uebersicht.h"
+#include "graphics/wertetabellen.h"
+#include "pseudo3d/bild3d.h"
 #include "storage/datensatzdatei.h"
 
 #include <QGuiApplication>
@@ -11,9 +14,9 @@
 
 #include <cctype>
 #include <cmath>
-#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -26,7 +29,8 @@ namespace {
 
 constexpr const char* aufruf =
     "Aufruf: taktomat-export produktform|zeit|frequenz DATEI.DAT\n"
-    "        taktomat-export bild uebersicht DATEI.DAT AUSGABE.png [--dunkel]\n"
+    "        taktomat-export bild ANSICHT DATEI.DAT AUSGABE.png [--dunkel]\n"
+    "        ANSICHT: uebersicht, zeittabelle, frequenztabelle, 3d, 3d-sichtbar\n"
     "\n"
     "Liest einen Datensatz (TAKTOMATnn.DAT) wie das Programm und schreibt CSV:\n"
     "  produktform  Nullstellen und Pole mit Vielfachheit, Konstanten, Grade und\n"
@@ -35,8 +39,9 @@ constexpr const char* aufruf =
     "  frequenz     Frequenzgang an 401 Punkten von f/fs = 0 bis fmax/fs\n"
     "Jede reelle Zahl hat 21 gültige Stellen und \".\" als Dezimaltrennzeichen.\n"
     "\n"
-    "bild uebersicht schreibt die Übersichtsgrafik als PNG von 1024 x 740 Pixeln,\n"
-    "mit --dunkel auf dunklem Grund.\n";
+    "bild schreibt eine Ansicht des Programms als PNG von 1024 x 740 Pixeln, mit\n"
+    "--dunkel auf dunklem Grund: die Übersichtsgrafik, eine der Wertetabellen oder\n"
+    "das Pseudo-3D-Bild von |G(z)| mit allen oder nur den sichtbaren Linien.\n";
 
 // 21 significant digits: enough for every long double to come back bit for bit.
 std::string csv_zahl(Real x) {
@@ -93,7 +98,9 @@ struct Aufruf {
 std::optional<Aufruf> aufruf_lesen(const std::vector<std::string>& a) {
     if (a.size() == 2 && (a[0] == "produktform" || a[0] == "zeit" || a[0] == "frequenz"))
         return Aufruf{a[0], "", a[1], "", false};
-    if ((a.size() == 4 || a.size() == 5) && a[0] == "bild" && a[1] == "uebersicht" &&
+    if ((a.size() == 4 || a.size() == 5) && a[0] == "bild" &&
+        (a[1] == "uebersicht" || a[1] == "zeittabelle" || a[1] == "frequenztabelle" ||
+         a[1] == "3d" || a[1] == "3d-sichtbar") &&
         (a.size() == 4 || a[4] == "--dunkel"))
         return Aufruf{a[0], a[1], a[2], a[3], a.size() == 5};
     return std::nullopt;
@@ -109,6 +116,23 @@ int nummer_aus_dateiname(const std::string& pfad) {
         std::isdigit(static_cast<unsigned char>(name[9])))
         return (name[8] - '0') * 10 + (name[9] - '0');
     return 0;
+}
+
+// The views as the program shows them after the view switch: the tables and the 3D image
+// show the results of the overview drawn before them.
+void ansicht_zeichnen(Leinwand& l, Zustand& z, const std::string& ansicht) {
+    uebersicht_rendern(l, z);
+    if (ansicht == "zeittabelle" || ansicht == "frequenztabelle") {
+        zeichenflaeche_loeschen(l, z);
+        koeffizienten_zeichnen(l, z);
+        if (ansicht == "zeittabelle")
+            zeittabelle_zeichnen(l, z);
+        else
+            frequenztabelle_zeichnen(l, z);
+    } else if (ansicht != "uebersicht") {
+        z.nur_sichtbare = ansicht == "3d-sichtbar";
+        bild_3d_zeichnen(l, z);
+    }
 }
 
 // Text needs a QGuiApplication; a batch tool has no display, so it takes the offscreen
@@ -162,7 +186,7 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
     if (a->befehl == "bild") {
         auto app = grafik_starten();
         Leinwand l;
-        uebersicht_rendern(l, z);
+        ansicht_zeichnen(l, z, a->ansicht);
         if (!l.bild().save(QString::fromStdString(a->ausgabe), "PNG")) {
             fehler << "taktomat-export: " << a->ausgabe << " kann nicht geschrieben werden.\n";
             return 1;

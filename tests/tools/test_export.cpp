@@ -58,7 +58,7 @@ TEST_F(Export, WrongCallsAndBadFiles) {
     EXPECT_EQ(rufen({}).code, 2);
     EXPECT_EQ(rufen({"zeit"}).code, 2);
     EXPECT_EQ(rufen({"bild", "x.dat"}).code, 2);
-    EXPECT_EQ(rufen({"bild", "zeittabelle", "x.dat", "x.png"}).code, 2);
+    EXPECT_EQ(rufen({"bild", "zeitverhalten", "x.dat", "x.png"}).code, 2);
     Aufruf hilfe = rufen({"--help"});
     EXPECT_EQ(hilfe.code, 0);
     EXPECT_NE(hilfe.aus.find("produktform|zeit|frequenz"), std::string::npos);
@@ -149,6 +149,19 @@ TEST_F(Export, OverviewPictureInBothSchemes) {
         EXPECT_EQ(bild.pixel(1015, 100), vordergrund); // and its right edge
     }
     EXPECT_EQ(rufen({"bild", "uebersicht", pfad, "/proc/x.png"}).code, 1);
+
+    // The other views: the tables keep the coefficient column and the outer frame, the
+    // 3D image uses the whole area (its base plane's front edge runs along y = 630).
+    for (const char* ansicht : {"zeittabelle", "frequenztabelle", "3d", "3d-sichtbar"}) {
+        std::string png = (ordner_ / (std::string(ansicht) + ".png")).string();
+        Aufruf a = rufen({"bild", ansicht, pfad, png});
+        ASSERT_EQ(a.code, 0) << ansicht << a.fehler;
+        QImage bild(QString::fromStdString(png));
+        ASSERT_EQ(bild.size(), QSize(1024, 740));
+        const bool tabelle = ansicht[0] != '3';
+        EXPECT_EQ(bild.pixel(142, 100) == qRgb(0, 0, 0), tabelle) << ansicht;
+        EXPECT_EQ(bild.pixel(0, 100) == qRgb(0, 0, 0), tabelle) << ansicht; // column frame
+    }
     EXPECT_EQ(rufen({"bild", "uebersicht", pfad, "x.png", "--hell"}).code, 2);
 }
 
