@@ -10,7 +10,7 @@
 
 namespace taktomat {
 
-void uebersicht_rendern(Leinwand& l, Zustand& z) {
+void uebersicht_rendern(Leinwand& l, Zustand& z, const std::function<void()>& nach_polarform) {
     zeichenflaeche_loeschen(l, z);
     koeffizienten_zeichnen(l, z);
     // The plan and the product form show the cartesian form, before the polar one is derived.
@@ -18,6 +18,7 @@ void uebersicht_rendern(Leinwand& l, Zustand& z) {
     produktform_zeichnen(l, z);
     z.zo_betr = z.zp_betr = z.zo_wink = z.zp_wink = Wurzeln{};
     kartesisch_nach_polar(z);
+    if (nach_polarform) nach_polarform();
     zeitverhalten_berechnen(z);
     eia_zeichnen(l, z);
     esa_zeichnen(l, z);

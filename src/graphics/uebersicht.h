@@ -6,9 +6,13 @@
 
 #include "graphics/leinwand.h"
 
+#include <functional>
+
 namespace taktomat {
 
-void uebersicht_rendern(Leinwand& l, Zustand& z);
+// nach_polarform runs right after the polar form has been derived and before the time
+// responses are computed: the main window refills its polar mask there.
+void uebersicht_rendern(Leinwand& l, Zustand& z, const std::function<void()>& nach_polarform = {});
 
 // The colours of the light (hell = true) or the dark scheme: window colour, foreground and
 // disc fill always change together.

@@ -1,7 +1,11 @@
-// The program: one window over the off-screen picture of the overview.
+// The program: the application object, the main window, the event loop.
+
+#include "masks/meldung_qt.h"
+#include "shell/hauptfenster.h"
+#include "shell/zeichenflaeche.h"
 
 #include <QApplication>
-#include <QWidget>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,10 +19,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
-    QWidget fenster;
-    fenster.setWindowTitle(QStringLiteral("TAKTOMAT"));
-    fenster.setFixedSize(1024, 740);
-    fenster.setStyleSheet(QStringLiteral("background: white"));
+    QApplication::setApplicationName(QStringLiteral("taktomat"));
+    QApplication::setDesktopFileName(QStringLiteral("taktomat"));
+
+    taktomat::MeldungenQt meldungen;
+    taktomat::TForm1 fenster(meldungen);
+    meldungen.eltern_setzen(&fenster);
+    // For timing the start-up: end as soon as the first overview is on the screen.
+    if (qEnvironmentVariableIsSet("TAKTOMAT_NACH_ERSTEM_BILD_BEENDEN"))
+        fenster.zeichenflaeche().nach_erstem_bild(
+            [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
     fenster.show();
     return app.exec();
 }

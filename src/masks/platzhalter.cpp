@@ -1,2 +1,0 @@
-// Filled by the later work on this layer.
-namespace taktomat {}

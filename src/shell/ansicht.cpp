@@ -1,0 +1,46 @@
+// The view switch: the overview, the two value tables and the pseudo-3D image.
+
+#include "graphics/koeffizienten.h"
+#include "graphics/wertetabellen.h"
+#include "pseudo3d/bild3d.h"
+#include "shell/hauptfenster.h"
+#include "shell/zeichenflaeche.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+
+namespace taktomat {
+
+void TForm1::CBwahl_click() {
+    const int ansicht = st_.CBwahl->currentIndex();
+    if (ansicht == 0) {
+        uebersicht_zeichnen();
+        return;
+    }
+    zeichenflaeche_loeschen(leinwand_, z_);
+    vollbildleiste_zeigen(st_);
+    koeffizienten_zeichnen(leinwand_, z_);
+    if (ansicht == 1) {
+        zeittabelle_zeichnen(leinwand_, z_);
+    } else if (ansicht == 2) {
+        frequenztabelle_zeichnen(leinwand_, z_);
+    } else {
+        st_.RG_hide->show();
+        bild_3d_zeichnen(leinwand_, z_);
+    }
+    neu_anzeigen();
+}
+
+void TForm1::Btabende_click() {
+    st_.CBwahl->setCurrentIndex(0);
+    uebersicht_zeichnen();
+}
+
+void TForm1::rg_hide_click() {
+    z_.nur_sichtbare = auswahl(st_.RG_hide_auswahl) == 1;
+    bild_3d_zeichnen(leinwand_, z_);
+    neu_anzeigen();
+}
+
+} // namespace taktomat

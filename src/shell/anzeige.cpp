@@ -1,0 +1,50 @@
+// The overview redraw and the handlers of the display settings in the bottom bar.
+
+#include "graphics/frequenzdiagramme.h"
+#include "graphics/uebersicht.h"
+#include "shell/hauptfenster.h"
+#include "shell/zeichenflaeche.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace taktomat {
+
+void TForm1::uebersicht_zeichnen() {
+    auswahl_setzen(st_.RG_hide_auswahl, 0);
+    st_.RG_hide->hide();
+    z_.nur_sichtbare = false;
+    st_.CBdatensaetze->hide();
+    st_.RGlinear->show();
+    st_.Btabende->hide();
+    uebersichtsleiste_zeigen(st_);
+    uebersicht_rendern(leinwand_, z_, [this] { prod_betrwink_fuellen(); });
+    neu_anzeigen();
+}
+
+void TForm1::CBnzeit_click() {
+    z_.n_zeit = nzeit_tabelle.at(static_cast<std::size_t>(st_.CBnzeit->currentIndex())).wert;
+    uebersicht_zeichnen();
+}
+
+void TForm1::CBfmax_click() {
+    z_.fmax_fs = fmax_tabelle.at(static_cast<std::size_t>(st_.CBfmax->currentIndex())).wert;
+    uebersicht_zeichnen();
+}
+
+void TForm1::linear_click() {
+    z_.fg_linear = auswahl(st_.RGlinear_auswahl) == 0;
+    betrag_zeichnen(leinwand_, z_);
+    neu_anzeigen();
+}
+
+void TForm1::BhintergrundClick() {
+    farbschema_setzen(z_, !z_.hintergrund_hell);
+    fensterfarben_setzen(this, st_, z_);
+    repaint();
+    uebersicht_zeichnen();
+}
+
+} // namespace taktomat

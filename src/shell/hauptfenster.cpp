@@ -1,0 +1,115 @@
+#include "shell/hauptfenster.h"
+
+#include "graphics/uebersicht.h"
+#include "shell/zeichenflaeche.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace taktomat {
+
+TForm1::TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm)
+    : meldungen_(meldungen), bildschirm_(std::move(bildschirm)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("PROGRAMM  TAKTOMAT"));
+    QFont grundschrift(QStringLiteral("Arial"));
+    grundschrift.setPixelSize(11);
+    setFont(grundschrift);
+    setAutoFillBackground(true);
+    setFixedSize(Leinwand::breite, Leinwand::hoehe);
+    // The drawing area first, so that every control lies in front of it.
+    flaeche_ = new Zeichenflaeche(leinwand_, this);
+    st_ = steuerelemente_anlegen(this);
+    fensterfarben_setzen(this, st_, z_);
+    verbinden();
+    ausfuehren(&TForm1::Form_create);
+}
+
+void TForm1::ausfuehren(void (TForm1::*handler)()) {
+    mit_fehlerbericht(meldungen_, [&] { (this->*handler)(); });
+    // A handler ended by a fault has drawn part of its picture: show what is there.
+    flaeche_->update();
+}
+
+void TForm1::verbinden() {
+    // activated: the user's choice only, also of the item already shown; setting an item
+    // from the program runs no handler.
+    connect(st_.CBnzeit, &QComboBox::activated, this,
+            [this] { ausfuehren(&TForm1::CBnzeit_click); });
+    connect(st_.CBfmax, &QComboBox::activated, this, [this] { ausfuehren(&TForm1::CBfmax_click); });
+    connect(st_.CBwahl, &QComboBox::activated, this, [this] { ausfuehren(&TForm1::CBwahl_click); });
+    connect(st_.Bhintergrund, &QPushButton::clicked, this,
+            [this] { ausfuehren(&TForm1::BhintergrundClick); });
+    connect(st_.Btabende, &QPushButton::clicked, this,
+            [this] { ausfuehren(&TForm1::Btabende_click); });
+    // A radio group reports a change of its selection, not a click on the selected item.
+    connect(st_.RGlinear_auswahl, &QButtonGroup::idToggled, this, [this](int, bool an) {
+        if (an) ausfuehren(&TForm1::linear_click);
+    });
+    connect(st_.RG_hide_auswahl, &QButtonGroup::idToggled, this, [this](int, bool an) {
+        if (an) ausfuehren(&TForm1::rg_hide_click);
+    });
+}
+
+void TForm1::Form_create() {
+    const Bildschirm b = bildschirm_();
+    if (const auto text = bildschirm_meldung(b))
+        meldungen_.melden(*text, Meldungsart::information, Knoepfe::ok);
+    dezimalpunkt_setzen();
+    z_.farbe_hintergrund = z_.hintergrund_hell ? farbe_hintergrund_hell : farbe_hintergrund_dunkel;
+    for (QFrame* m : {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz}) maske_verbergen(m);
+    st_.RGlinear->move(800, 306);
+    datensatz_ruecksetzen(z_);
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // The window becomes active when it is first shown; later activations (after a
+    // message box, say) do not start the program again.
+    if (!aktiviert_) {
+        aktiviert_ = true;
+        ausfuehren(&TForm1::Form_aktiv);
+    }
+}
+
+void TForm1::Form_aktiv() {
+    dezimalpunkt_setzen();
+    z_.kenntext = kenntext_vorgabe;
+    z_.farbe_vordergrund = z_.hintergrund_hell ? 0x000000 : 0xFFFFFF;
+    fensterfarben_setzen(this, st_, z_);
+    // Outer size 1024 x 740: the client area is what remains inside the frame, when the
+    // window system has reported one by now.
+    const QSize rahmen = frameGeometry().size() - geometry().size();
+    setFixedSize(1024 - rahmen.width(), 740 - rahmen.height());
+    const Bildschirm b = bildschirm_();
+    const Fensterposition p = fensterposition(b, frameGeometry().width(), frameGeometry().height());
+    move(x(), p.oben);
+    z_.fenster_oben = y();
+    move(p.links, y());
+    z_.fenster_links = x();
+    setWindowTitle(QString::fromUtf8(fenstertitel));
+    datensatz_ruecksetzen(z_);
+    for (QFrame* m : {st_.Pdiffgl, st_.Psz, st_.Ppz}) maske_verbergen(m);
+    st_.CBdatensaetze->hide();
+    st_.CBdatensaetze->move(100, 150);
+    st_.RG_hide->move(912, 623);
+    st_.RG_hide->hide();
+    z_.nur_sichtbare = false;
+    fensterfarben_setzen(this, st_, z_);
+    uebersicht_zeichnen();
+}
+
+void TForm1::neu_anzeigen() {
+    flaeche_->update();
+}
+
+void TForm1::prod_betrwink_fuellen() {
+    if (polarmaske_fuellen_) polarmaske_fuellen_();
+}
+
+} // namespace taktomat

@@ -1,0 +1,80 @@
+#pragma once
+// The main window TForm1.
+//
+// Data flow: every user event arrives at one handler of TForm1. The handler reads its
+// control, changes the Zustand, and ends in uebersicht_zeichnen (or, for the full-area views
+// and the magnitude chart, in the one drawing routine concerned). Drawing goes into the
+// canvas's off-screen image only; the handler then asks the drawing area to repaint, which
+// copies the image to the screen. The window itself computes and draws nothing: the
+// handlers' steps are in start.cpp (screen and placement), steuerelemente.cpp (controls and
+// their visibility) and the graphics and pseudo-3D layers. Each handler runs under the
+// general error report (model/meldung.h), so a fault ends the handler in an error box and
+// the window waits for the next event.
+
+#include "graphics/leinwand.h"
+#include "model/meldung.h"
+#include "model/zustand.h"
+#include "shell/start.h"
+#include "shell/steuerelemente.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace taktomat {
+
+class Zeichenflaeche;
+
+class TForm1 : public QWidget {
+  public:
+    // Creates the window and its controls and runs Form_create; showing it for the first
+    // time runs Form_aktiv. Messages go to `meldungen`; the screen is asked through
+    // `bildschirm`.
+    explicit TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm = bildschirm_abfragen);
+
+    void Form_create();
+    void Form_aktiv();
+
+    // Sets the controls of the overview, then recomputes and redraws the whole overview.
+    void uebersicht_zeichnen();
+
+    void CBnzeit_click();
+    void CBfmax_click();
+    void linear_click();
+    void BhintergrundClick();
+    void CBwahl_click();
+    void Btabende_click();
+    void rg_hide_click();
+
+    // Refills the polar mask from the polar form the redraw has just derived. The masks
+    // register their fill here; until they do, it does nothing.
+    void prod_betrwink_fuellen();
+    void polarmaske_anmelden(std::function<void()> fuellen) {
+        polarmaske_fuellen_ = std::move(fuellen);
+    }
+
+    Zustand& zustand() { return z_; }
+    const Leinwand& leinwand() const { return leinwand_; }
+    Steuerelemente& steuerelemente() { return st_; }
+    Zeichenflaeche& zeichenflaeche() { return *flaeche_; }
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+
+  private:
+    // Runs a handler under the general error report.
+    void ausfuehren(void (TForm1::*handler)());
+    void verbinden();
+    void neu_anzeigen();
+
+    Meldungen& meldungen_;
+    Bildschirmquelle bildschirm_;
+    Zustand z_;
+    Leinwand leinwand_;
+    Zeichenflaeche* flaeche_;
+    Steuerelemente st_;
+    std::function<void()> polarmaske_fuellen_;
+    bool aktiviert_ = false;
+};
+
+} // namespace taktomat

@@ -1,0 +1,29 @@
+#pragma once
+// The drawing area: a widget over the whole client area, below every control, that shows
+// the canvas's off-screen image. It draws nothing of its own; the handlers draw into the
+// image and then call update().
+
+#include "graphics/leinwand.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace taktomat {
+
+class Zeichenflaeche : public QWidget {
+  public:
+    Zeichenflaeche(const Leinwand& leinwand, QWidget* eltern);
+
+    // Runs once, after the first picture has been put on the screen.
+    void nach_erstem_bild(std::function<void()> f) { nach_erstem_bild_ = std::move(f); }
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    const Leinwand& leinwand_;
+    std::function<void()> nach_erstem_bild_;
+};
+
+} // namespace taktomat

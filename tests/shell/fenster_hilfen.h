@@ -1,0 +1,100 @@
+#pragma once
+// A started main window with scripted message boxes and a chosen screen, and the helpers
+// the window tests share: choosing like the user, the visibility of the switched controls
+// and the pictures the views must show.
+
+#include "analysis/umformung.h"
+#include "gemeinsam/meldungen_skript.h"
+#include "graphics/leinwand.h"
+#include "shell/hauptfenster.h"
+#include "storage/datensatzdatei.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace taktomat {
+
+struct GestartetesFenster {
+    explicit GestartetesFenster(Bildschirm b = {1024, 768, 96.0})
+        : fenster(std::make_unique<TForm1>(meldungen, [b] { return b; })) {
+        fenster->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+    }
+
+    TForm1& f() { return *fenster; }
+    Zustand& z() { return fenster->zustand(); }
+    Steuerelemente& st() { return fenster->steuerelemente(); }
+    const QImage& bild() { return fenster->leinwand().bild(); }
+
+    MeldungenSkript meldungen;
+    std::unique_ptr<TForm1> fenster;
+};
+
+// A choice in a drop-down list as Qt reports the user's pick; then the pending layouts
+// are done, as the event loop would before the user's next move.
+inline void waehlen(QComboBox* c, int index) {
+    c->setCurrentIndex(index);
+    emit c->activated(index);
+    QApplication::processEvents();
+}
+
+// A click on the round mark of an item of a radio group (the item's widget may be wider
+// than what takes clicks).
+inline void anklicken(QButtonGroup* g, int index) {
+    QAbstractButton* b = g->button(index);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    QApplication::processEvents();
+}
+
+// The resonant example data set from docs/, in all forms, shown in the overview.
+inline void beispiel_laden(GestartetesFenster& g) {
+    Zustand& z = g.z();
+    datensatz_datei_lesen(TAKTOMAT_BEISPIEL, z);
+    koeffizienten_umkehren(z.b, z.a, z.c, z.d);
+    summe_nach_produkt(z);
+    waehlen(g.st().CBwahl, 0);
+}
+
+// The switched controls in the order of the visibility table's columns.
+struct Sichtbarkeit {
+    bool leiste; // Panel15, Panel1, Panel2, Bhintergrund, Bende
+    bool Bdruck, Btabende, RGlinear, RG_hide, CBdatensaetze;
+    bool operator==(const Sichtbarkeit&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& o, const Sichtbarkeit& s) {
+    return o << "leiste " << s.leiste << " Bdruck " << s.Bdruck << " Btabende " << s.Btabende
+             << " RGlinear " << s.RGlinear << " RG_hide " << s.RG_hide << " CBdatensaetze "
+             << s.CBdatensaetze;
+}
+
+inline Sichtbarkeit sichtbarkeit(Steuerelemente& st) {
+    const bool p15 = !st.Panel15->isHidden();
+    const bool leiste = p15 && !st.Panel1->isHidden() && !st.Panel2->isHidden() &&
+                        !st.Bhintergrund->isHidden() && !st.Bende->isHidden();
+    const bool keine = !p15 && st.Panel1->isHidden() && st.Panel2->isHidden() &&
+                       st.Bhintergrund->isHidden() && st.Bende->isHidden();
+    EXPECT_TRUE(leiste || keine) << "the bottom bar is partly shown";
+    return {leiste,
+            !st.Bdruck->isHidden(),
+            !st.Btabende->isHidden(),
+            !st.RGlinear->isHidden(),
+            !st.RG_hide->isHidden(),
+            !st.CBdatensaetze->isHidden()};
+}
+
+inline constexpr Sichtbarkeit sichtbar_uebersicht{true, true, false, true, false, false};
+inline constexpr Sichtbarkeit sichtbar_tabelle{false, true, true, false, false, false};
+inline constexpr Sichtbarkeit sichtbar_3d{false, true, true, false, true, false};
+
+} // namespace taktomat

@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# End to end: the real program on its own Xvfb screen (1024 x 768 x 24, no window manager),
+# driven with xdotool like a user: the overview's pixels at their places, a value table,
+# back, the pseudo-3D image, back, and the end of the program.
+# Usage: rauchtest.sh <path of taktomat>. Exit 77 (skipped) when Xvfb is not installed.
+set -u
+
+programm=$1
+if ! command -v Xvfb >/dev/null; then
+    echo "Xvfb ist nicht installiert: Test übersprungen."
+    exit 77
+fi
+for werkzeug in xdotool import convert; do
+    command -v "$werkzeug" >/dev/null || { echo "$werkzeug fehlt." >&2; exit 1; }
+done
+
+arbeit=$(mktemp -d)
+xvfb_pid=
+programm_pid=
+aufraeumen() {
+    [ -n "$programm_pid" ] && kill "$programm_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+
+fehler=0
+pruefen() { # <description> <expected> <actual>
+    if [ "$2" != "$3" ]; then
+        echo "FEHLER: $1: erwartet $2, gefunden $3" >&2
+        fehler=1
+    fi
+}
+
+# Xvfb picks a free display number itself and tells it through a pipe.
+exec 3>"$arbeit/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do
+    [ -s "$arbeit/display" ] && break
+    sleep 0.1
+done
+[ -s "$arbeit/display" ] || { echo "Xvfb startet nicht:" >&2; cat "$arbeit/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$arbeit/display")"
+mkdir -m 700 "$arbeit/xdg"
+export XDG_RUNTIME_DIR="$arbeit/xdg"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+(cd "$arbeit" && exec "$programm") >"$arbeit/programm.log" 2>&1 &
+programm_pid=$!
+
+bild() { import -window root "$arbeit/shot.png"; }
+farbe() { convert "$arbeit/shot.png" -format "%[hex:p{$1,$2}]" info:; }
+
+# Waits until pixel (x, y) has the colour, taking screenshots; at most about 10 s.
+warten_auf() { # <x> <y> <colour>
+    for _ in $(seq 50); do
+        bild
+        [ "$(farbe "$1" "$2")" = "$3" ] && return 0
+        kill -0 "$programm_pid" 2>/dev/null || break
+        sleep 0.2
+    done
+    return 1
+}
+
+gruen=00AF00
+schwarz=000000
+uebersicht_pruefen() { # <when>
+    warten_auf 453 200 "$gruen" || { echo "FEHLER: keine Übersicht $1" >&2; fehler=1; return; }
+    # The impulse of G = 1: a green stem from the zero line y = 309 up to its dot at y = 50.
+    for y in 52 100 200 309; do pruefen "Impuls x=453 y=$y $1" "$gruen" "$(farbe 453 $y)"; done
+    pruefen "Punkt des Impulses $1" "$schwarz" "$(farbe 453 50)"
+    # Frame lines between the columns and the rows of the overview.
+    pruefen "Rahmen x=433 $1" "$schwarz" "$(farbe 433 100)"
+    pruefen "Rahmen x=724 $1" "$schwarz" "$(farbe 724 100)"
+    pruefen "Rahmen y=339 $1" "$schwarz" "$(farbe 300 339)"
+    # |G| = 1: the green magnitude line on y = 50.
+    for x in 800 871 940; do pruefen "Betrag x=$x $1" "$gruen" "$(farbe $x 50)"; done
+}
+
+fenster=
+for _ in $(seq 100); do
+    fenster=$(xdotool search --name "PROGRAMM    TAKTOMAT" 2>/dev/null | head -n1)
+    [ -n "$fenster" ] && break
+    kill -0 "$programm_pid" 2>/dev/null || break
+    sleep 0.1
+done
+[ -n "$fenster" ] || { echo "FEHLER: kein Fenster" >&2; cat "$arbeit/programm.log" >&2; exit 1; }
+uebersicht_pruefen "nach dem Start"
+xdotool windowfocus --sync "$fenster"
+
+anzeige_waehlen() { # <number of Down keys>
+    xdotool mousemove 600 695 click 1
+    sleep 0.4
+    for _ in $(seq "$1"); do xdotool key Down; done
+    xdotool key Return
+}
+zurueck() { xdotool mousemove 664 695 click 1; }
+
+# "Tabelle Zeitverhalten": the charts give way to the table, the coefficients stay.
+anzeige_waehlen 1
+if warten_auf 453 200 FFFFFF; then
+    pruefen "Koeffizientenrahmen in der Tabelle" "$schwarz" "$(farbe 142 100)"
+else
+    echo "FEHLER: die Tabelle erscheint nicht" >&2
+    fehler=1
+fi
+zurueck
+uebersicht_pruefen "nach der Tabelle"
+
+# "Pseudo 3D-Bild |G(z)|": the colour scale, blue at the bottom, magenta-red above.
+anzeige_waehlen 3
+if warten_auf 224 600 0095FF; then
+    pruefen "Farbskala oben" FF0089 "$(farbe 224 400)"
+else
+    echo "FEHLER: das 3D-Bild erscheint nicht" >&2
+    fehler=1
+fi
+zurueck
+uebersicht_pruefen "nach dem 3D-Bild"
+
+kill -0 "$programm_pid" 2>/dev/null || { echo "FEHLER: das Programm ist abgestürzt" >&2; fehler=1; }
+if [ "$fehler" -ne 0 ]; then
+    cp "$arbeit/shot.png" "${TMPDIR:-/tmp}/taktomat-rauchtest.png" 2>/dev/null &&
+        echo "Letztes Bildschirmfoto: ${TMPDIR:-/tmp}/taktomat-rauchtest.png" >&2
+    cat "$arbeit/programm.log" >&2
+fi
+
+# The end: the program goes when asked to, and leaves no file behind.
+kill -TERM "$programm_pid"
+for _ in $(seq 50); do kill -0 "$programm_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$programm_pid" 2>/dev/null; then
+    echo "FEHLER: das Programm endet nicht" >&2
+    fehler=1
+else
+    programm_pid=
+fi
+exit "$fehler"

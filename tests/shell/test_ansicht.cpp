@@ -1,0 +1,87 @@
+// The view switch: the tables and the pseudo-3D image and back to the overview.
+
+#include "fenster_hilfen.h"
+#include "graphics/koeffizienten.h"
+#include "graphics/wertetabellen.h"
+#include "pseudo3d/bild3d.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace taktomat {
+namespace {
+
+// What view 1, 2 or 3 must show for the state.
+QImage ansicht_von(const Zustand& z, int ansicht) {
+    Leinwand l;
+    zeichenflaeche_loeschen(l, z);
+    koeffizienten_zeichnen(l, z);
+    if (ansicht == 1)
+        zeittabelle_zeichnen(l, z);
+    else if (ansicht == 2)
+        frequenztabelle_zeichnen(l, z);
+    else
+        bild_3d_zeichnen(l, z);
+    return l.bild();
+}
+
+TEST(Ansicht, EachViewAndBackToTheOverview) {
+    GestartetesFenster g;
+    beispiel_laden(g);
+    waehlen(g.st().CBnzeit, 3);
+    const Zustand vorher = g.z();
+    const QImage uebersicht = g.bild();
+    for (int ansicht : {1, 2, 3}) {
+        SCOPED_TRACE(ansicht);
+        waehlen(g.st().CBwahl, ansicht);
+        EXPECT_EQ(sichtbarkeit(g.st()), ansicht == 3 ? sichtbar_3d : sichtbar_tabelle);
+        EXPECT_EQ(g.bild(), ansicht_von(g.z(), ansicht));
+        if (ansicht == 3) {
+            EXPECT_EQ(auswahl(g.st().RG_hide_auswahl), 0);
+        }
+        // The views compute nothing of the data set.
+        EXPECT_EQ(g.z().g, vorher.g);
+        EXPECT_EQ(g.z().fg_betrag, vorher.fg_betrag);
+
+        QTest::mouseClick(g.st().Btabende, Qt::LeftButton);
+        EXPECT_EQ(g.st().CBwahl->currentIndex(), 0);
+        EXPECT_EQ(sichtbarkeit(g.st()), sichtbar_uebersicht);
+        EXPECT_EQ(g.bild(), uebersicht);
+    }
+    // Choosing the overview itself redraws it.
+    waehlen(g.st().CBwahl, 0);
+    EXPECT_EQ(sichtbarkeit(g.st()), sichtbar_uebersicht);
+    EXPECT_EQ(g.bild(), uebersicht);
+}
+
+TEST(Ansicht, HiddenLinesSwitchAndBackOnAllAfterARedraw) {
+    GestartetesFenster g;
+    beispiel_laden(g);
+    waehlen(g.st().CBwahl, 3);
+    const QImage alle = g.bild();
+    // One item below the other.
+    EXPECT_LT(g.st().RG_hide_auswahl->button(0)->y(), g.st().RG_hide_auswahl->button(1)->y());
+
+    anklicken(g.st().RG_hide_auswahl, 1);
+    EXPECT_TRUE(g.z().nur_sichtbare);
+    EXPECT_EQ(g.bild(), ansicht_von(g.z(), 3));
+    EXPECT_NE(g.bild(), alle);
+    EXPECT_EQ(sichtbarkeit(g.st()), sichtbar_3d);
+
+    anklicken(g.st().RG_hide_auswahl, 0);
+    EXPECT_FALSE(g.z().nur_sichtbare);
+    EXPECT_EQ(g.bild(), alle);
+
+    anklicken(g.st().RG_hide_auswahl, 1);
+    QTest::mouseClick(g.st().Btabende, Qt::LeftButton);
+    EXPECT_EQ(auswahl(g.st().RG_hide_auswahl), 0);
+    EXPECT_FALSE(g.z().nur_sichtbare);
+    EXPECT_EQ(sichtbarkeit(g.st()), sichtbar_uebersicht);
+    // The next visit starts with all lines again.
+    waehlen(g.st().CBwahl, 3);
+    EXPECT_EQ(auswahl(g.st().RG_hide_auswahl), 0);
+    EXPECT_EQ(g.bild(), alle);
+}
+
+} // namespace
+} // namespace taktomat

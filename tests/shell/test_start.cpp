@@ -1,0 +1,230 @@
+// Start-up: the state after activation, the controls and their places, the caption, the
+// screen messages and the window's place, and the number format.
+
+#include "fenster_hilfen.h"
+#include "graphics/uebersicht.h"
+#include "shell/zeichenflaeche.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <clocale>
+#include <cstring>
+#include <vector>
+
+namespace taktomat {
+namespace {
+
+TEST(Start, StateAfterActivationIsTheOverviewOfGEqualsOne) {
+    GestartetesFenster g;
+    const Zustand& z = g.z();
+    EXPECT_TRUE(g.meldungen.gezeigt.empty());
+    EXPECT_EQ(z.kenntext, kenntext_vorgabe);
+    EXPECT_EQ(z.n_zeit, 60);
+    EXPECT_EQ(z.fmax_fs, 2.0L);
+    EXPECT_TRUE(z.fg_linear);
+    EXPECT_FALSE(z.nur_sichtbare);
+    EXPECT_TRUE(z.hintergrund_hell);
+    EXPECT_EQ(z.farbe_vordergrund, 0x000000u);
+    EXPECT_EQ(z.farbe_hintergrund, farbe_hintergrund_hell);
+    EXPECT_EQ(z.b[0], 1.0L);
+    EXPECT_EQ(z.a[0], 1.0L);
+    // The first redraw has computed the results: the impulse and the flat magnitude.
+    EXPECT_EQ(z.g[0], 1.0L);
+    EXPECT_EQ(z.g[1], 0.0L);
+    EXPECT_EQ(z.h[60], 1.0L);
+    EXPECT_EQ(z.fg_betrag[200], 1.0L);
+
+    // The picture is the overview of that state, and the drawing area shows it.
+    Zustand kopie = z;
+    Leinwand erwartet;
+    uebersicht_rendern(erwartet, kopie);
+    EXPECT_EQ(g.bild(), erwartet.bild());
+    const QImage gezeigt = g.f().zeichenflaeche().grab().toImage();
+    for (auto [x, y] : {std::pair{453, 200}, {871, 50}, {0, 0}, {600, 500}})
+        EXPECT_EQ(gezeigt.pixel(x, y), g.bild().pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(g.bild().pixel(453, 200), qrgb_aus_farbe(farbe_kurve));
+}
+
+TEST(Start, WindowCaptionSizeAndColour) {
+    GestartetesFenster g;
+    EXPECT_EQ(g.f().windowTitle(), QString::fromUtf8("PROGRAMM    TAKTOMAT      [ NUR FÜR KAUSALE "
+                                                     "FUNKTIONEN ]      Version 12.01    Stand "
+                                                     "06.09.15"));
+    EXPECT_EQ(g.f().frameGeometry().size(), QSize(1024, 740));
+    EXPECT_EQ(g.f().minimumSize(), g.f().maximumSize()) << "the window must not be resizable";
+    EXPECT_EQ(g.f().palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(g.f().font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(g.f().font().pixelSize(), 11);
+    EXPECT_EQ(g.f().zeichenflaeche().geometry(), QRect(0, 0, 1024, 740));
+}
+
+TEST(Start, ControlsAtTheirPlacesInStackingOrder) {
+    GestartetesFenster g;
+    struct Ort {
+        const char* name;
+        QRect rechteck;
+    };
+    // The window's direct children from back to front, the drawing area lowest.
+    const std::vector<Ort> fensterkinder{{"Zeichenflaeche", {0, 0, 1024, 740}},
+                                         {"Panel1", {255, 680, 235, 30}},
+                                         {"Panel2", {490, 680, 201, 30}},
+                                         {"Bdruck", {800, 680, 141, 30}},
+                                         {"Bende", {946, 680, 69, 30}},
+                                         {"Panel15", {0, 680, 255, 30}},
+                                         {"Bhintergrund", {695, 680, 100, 30}},
+                                         {"Pdiffgl", {0, 0, 1015, 715}},
+                                         {"Psz", {0, 0, 1015, 715}},
+                                         {"Ppz", {0, 0, 1015, 715}},
+                                         {"RGlinear", {800, 306, 120, 30}},
+                                         {"Btabende", {584, 680, 160, 30}},
+                                         {"CBdatensaetze", {100, 150, 313, 22}},
+                                         {"RG_hide", {912, 623, 100, 50}},
+                                         {"Pbwz", {0, 0, 1015, 715}}};
+    std::vector<std::string> reihenfolge;
+    for (QObject* o : g.f().children())
+        if (auto* w = qobject_cast<QWidget*>(o))
+            reihenfolge.push_back(w->objectName().toStdString());
+    std::vector<std::string> erwartet;
+    for (const Ort& o : fensterkinder) {
+        erwartet.emplace_back(o.name);
+        auto* w =
+            g.f().findChild<QWidget*>(QString::fromLatin1(o.name), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(w, nullptr) << o.name;
+        EXPECT_EQ(w->geometry(), o.rechteck) << o.name;
+    }
+    EXPECT_EQ(reihenfolge, erwartet);
+
+    const std::vector<Ort> panelkinder{{"CBeinwahl", {60, 5, 170, 22}},
+                                       {"CBwahl", {64, 5, 129, 22}},
+                                       {"CBnzeit", {50, 5, 50, 22}},
+                                       {"CBfmax", {185, 5, 57, 22}}};
+    for (const Ort& o : panelkinder) {
+        auto* w = g.f().findChild<QWidget*>(QString::fromLatin1(o.name));
+        ASSERT_NE(w, nullptr) << o.name;
+        EXPECT_EQ(w->geometry(), o.rechteck) << o.name;
+    }
+    struct Beschriftung {
+        const char* name;
+        const char* text;
+        QPoint ort;
+        const char* panel;
+    };
+    for (const Beschriftung& b : {Beschriftung{"Label1", "Datensatz", {8, 9}, "Panel1"},
+                                  {"Label2", "Anzeige", {10, 9}, "Panel2"},
+                                  {"Label20", "N zeit = ", {10, 9}, "Panel15"},
+                                  {"Label21", "f max / f s = ", {120, 9}, "Panel15"}}) {
+        auto* l = g.f().findChild<QLabel*>(QString::fromLatin1(b.name));
+        ASSERT_NE(l, nullptr) << b.name;
+        EXPECT_EQ(l->text(), QString::fromUtf8(b.text));
+        EXPECT_EQ(l->pos(), b.ort) << b.name;
+        EXPECT_EQ(l->parent()->objectName(), QString::fromLatin1(b.panel));
+    }
+    for (auto [name, text] : {std::pair{"Bdruck", "Anzeige --> BMP- Datei"},
+                              {"Bende", "Beenden"},
+                              {"Bhintergrund", "Bild invertieren"},
+                              {"Btabende", "Zurück zur Übersichtsgrafik"}})
+        EXPECT_EQ(g.f().findChild<QPushButton*>(QString::fromLatin1(name))->text(),
+                  QString::fromUtf8(text));
+    EXPECT_EQ(g.st().RG_hide->title(), QStringLiteral(" Linien zeichnen "));
+}
+
+TEST(Start, ListItemsAndFirstSelections) {
+    GestartetesFenster g;
+    auto eintraege = [](QComboBox* c) {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+        return l.join(QLatin1Char('|')).toStdString();
+    };
+    Steuerelemente& st = g.st();
+    EXPECT_EQ(eintraege(st.CBeinwahl),
+              " Differenzengleichung| G(1/z)  Summenform| G(z)      Summenform| G(z) Produktform "
+              "[kartesisch]| G(z) Produktform [polar]| Datensatz abspeichern| Datensatz einlesen "
+              "| ! Datensatz endgültig löschen !");
+    EXPECT_EQ(eintraege(st.CBwahl), "Übersichtsgrafik |Tabelle Zeitverhalten|Tabelle Frequenzgang "
+                                    "|Pseudo 3D-Bild |G(z)|");
+    EXPECT_EQ(eintraege(st.CBnzeit), "120|  80|  60|  40|  30|  20|  15|  10");
+    EXPECT_EQ(eintraege(st.CBfmax), "  4.00|  2.00|  1.00|  0.50|  0.25|  0.10");
+    EXPECT_EQ(st.CBeinwahl->currentIndex(), 0);
+    EXPECT_EQ(st.CBwahl->currentIndex(), 0);
+    EXPECT_EQ(st.CBnzeit->currentIndex(), 2);
+    EXPECT_EQ(st.CBfmax->currentIndex(), 1);
+    EXPECT_EQ(st.CBwahl->maxVisibleItems(), 4);
+    EXPECT_EQ(st.CBfmax->maxVisibleItems(), 6);
+    EXPECT_EQ(st.CBdatensaetze->maxVisibleItems(), 20);
+    for (QComboBox* c : {st.CBeinwahl, st.CBwahl, st.CBnzeit, st.CBfmax, st.CBdatensaetze})
+        EXPECT_FALSE(c->isEditable()) << c->objectName().toStdString();
+    EXPECT_EQ(st.RGlinear_auswahl->button(0)->text(), QStringLiteral("  linear  "));
+    EXPECT_EQ(st.RGlinear_auswahl->button(1)->text(), QStringLiteral("  in  dB  "));
+    EXPECT_EQ(auswahl(st.RGlinear_auswahl), 0);
+    EXPECT_EQ(st.RG_hide_auswahl->button(1)->text(), QStringLiteral("nur sichtbare"));
+    EXPECT_EQ(auswahl(st.RG_hide_auswahl), 0);
+    // Two columns: the items of RGlinear side by side.
+    EXPECT_EQ(st.RGlinear_auswahl->button(0)->y(), st.RGlinear_auswahl->button(1)->y());
+    EXPECT_LT(st.RGlinear_auswahl->button(0)->x(), st.RGlinear_auswahl->button(1)->x());
+
+    EXPECT_EQ(sichtbarkeit(st), sichtbar_uebersicht);
+    for (QFrame* m : {st.Pdiffgl, st.Psz, st.Ppz, st.Pbwz})
+        EXPECT_TRUE(m->isHidden()) << m->objectName().toStdString();
+}
+
+// The three screen messages and where the window goes on each screen.
+TEST(Start, ScreenMessagesAndPlacement) {
+    struct Fall {
+        Bildschirm b;
+        const char* meldung; // nullptr: none
+        int links, oben;
+    };
+    const char* aufloesung =
+        "Für einen optimalen Betrieb des Programms  TAKTOMAT\rist die folgende Eistellung für "
+        "die Anzeige erforderlich:\r\r  +  Minimalauflösung   1024 pixel * 768 pixel \r\r"
+        "Einstellung unter   Systemsteuerung / Anzeige / Einstellungen";
+    const char* beides =
+        "Für einen optimalen Betrieb des Programms  TAKTOMAT\rsind die folgenden Eistellungen "
+        "für die Anzeige erforderlich:\r\r  +  Minimalauflösung   1024 pixel * 768 pixel \r"
+        "  +  Systemschrift   k l e i n   ( 96 dpi )\r\rEinstellung unter   Systemsteuerung / "
+        "Anzeige / Einstellungen / Weitere Optionen";
+    const char* dpi =
+        "Für einen optimalen Betrieb des Programms  TAKTOMAT\rist die folgende Eistellung für "
+        "die Anzeige erforderlich:\r\r  +  Systemschrift   k l e i n   ( 96 dpi )\r\r"
+        "Einstellung unter   Systemsteuerung / Anzeige / Einstellungen / Weitere Optionen";
+    for (const Fall& f :
+         {Fall{{1024, 768, 96.0}, nullptr, 0, 0}, Fall{{1280, 1024, 120.0}, dpi, 128, 128},
+          Fall{{800, 768, 96.0}, aufloesung, -112, 0}, Fall{{1024, 700, 96.0}, aufloesung, 0, -34},
+          // -1 / 2 truncates to 0, not to -1.
+          Fall{{1023, 767, 96.0}, aufloesung, 0, 0}, Fall{{800, 600, 120.0}, beides, -112, -84},
+          Fall{{1024, 768, 96.5}, dpi, 0, 0}, Fall{{1920, 1080, 96.0}, nullptr, 448, 156}}) {
+        SCOPED_TRACE(testing::Message() << f.b.breite << "x" << f.b.hoehe << "@" << f.b.dpi_x);
+        GestartetesFenster g(f.b);
+        if (f.meldung == nullptr) {
+            EXPECT_TRUE(g.meldungen.gezeigt.empty());
+        } else {
+            ASSERT_EQ(g.meldungen.gezeigt.size(), 1u);
+            EXPECT_EQ(g.meldungen.gezeigt[0].text, f.meldung);
+            EXPECT_EQ(g.meldungen.gezeigt[0].art, Meldungsart::information);
+            EXPECT_EQ(g.meldungen.gezeigt[0].knoepfe, Knoepfe::ok);
+        }
+        EXPECT_EQ(g.z().fenster_links, f.links);
+        EXPECT_EQ(g.z().fenster_oben, f.oben);
+        EXPECT_EQ(g.f().pos(), QPoint(f.links, f.oben));
+        // The program goes on to its overview whatever the screen.
+        EXPECT_EQ(g.z().g[0], 1.0L);
+    }
+}
+
+TEST(Start, DecimalPointWhateverTheLocale) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const bool deutsch = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    GestartetesFenster g;
+    EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral("."));
+    EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+    if (!deutsch)
+        GTEST_LOG_(INFO) << "no German C locale here: only Qt's default locale was German";
+}
+
+} // namespace
+} // namespace taktomat
