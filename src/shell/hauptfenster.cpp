@@ -47,6 +47,12 @@ void TForm1::verbinden() {
             [this] { ausfuehren(&TForm1::BhintergrundClick); });
     connect(st_.Btabende, &QPushButton::clicked, this,
             [this] { ausfuehren(&TForm1::Btabende_click); });
+    connect(st_.CBeinwahl, &QComboBox::activated, this,
+            [this] { ausfuehren(&TForm1::CBeingabe_click); });
+    connect(st_.CBdatensaetze, &QComboBox::activated, this,
+            [this] { ausfuehren(&TForm1::CBdaten_click); });
+    connect(st_.Bende, &QPushButton::clicked, this, [this] { ausfuehren(&TForm1::BendeClick); });
+    connect(st_.Bdruck, &QPushButton::clicked, this, [this] { ausfuehren(&TForm1::BdruckClick); });
     // A radio group reports a change of its selection, not a click on the selected item.
     connect(st_.RGlinear_auswahl, &QButtonGroup::idToggled, this, [this](int, bool an) {
         if (an) ausfuehren(&TForm1::linear_click);
@@ -106,6 +112,21 @@ void TForm1::Form_aktiv() {
 
 void TForm1::neu_anzeigen() {
     flaeche_->update();
+}
+
+void TForm1::CBeingabe_click() {
+    const int item = st_.CBeinwahl->currentIndex();
+    if (item >= 0 && item <= 4) {
+        maske_oeffnen(item);
+    } else if (item == 5) {
+        datensatz_speichern();
+    } else if (item == 6) {
+        z_.liste_laden = true;
+        liste_zum_laden();
+    } else if (item == 7) {
+        z_.liste_laden = false;
+        liste_zum_loeschen();
+    }
 }
 
 void TForm1::prod_betrwink_fuellen() {

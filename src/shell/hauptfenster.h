@@ -24,6 +24,7 @@
 namespace taktomat {
 
 class Zeichenflaeche;
+class Maskensteuerung;
 
 class TForm1 : public QWidget {
   public:
@@ -46,6 +47,19 @@ class TForm1 : public QWidget {
     void Btabende_click();
     void rg_hide_click();
 
+    // The data-set combo box: items 0 to 4 open an input mask, 5 saves, 6 and 7 open the
+    // list for loading or deleting.
+    void CBeingabe_click();
+    // Opens the mask of item 0 .. 4 of CBeinwahl, filled from the current data set.
+    void maske_oeffnen(int item);
+    // Saving, the lists, loading, deleting, the exit and the bitmap export.
+    void datensatz_speichern();
+    void liste_zum_laden();
+    void liste_zum_loeschen();
+    void CBdaten_click();
+    void BendeClick();
+    void BdruckClick();
+
     // Refills the polar mask from the polar form the redraw has just derived. The masks
     // register their fill here; until they do, it does nothing.
     void prod_betrwink_fuellen();
@@ -67,6 +81,10 @@ class TForm1 : public QWidget {
     void verbinden();
     void neu_anzeigen();
 
+  public:
+    Meldungen& meldungen() { return meldungen_; }
+
+  private:
     Meldungen& meldungen_;
     Bildschirmquelle bildschirm_;
     Zustand z_;
@@ -74,6 +92,8 @@ class TForm1 : public QWidget {
     Zeichenflaeche* flaeche_;
     Steuerelemente st_;
     std::function<void()> polarmaske_fuellen_;
+    // The four input masks built into their panels; a child object, deleted with the window.
+    Maskensteuerung* masken_ = nullptr;
     bool aktiviert_ = false;
 };
 
