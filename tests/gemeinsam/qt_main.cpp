@@ -1,7 +1,7 @@
-// Text needs a QGuiApplication. Run from ctest, the platform and the runtime folder come
-// from the test's environment; run by hand, the same offscreen setup is filled in here.
+// Text and widgets need a QApplication. Run from ctest, the platform and the runtime folder
+// come from the test's environment; run by hand, the same offscreen setup is filled in here.
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     std::filesystem::permissions(laufzeit, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::replace);
 
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
