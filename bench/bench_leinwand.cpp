@@ -3,8 +3,6 @@
 
 #include "graphics/leinwand.h"
 
-#include <QGuiApplication>
-#include <QtGlobal>
 
 #include <benchmark/benchmark.h>
 
@@ -76,13 +74,3 @@ void BM_Wertetabelle(benchmark::State& state) {
 BENCHMARK(BM_Wertetabelle)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

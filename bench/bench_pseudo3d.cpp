@@ -6,8 +6,6 @@
 #include "pseudo3d/flaeche.h"
 #include "pseudo3d/verdeckung.h"
 
-#include <QGuiApplication>
-#include <QtGlobal>
 
 #include <benchmark/benchmark.h>
 
@@ -87,13 +85,3 @@ void BM_Sichtbarkeit(benchmark::State& state) {
 BENCHMARK(BM_Sichtbarkeit)->ArgName("literal")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,10 +6,8 @@
 #include "graphics/uebersicht.h"
 #include "graphics/wertetabellen.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
 using namespace taktomat;
 
@@ -57,12 +55,3 @@ BENCHMARK(BM_Tabelle<frequenztabelle_zeichnen>)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
