@@ -1,15 +1,219 @@
 // The data set files in the program: saving, the lists, loading, deleting, the exit and the
-// bitmap export.
+// bitmap export. The files lie in the current working folder. Faults of the file system that
+// the program does not ask about itself (a file that can't be written, a file that isn't a
+// valid data set) leave the handler as an exception and end in the general error report,
+// whose text names the file and the reason; the state is then as it was.
 
+#include "analysis/umformung.h"
+#include "graphics/koeffizienten.h"
+#include "model/zeichensatz.h"
 #include "shell/hauptfenster.h"
+#include "storage/bitmapdatei.h"
+#include "storage/dateinummern.h"
+#include "storage/datensatzdatei.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QPixmap>
+
+#include <string>
 
 namespace taktomat {
 
-void TForm1::datensatz_speichern() {}
-void TForm1::liste_zum_laden() {}
-void TForm1::liste_zum_loeschen() {}
-void TForm1::CBdaten_click() {}
-void TForm1::BendeClick() {}
-void TForm1::BdruckClick() {}
+namespace {
+
+std::string kenntext_utf8(const Zustand& z) {
+    return cp1252_nach_utf8(z.kenntext);
+}
+
+// The busy cursor for as long as the object lives, also when a fault ends the handler.
+class Sanduhr {
+  public:
+    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+};
+
+} // namespace
+
+void TForm1::datensatz_speichern() {
+    // A name that is taken in any way counts as used: saving never replaces a file.
+    const std::optional<int> frei = freie_nummer(datensatz_dateiname);
+    if (!frei) {
+        meldungen_.melden(
+            "Keine freie Nummner für den aktuellen Datensatz vorhanden.\r        Alle Nummern von "
+            "01 mit 99 sind bereits belegt.\r\r    Die Daten können  N I C H T  gespeichert "
+            "werden.\r\r  Abhilfe: Löschen Sie einen nicht mehr benötigten Datensatz.",
+            Meldungsart::warnung, Knoepfe::ok);
+        produktform_zeichnen(leinwand_, z_);
+        neu_anzeigen();
+        return;
+    }
+    const int nr = *frei;
+    const std::string nummer = std::to_string(nr);
+    if (meldungen_.melden("Möchten Sie den aktuellen Datensatz \r\rmit dem Kenntext >>" +
+                              kenntext_utf8(z_) + "<<\r\runter der Nummer >>" + nummer +
+                              "<< auf der Festplatte abspeichern ?\r\r",
+                          Meldungsart::bestaetigung, Knoepfe::ja_nein) != Antwort::ja)
+        return;
+    // Throws, with datensatz_nr unchanged and no success box, when the file can't be made.
+    datensatz_datei_schreiben(datensatz_dateiname(nr), z_, false);
+    z_.datensatz_nr = static_cast<std::uint8_t>(nr);
+    meldungen_.melden("Der aktuelle Datensatz\r\rmit dem Kenntext >>" + kenntext_utf8(z_) +
+                          "<< wurde\r\runter der Nummer >>" + nummer +
+                          "<< auf der Festplatte abgespeichert.\r\r",
+                      Meldungsart::bestaetigung, Knoepfe::ok);
+    produktform_zeichnen(leinwand_, z_);
+    neu_anzeigen();
+}
+
+namespace {
+
+// Fills the list from number `von` on over the cleared drawing area; false when there is
+// nothing to list.
+bool liste_fuellen(Leinwand& l, const Zustand& z, QComboBox* liste, int von, const char* kopf) {
+    zeichenflaeche_loeschen(l, z);
+    liste->clear();
+    liste->show();
+    liste->setPlaceholderText(QString::fromUtf8(kopf));
+    liste->setCurrentIndex(-1);
+    l.Rectangle(50, 50, 500, 300);
+    l.TextOut(110, 85, "AUF DER FESTPLATTE VORHANDENE DATENSÄTZE:");
+    l.TextOut(110, 115, "   NR             KENNTEXT DAZU");
+    const std::vector<Listeneintrag> eintraege = datensaetze_auflisten(von);
+    for (const Listeneintrag& e : eintraege) {
+        char nn[3];
+        std::snprintf(nn, sizeof nn, "%02d", e.nr);
+        liste->addItem(QString::fromUtf8("  >>" + std::string(nn) + "<<     >>" +
+                                         cp1252_nach_utf8(e.erste_zeile) + "<<"));
+    }
+    liste->setCurrentIndex(-1);
+    return !eintraege.empty();
+}
+
+} // namespace
+
+void TForm1::liste_zum_laden() {
+    if (!liste_fuellen(leinwand_, z_, st_.CBdatensaetze, 0,
+                       " Wählen Sie hier den gewünschten Datensatz"))
+        keine_datensaetze();
+    neu_anzeigen();
+}
+
+void TForm1::liste_zum_loeschen() {
+    if (!liste_fuellen(leinwand_, z_, st_.CBdatensaetze, 1,
+                       " Wählen Sie hier den zu löschenden Datensatz"))
+        keine_datensaetze();
+    neu_anzeigen();
+}
+
+void TForm1::keine_datensaetze() {
+    meldungen_.melden(
+        "Auf Ihrer Festplatte sind zur Zeit ( noch ) keine Datensätze abgespeichert !\r\r",
+        Meldungsart::information, Knoepfe::ok);
+    st_.CBdatensaetze->hide();
+    zeichenflaeche_loeschen(leinwand_, z_);
+    uebersicht_zeichnen();
+}
+
+void TForm1::CBdaten_click() {
+    // Characters 5 and 6 of "  >>nn<<     >>...<<" are the number.
+    const int nr = st_.CBdatensaetze->currentText().mid(4, 2).toInt();
+    z_.datensatz_nr = static_cast<std::uint8_t>(nr);
+    if (z_.liste_laden) {
+        datensatz_laden(nr);
+        return;
+    }
+    if (meldungen_.melden("Möchten Sie  DEN AUSGEWÄHLTEN DATENSATZ ENDGÜLTIG  L Ö S C H E N "
+                          "?\r\r",
+                          Meldungsart::bestaetigung, Knoepfe::ja_nein) == Antwort::ja) {
+        datensatz_loeschen(nr);
+        return;
+    }
+    st_.CBdatensaetze->clear();
+    st_.CBdatensaetze->hide();
+    uebersicht_zeichnen();
+}
+
+void TForm1::datensatz_laden(int nr) {
+    const std::string name = datensatz_dateiname(nr);
+    if (!datei_lesbar(name)) {
+        meldungen_.melden("Fehler beim Öffnen der Datei  " + name + "\r\r", Meldungsart::fehler,
+                          Knoepfe::ok);
+        st_.CBdatensaetze->hide();
+        return;
+    }
+    // The whole file is read and checked before anything changes; a fault leaves the data
+    // set, the settings and the list as they were and ends in the general error report.
+    datensatz_datei_lesen(name, z_);
+    auswahl_setzen(st_.RGlinear_auswahl, z_.fg_linear ? 0 : 1);
+    if (const int i = fmax_index(z_.fmax_fs); i >= 0) st_.CBfmax->setCurrentIndex(i);
+    if (const int i = nzeit_index(z_.n_zeit); i >= 0) st_.CBnzeit->setCurrentIndex(i);
+    st_.CBdatensaetze->clear();
+    st_.CBdatensaetze->hide();
+    koeffizienten_umkehren(z_.b, z_.a, z_.c, z_.d);
+    const Umformungsfehler f = summe_nach_produkt(z_);
+    for (Nullstellenfehler e : {f.zaehler, f.nenner})
+        if (e != Nullstellenfehler::keiner)
+            meldungen_.melden(nullstellen_fehlertext(e), Meldungsart::fehler, Knoepfe::ok);
+    uebersicht_zeichnen();
+}
+
+void TForm1::datensatz_loeschen(int nr) {
+    const std::string name = datensatz_dateiname(nr);
+    if (!datei_loeschen(name))
+        meldungen_.melden("Die Datei  " + name + "  konnte  N I C H T   gelöscht werden !\n\n",
+                          Meldungsart::fehler, Knoepfe::ok);
+    st_.CBdatensaetze->clear();
+    st_.CBdatensaetze->hide();
+    uebersicht_zeichnen();
+}
+
+void TForm1::BendeClick() {
+    if (meldungen_.melden("Programm   TAKTOMAT   beenden ?", Meldungsart::bestaetigung,
+                          Knoepfe::ja_nein) != Antwort::ja)
+        return;
+    // The last-used data set replaces file 00 in one step; if it can't be written, the
+    // error report says why and the window stays open.
+    Zustand letzter = z_;
+    letzter.kenntext = kenntext_letzter;
+    datensatz_datei_schreiben(datensatz_dateiname(0), letzter, true);
+    z_.kenntext = kenntext_letzter;
+    close();
+}
+
+void TForm1::BdruckClick() {
+    if (meldungen_.melden("Möchten Sie die aktuelle Bildschirm-Anzeige\r\r  wirklich als  "
+                          "BITMAP-DATEI  abspeichern ?\r\r              [ Dateigröße ca. 3-5 MB ] "
+                          "\r\r",
+                          Meldungsart::bestaetigung, Knoepfe::ja_nein) != Antwort::ja)
+        return;
+    const std::optional<int> frei = freie_nummer(bitmap_dateiname);
+    if (!frei) {
+        meldungen_.melden("     Keine freie Nummner für  BITMAP- DATEI  vorhanden.\r      Alle "
+                          "Nummern von 01 mit 99 sind bereits belegt.\r\r Die Bildschirm- "
+                          "Anzeige kann  N I C H T  gespeichert werden.\r\r    Abhilfe: Löschen "
+                          "Sie eine nicht mehr benötigte Datei.",
+                          Meldungsart::warnung, Knoepfe::ok);
+        return;
+    }
+    const std::string name = bitmap_dateiname(*frei);
+    {
+        Sanduhr sanduhr;
+        // The place the confirmation box covered is painted again before the copy.
+        repaint();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QImage bild = bildschirm_aufnehmen();
+        // Where the platform refuses to copy the screen, the program's own window stands in.
+        if (bild.isNull()) bild = grab().toImage();
+        bitmap_schreiben(bild, name);
+    }
+    meldungen_.melden("Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit "
+                      "TAKTOMAT\r\rals Datei  >>" +
+                          name + "<<  abgespeichert.",
+                      Meldungsart::bestaetigung, Knoepfe::ok);
+}
 
 } // namespace taktomat

@@ -1,5 +1,6 @@
 #include "shell/hauptfenster.h"
 
+#include "analysis/umformung.h"
 #include "graphics/uebersicht.h"
 #include "shell/zeichenflaeche.h"
 
@@ -116,6 +117,7 @@ void TForm1::neu_anzeigen() {
 
 void TForm1::CBeingabe_click() {
     const int item = st_.CBeinwahl->currentIndex();
+    st_.RGlinear->hide();
     if (item >= 0 && item <= 4) {
         maske_oeffnen(item);
     } else if (item == 5) {
@@ -123,6 +125,8 @@ void TForm1::CBeingabe_click() {
     } else if (item == 6) {
         z_.liste_laden = true;
         liste_zum_laden();
+        summe_nach_produkt(z_);
+        kartesisch_nach_polar(z_);
     } else if (item == 7) {
         z_.liste_laden = false;
         liste_zum_loeschen();

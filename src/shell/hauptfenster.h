@@ -57,6 +57,8 @@ class TForm1 : public QWidget {
     void liste_zum_laden();
     void liste_zum_loeschen();
     void CBdaten_click();
+    void datensatz_laden(int nr);
+    void datensatz_loeschen(int nr);
     void BendeClick();
     void BdruckClick();
 
@@ -80,6 +82,8 @@ class TForm1 : public QWidget {
     void ausfuehren(void (TForm1::*handler)());
     void verbinden();
     void neu_anzeigen();
+    // The empty data set list: its message, then the overview again.
+    void keine_datensaetze();
 
   public:
     Meldungen& meldungen() { return meldungen_; }

@@ -2,6 +2,8 @@
 
 #include "model/zahltext.h"
 #include "model/zeichensatz.h"
+#include "storage/atomar.h"
+#include "storage/systemfehler.h"
 
 #include <cerrno>
 #include <cmath>
@@ -18,27 +20,6 @@ namespace taktomat {
 namespace {
 
 constexpr std::string_view zeilenende = "\r\n";
-
-// The reason of a failed system call, in German where we know it.
-std::string grund(int fehler) {
-    switch (fehler) {
-    case ENOENT:
-        return "Die Datei existiert nicht.";
-    case EACCES:
-    case EPERM:
-        return "Zugriff verweigert.";
-    case EISDIR:
-        return "Das ist ein Ordner.";
-    case ENOSPC:
-        return "Der Datenträger ist voll.";
-    case EROFS:
-        return "Der Datenträger ist schreibgeschützt.";
-    case EEXIST:
-        return "Die Datei existiert bereits.";
-    default:
-        return std::strerror(fehler);
-    }
-}
 
 // A reader over the bytes of a text file with the line rules of the data set files: a line
 // ends at CR LF, at a lone LF or at a lone CR.
@@ -243,7 +224,7 @@ void datensatz_uebernehmen(const Dateiinhalt& inhalt, const std::string& dateina
 void datensatz_datei_lesen(const std::filesystem::path& pfad, Zustand& z) {
     const std::string name = pfad.string();
     int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw Datensatzfehler(name + " kann nicht gelesen werden: " + grund(errno));
+    if (fd < 0) throw Datensatzfehler(name + " kann nicht gelesen werden: " + fehlergrund(errno));
     std::string bytes;
     char puffer[4096];
     for (;;) {
@@ -252,7 +233,7 @@ void datensatz_datei_lesen(const std::filesystem::path& pfad, Zustand& z) {
             if (errno == EINTR) continue;
             int fehler = errno;
             ::close(fd);
-            throw Datensatzfehler(name + " kann nicht gelesen werden: " + grund(fehler));
+            throw Datensatzfehler(name + " kann nicht gelesen werden: " + fehlergrund(fehler));
         }
         if (n == 0) break;
         bytes.append(puffer, static_cast<std::size_t>(n));
@@ -269,50 +250,9 @@ void datensatz_datei_lesen(const std::filesystem::path& pfad, Zustand& z) {
 void datensatz_datei_schreiben(const std::filesystem::path& pfad, const Zustand& z, bool ersetzen) {
     const std::string name = pfad.string();
     const std::string text = datensatz_text(z);
-    std::filesystem::path ordner = pfad.parent_path();
-    std::string vorlage = (ordner / ("." + pfad.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(vorlage.data());
-    if (fd < 0) throw Datensatzfehler(name + " kann nicht geschrieben werden: " + grund(errno));
-    auto scheitern = [&](int fehler) {
-        ::close(fd);
-        ::unlink(vorlage.c_str());
-        throw Datensatzfehler(name + " kann nicht geschrieben werden: " + grund(fehler));
-    };
-    // mkstemp creates the file for the owner only; a data set file is an ordinary file.
-    mode_t maske = ::umask(0);
-    ::umask(maske);
-    if (::fchmod(fd, 0666 & ~maske) != 0) scheitern(errno);
-    std::size_t geschrieben = 0;
-    while (geschrieben < text.size()) {
-        ssize_t n = ::write(fd, text.data() + geschrieben, text.size() - geschrieben);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            scheitern(errno);
-        }
-        geschrieben += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) scheitern(errno);
-    if (::close(fd) != 0) {
-        int fehler = errno;
-        ::unlink(vorlage.c_str());
-        throw Datensatzfehler(name + " kann nicht geschrieben werden: " + grund(fehler));
-    }
-    // The complete file takes its name in one step; without `ersetzen` an existing name is
-    // never replaced (a hard link where the file system can't rename without replacing).
-    int ergebnis;
-    if (ersetzen) {
-        ergebnis = ::rename(vorlage.c_str(), pfad.c_str());
-    } else {
-        ergebnis = ::renameat2(AT_FDCWD, vorlage.c_str(), AT_FDCWD, pfad.c_str(), RENAME_NOREPLACE);
-        if (ergebnis != 0 && (errno == EINVAL || errno == ENOSYS)) {
-            ergebnis = ::link(vorlage.c_str(), pfad.c_str());
-            if (ergebnis == 0) ::unlink(vorlage.c_str());
-        }
-    }
-    int fehler = errno;
-    if (ergebnis != 0) ::unlink(vorlage.c_str());
-    if (ergebnis != 0)
-        throw Datensatzfehler(name + " kann nicht geschrieben werden: " + grund(fehler));
+    const int fehler = atomar_schreiben(pfad, text, ersetzen);
+    if (fehler != 0)
+        throw Datensatzfehler(name + " kann nicht geschrieben werden: " + fehlergrund(fehler));
 }
 
 } // namespace taktomat

@@ -1,1 +1,411 @@
-#include <gtest/gtest.h>
+// The data set commands of the main window in a temporary working folder: saving, the lists,
+// loading, deleting, the exit and the bitmap export, with every box they show.
+
+#include "fenster_hilfen.h"
+#include "model/zahltext.h"
+#include "storage/dateinummern.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace taktomat {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int speichern = 5, einlesen = 6, loeschen = 7;
+
+class Dateibefehle : public testing::Test {
+  protected:
+    void SetUp() override {
+        alt_ = fs::current_path();
+        ordner_ = fs::temp_directory_path() /
+                  ("taktomat-befehle-" + std::to_string(::getpid()) + "-" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(ordner_);
+        fs::create_directories(ordner_);
+        fs::current_path(ordner_);
+        g_ = std::make_unique<GestartetesFenster>();
+    }
+    void TearDown() override {
+        g_.reset();
+        fs::current_path(alt_);
+        fs::remove_all(ordner_);
+    }
+
+    GestartetesFenster& g() { return *g_; }
+    std::vector<GezeigteMeldung>& boxen() { return g_->meldungen.gezeigt; }
+    void antworten(std::deque<Antwort> a) {
+        g_->meldungen.antworten(std::move(a));
+        boxen().clear();
+    }
+
+    static void anlegen(const std::string& name, const std::string& inhalt) {
+        std::ofstream(name, std::ios::binary) << inhalt;
+    }
+    static std::string lesen(const std::string& name) {
+        std::ifstream f(name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+    // A data set file of 18 lines; lines from `ab` on (1-based) are left out.
+    static std::string datei(const std::string& kenntext, const Koeffizienten& b,
+                             const Koeffizienten& a, const std::string& modus = "LIN",
+                             const std::string& n_zeit = "60",
+                             const std::string& fmax = " 2.00000000000000E+0000", int ab = 19) {
+        std::vector<std::string> z{kenntext};
+        for (int i = 0; i <= 6; ++i) z.push_back(text_datei(b[i]));
+        for (int i = 0; i <= 6; ++i) z.push_back(text_datei(a[i]));
+        z.insert(z.end(), {modus, n_zeit, fmax});
+        std::string s;
+        for (int i = 0; i < ab - 1; ++i) s += z[static_cast<std::size_t>(i)] + "\r\n";
+        return s;
+    }
+    std::vector<std::string> listeneintraege() {
+        std::vector<std::string> e;
+        for (int i = 0; i < g().st().CBdatensaetze->count(); ++i)
+            e.push_back(g().st().CBdatensaetze->itemText(i).toStdString());
+        return e;
+    }
+    // Picks the list item that begins with "  >>nn<<".
+    void eintrag_waehlen(int nr) {
+        char kopf[9];
+        std::snprintf(kopf, sizeof kopf, "  >>%02d<<", nr);
+        QComboBox* c = g().st().CBdatensaetze;
+        const int i = c->findText(QString::fromLatin1(kopf), Qt::MatchStartsWith);
+        ASSERT_GE(i, 0) << kopf;
+        waehlen(c, i);
+    }
+
+    fs::path alt_, ordner_;
+    std::unique_ptr<GestartetesFenster> g_;
+};
+
+const Koeffizienten b_bsp{0.5L, -0.25L, 0, 0, 0, 0, 0, 0};
+const Koeffizienten a_bsp{1, -1.5L, 0.7L, 0, 0, 0, 0, 0};
+
+TEST_F(Dateibefehle, SavingTakesTheLowestFreeNumberAndNeverReplaces) {
+    for (const char* n : {"TAKTOMAT01.DAT", "TAKTOMAT02.DAT", "TAKTOMAT04.DAT"})
+        anlegen(n, "x\r\n");
+    // A name that exists but can't be read is taken too, and stays.
+    fs::create_symlink("nirgendwo", "TAKTOMAT03.DAT");
+    g().z().kenntext = "\xC4NDERUNG"; // Windows-1252 in the state, UTF-8 in the box
+    antworten({Antwort::ja, Antwort::ja});
+    waehlen(g().st().CBeinwahl, speichern);
+    waehlen(g().st().CBeinwahl, speichern);
+
+    ASSERT_EQ(boxen().size(), 4u);
+    EXPECT_EQ(boxen()[0].text, "Möchten Sie den aktuellen Datensatz \r\rmit dem Kenntext "
+                               ">>ÄNDERUNG<<\r\runter der Nummer >>5<< auf der Festplatte "
+                               "abspeichern ?\r\r");
+    EXPECT_EQ(boxen()[0].knoepfe, Knoepfe::ja_nein);
+    EXPECT_EQ(boxen()[1].text, "Der aktuelle Datensatz\r\rmit dem Kenntext >>ÄNDERUNG<< "
+                               "wurde\r\runter der Nummer >>5<< auf der Festplatte "
+                               "abgespeichert.\r\r");
+    EXPECT_EQ(boxen()[1].art, Meldungsart::bestaetigung);
+    EXPECT_EQ(boxen()[1].knoepfe, Knoepfe::ok);
+    EXPECT_NE(boxen()[2].text.find(">>6<<"), std::string::npos);
+    // Two saves in a row: the same contents under consecutive numbers.
+    EXPECT_EQ(lesen("TAKTOMAT05.DAT"), datensatz_text(g().z()));
+    EXPECT_EQ(lesen("TAKTOMAT06.DAT"), lesen("TAKTOMAT05.DAT"));
+    EXPECT_EQ(g().z().datensatz_nr, 6);
+    EXPECT_TRUE(fs::is_symlink("TAKTOMAT03.DAT"));
+    EXPECT_EQ(lesen("TAKTOMAT01.DAT"), "x\r\n");
+    // RGlinear waits for the next redraw.
+    EXPECT_TRUE(g().st().RGlinear->isHidden());
+}
+
+TEST_F(Dateibefehle, SavingAnsweredNoOrWithoutFreeNumberWritesNothing) {
+    antworten({Antwort::nein});
+    waehlen(g().st().CBeinwahl, speichern);
+    EXPECT_EQ(boxen().size(), 1u);
+    EXPECT_FALSE(fs::exists("TAKTOMAT01.DAT"));
+
+    for (int nr = 1; nr <= 99; ++nr) anlegen(datensatz_dateiname(nr), "x\r\n");
+    antworten({});
+    waehlen(g().st().CBeinwahl, speichern);
+    ASSERT_EQ(boxen().size(), 1u);
+    EXPECT_EQ(boxen()[0].art, Meldungsart::warnung);
+    EXPECT_EQ(boxen()[0].text.substr(0, 59),
+              "Keine freie Nummner für den aktuellen Datensatz vorhanden.");
+    EXPECT_EQ(g().z().datensatz_nr, 0);
+    for (int nr = 1; nr <= 99; ++nr) EXPECT_EQ(lesen(datensatz_dateiname(nr)), "x\r\n");
+}
+
+TEST_F(Dateibefehle, FailedSaveChangesNothingAndNamesFileAndReason) {
+    // /proc takes no new files, not even from root.
+    fs::current_path("/proc");
+    g().z().datensatz_nr = 7;
+    antworten({Antwort::ja});
+    waehlen(g().st().CBeinwahl, speichern);
+    fs::current_path(ordner_);
+    ASSERT_EQ(boxen().size(), 2u);
+    EXPECT_EQ(boxen()[1].art, Meldungsart::fehler);
+    EXPECT_EQ(boxen()[1].text.rfind("TAKTOMAT01.DAT kann nicht geschrieben werden: ", 0), 0u)
+        << boxen()[1].text;
+    EXPECT_EQ(g().z().datensatz_nr, 7);
+}
+
+TEST_F(Dateibefehle, ListsShowTheFilesOverTheClearedArea) {
+    anlegen("TAKTOMAT00.DAT", datei(kenntext_letzter, b_bsp, a_bsp));
+    const std::string lang = "EIN SEHR LANGER KENNTEXT UEBER 29 ZEICHEN";
+    anlegen("TAKTOMAT04.DAT", datei(lang, b_bsp, a_bsp));
+    anlegen("TAKTOMAT12.DAT", datei("\xDC"
+                                    "BUNG",
+                                    b_bsp, a_bsp));
+    for (int zweimal = 0; zweimal < 2; ++zweimal) // each file is listed once
+        waehlen(g().st().CBeinwahl, einlesen);
+    QComboBox* c = g().st().CBdatensaetze;
+    EXPECT_FALSE(c->isHidden());
+    EXPECT_EQ(c->currentIndex(), -1);
+    EXPECT_EQ(c->placeholderText().toStdString(), " Wählen Sie hier den gewünschten Datensatz");
+    EXPECT_EQ(listeneintraege(), (std::vector<std::string>{
+                                     "  >>00<<     >>LETZTER VERWENDETER DATENSATZ<<",
+                                     "  >>04<<     >>" + lang + "<<", "  >>12<<     >>ÜBUNG<<"}));
+    // The frame: outline of 50 .. 499 by 50 .. 299 in the foreground colour, inside cleared.
+    const QImage& bild = g().bild();
+    const QRgb vorne = qrgb_aus_farbe(g().z().farbe_vordergrund);
+    const QRgb hinten = bild.pixel(20, 20);
+    for (QPoint p : {QPoint(50, 50), QPoint(499, 299), QPoint(300, 50), QPoint(50, 200)})
+        EXPECT_EQ(bild.pixel(p), vorne) << p.x() << "," << p.y();
+    for (QPoint p : {QPoint(500, 300), QPoint(300, 250), QPoint(453, 200), QPoint(800, 50)})
+        EXPECT_EQ(bild.pixel(p), hinten) << p.x() << "," << p.y();
+
+    waehlen(g().st().CBeinwahl, loeschen);
+    EXPECT_EQ(c->placeholderText().toStdString(), " Wählen Sie hier den zu löschenden Datensatz");
+    EXPECT_EQ(listeneintraege().size(), 2u); // 00 is not offered for deleting
+    EXPECT_TRUE(boxen().empty());
+}
+
+TEST_F(Dateibefehle, EmptyListSaysSoAndReturnsToTheOverview) {
+    anlegen("TAKTOMAT00.DAT", datei(kenntext_letzter, b_bsp, a_bsp));
+    const QImage uebersicht = g().bild();
+    waehlen(g().st().CBeinwahl, loeschen);
+    ASSERT_EQ(boxen().size(), 1u);
+    EXPECT_EQ(boxen()[0].text,
+              "Auf Ihrer Festplatte sind zur Zeit ( noch ) keine Datensätze abgespeichert !\r\r");
+    EXPECT_EQ(boxen()[0].art, Meldungsart::information);
+    EXPECT_EQ(sichtbarkeit(g().st()), sichtbar_uebersicht);
+    EXPECT_EQ(g().bild(), uebersicht);
+}
+
+TEST_F(Dateibefehle, LoadingReadsTheFileAndSetsTheSelections) {
+    Koeffizienten b = b_bsp;
+    b[2] = 5E-11L; // below 1E-10: loaded as 0
+    anlegen("TAKTOMAT03.DAT", datei("EIN SEHR LANGER KENNTEXT UEBER 29 ZEICHEN", b, a_bsp, "lin",
+                                    "120", " 1.00000000000000E-0001"));
+    waehlen(g().st().CBeinwahl, einlesen);
+    eintrag_waehlen(3);
+    EXPECT_TRUE(boxen().empty()) << boxen().front().text;
+    const Zustand& z = g().z();
+    EXPECT_EQ(z.kenntext, "EIN SEHR LANGER KENNTEXT UEBE");
+    EXPECT_EQ(z.b, b_bsp);
+    EXPECT_EQ(z.a, a_bsp);
+    EXPECT_EQ(z.datensatz_nr, 3);
+    EXPECT_FALSE(z.fg_linear); // "lin" is not "LIN"
+    EXPECT_EQ(auswahl(g().st().RGlinear_auswahl), 1);
+    EXPECT_EQ(g().st().CBfmax->currentText().toStdString(), "  0.10");
+    EXPECT_EQ(g().st().CBnzeit->currentText().toStdString(), "120");
+    EXPECT_EQ(z.n_zeit, 120);
+    // The other forms are derived and the overview shows the loaded system.
+    EXPECT_EQ(z.Nn, 2);
+    EXPECT_EQ(z.Nz, 2);
+    EXPECT_EQ(z.c[2], 0.5L);
+    EXPECT_EQ(sichtbarkeit(g().st()), sichtbar_uebersicht);
+    EXPECT_EQ(g().st().CBdatensaetze->count(), 0);
+
+    // A file that ends after line 15 switches to dB and keeps n_zeit and fmax_fs; an
+    // n_zeit of 0 keeps the current one; a value that no item has keeps the selection.
+    struct Fall {
+        std::string modus, n_zeit, fmax;
+        int ab;
+        bool linear;
+        int n_zeit_danach, nzeit_item, fmax_item;
+    };
+    for (const Fall& f : {Fall{"", "", "", 16, false, 120, 0, 5},
+                          Fall{"LIN", "0", " 4.00000000000000E+0000", 19, true, 120, 0, 0},
+                          Fall{"LOG", "33", " 3.00000000000000E+0000", 19, false, 33, 0, 0}}) {
+        SCOPED_TRACE(f.n_zeit);
+        anlegen("TAKTOMAT03.DAT", datei("K", b_bsp, a_bsp, f.modus, f.n_zeit, f.fmax, f.ab));
+        waehlen(g().st().CBeinwahl, einlesen);
+        eintrag_waehlen(3);
+        EXPECT_TRUE(boxen().empty());
+        EXPECT_EQ(z.fg_linear, f.linear);
+        EXPECT_EQ(auswahl(g().st().RGlinear_auswahl), f.linear ? 0 : 1);
+        EXPECT_EQ(z.n_zeit, f.n_zeit_danach);
+        EXPECT_EQ(g().st().CBnzeit->currentIndex(), f.nzeit_item);
+        EXPECT_EQ(g().st().CBfmax->currentIndex(), f.fmax_item);
+    }
+}
+
+TEST_F(Dateibefehle, BadFileIsRefusedAndNothingChanges) {
+    anlegen("TAKTOMAT01.DAT", datei("GUT", b_bsp, a_bsp, "LIN", "40"));
+    waehlen(g().st().CBeinwahl, einlesen);
+    eintrag_waehlen(1);
+    std::string kaputt = datei("KAPUTT", b_bsp, a_bsp, "LOG", "80");
+    kaputt.replace(kaputt.find(" 1.00000000000000E+0000"), 23, " 1.0000000000000OE+0000");
+    const Koeffizienten null{};
+    struct Fall {
+        std::string inhalt, grund;
+    };
+    for (const Fall& f : {Fall{kaputt, "1.0000000000000OE+0000"},
+                          Fall{datei("KAPUTT", null, a_bsp, "LOG", "80"), "TAKTOMAT02.DAT"},
+                          Fall{datei("KAPUTT", b_bsp, null, "LOG", "80"), "TAKTOMAT02.DAT"},
+                          Fall{datei("KAPUTT", {0, 1}, {0, 0, 1}, "LOG", "80"), "kausal"},
+                          Fall{datei("KAPUTT", {1}, {0, 1}, "LOG", "80"), "kausal"}}) {
+        SCOPED_TRACE(f.grund);
+        anlegen("TAKTOMAT02.DAT", f.inhalt);
+        waehlen(g().st().CBeinwahl, einlesen);
+        const Zustand vorher = g().z();
+        const QImage bild = g().bild();
+        antworten({});
+        eintrag_waehlen(2);
+        ASSERT_EQ(boxen().size(), 1u);
+        EXPECT_EQ(boxen()[0].art, Meldungsart::fehler);
+        EXPECT_EQ(boxen()[0].text.rfind("TAKTOMAT02.DAT", 0), 0u) << boxen()[0].text;
+        EXPECT_NE(boxen()[0].text.find(f.grund), std::string::npos) << boxen()[0].text;
+        const Zustand& z = g().z();
+        EXPECT_EQ(z.kenntext, "GUT");
+        EXPECT_EQ(z.b, vorher.b);
+        EXPECT_EQ(z.a, vorher.a);
+        EXPECT_EQ(z.c, vorher.c);
+        EXPECT_EQ(z.n_zeit, 40);
+        EXPECT_TRUE(z.fg_linear);
+        EXPECT_EQ(g().st().CBnzeit->currentText().toStdString(), "  40");
+        EXPECT_EQ(auswahl(g().st().RGlinear_auswahl), 0);
+        EXPECT_EQ(g().bild(), bild);
+    }
+}
+
+TEST_F(Dateibefehle, LoadingAFileThatWentAwayShowsTheOpeningError) {
+    anlegen("TAKTOMAT05.DAT", datei("WEG", b_bsp, a_bsp));
+    const Zustand vorher = g().z();
+    waehlen(g().st().CBeinwahl, einlesen);
+    fs::remove("TAKTOMAT05.DAT");
+    eintrag_waehlen(5);
+    ASSERT_EQ(boxen().size(), 1u);
+    EXPECT_EQ(boxen()[0].text, "Fehler beim Öffnen der Datei  TAKTOMAT05.DAT\r\r");
+    EXPECT_EQ(boxen()[0].art, Meldungsart::fehler);
+    EXPECT_TRUE(g().st().CBdatensaetze->isHidden());
+    EXPECT_EQ(g().z().datensatz_nr, 5);
+    EXPECT_EQ(g().z().b, vorher.b);
+    EXPECT_EQ(g().z().kenntext, vorher.kenntext);
+}
+
+TEST_F(Dateibefehle, DeletingAsksFirst) {
+    anlegen("TAKTOMAT08.DAT", datei("ACHT", b_bsp, a_bsp));
+    const std::string loeschfrage =
+        "Möchten Sie  DEN AUSGEWÄHLTEN DATENSATZ ENDGÜLTIG  L Ö S C H E N ?\r\r";
+
+    antworten({Antwort::nein});
+    waehlen(g().st().CBeinwahl, loeschen);
+    eintrag_waehlen(8);
+    ASSERT_EQ(boxen().size(), 1u);
+    EXPECT_EQ(boxen()[0].text, loeschfrage);
+    EXPECT_TRUE(fs::exists("TAKTOMAT08.DAT"));
+    EXPECT_EQ(g().z().datensatz_nr, 8);
+    EXPECT_EQ(g().z().kenntext, kenntext_vorgabe);
+    EXPECT_EQ(sichtbarkeit(g().st()), sichtbar_uebersicht);
+
+    antworten({Antwort::ja});
+    waehlen(g().st().CBeinwahl, loeschen);
+    eintrag_waehlen(8);
+    EXPECT_EQ(boxen().size(), 1u);
+    EXPECT_FALSE(fs::exists("TAKTOMAT08.DAT"));
+    EXPECT_EQ(sichtbarkeit(g().st()), sichtbar_uebersicht);
+    EXPECT_EQ(g().st().CBdatensaetze->count(), 0);
+}
+
+TEST_F(Dateibefehle, DeletingThatFailsSaysSo) {
+    anlegen("TAKTOMAT09.DAT", datei("NEUN", b_bsp, a_bsp));
+    antworten({Antwort::ja});
+    waehlen(g().st().CBeinwahl, loeschen);
+    // Gone and replaced by a folder in the meantime: it can't be deleted as a file.
+    fs::remove("TAKTOMAT09.DAT");
+    fs::create_directory("TAKTOMAT09.DAT");
+    eintrag_waehlen(9);
+    ASSERT_EQ(boxen().size(), 2u);
+    EXPECT_EQ(boxen()[1].text,
+              "Die Datei  TAKTOMAT09.DAT  konnte  N I C H T   gelöscht werden !\n\n");
+    EXPECT_EQ(boxen()[1].art, Meldungsart::fehler);
+    EXPECT_EQ(sichtbarkeit(g().st()), sichtbar_uebersicht);
+}
+
+TEST_F(Dateibefehle, ExitWritesFileZeroOnlyWhenConfirmed) {
+    // Closing by the title bar writes nothing.
+    g().f().close();
+    EXPECT_FALSE(fs::exists("TAKTOMAT00.DAT"));
+    g().f().show();
+
+    antworten({Antwort::nein});
+    QTest::mouseClick(g().st().Bende, Qt::LeftButton);
+    ASSERT_EQ(boxen().size(), 1u);
+    EXPECT_EQ(boxen()[0].text, "Programm   TAKTOMAT   beenden ?");
+    EXPECT_EQ(boxen()[0].knoepfe, Knoepfe::ja_nein);
+    EXPECT_FALSE(fs::exists("TAKTOMAT00.DAT"));
+    EXPECT_TRUE(g().f().isVisible());
+
+    // A failed write keeps the window open and says why; the old file 00 stays whole.
+    anlegen("TAKTOMAT00.DAT", "ALT\r\n");
+    fs::current_path("/proc");
+    antworten({Antwort::ja});
+    QTest::mouseClick(g().st().Bende, Qt::LeftButton);
+    fs::current_path(ordner_);
+    ASSERT_EQ(boxen().size(), 2u);
+    EXPECT_EQ(boxen()[1].art, Meldungsart::fehler);
+    EXPECT_EQ(boxen()[1].text.rfind("TAKTOMAT00.DAT kann nicht geschrieben werden: ", 0), 0u);
+    EXPECT_TRUE(g().f().isVisible());
+    EXPECT_EQ(lesen("TAKTOMAT00.DAT"), "ALT\r\n");
+
+    g().z().b = b_bsp;
+    g().z().a = a_bsp;
+    antworten({Antwort::ja});
+    QTest::mouseClick(g().st().Bende, Qt::LeftButton);
+    EXPECT_FALSE(g().f().isVisible());
+    Zustand erwartet = g().z();
+    erwartet.kenntext = kenntext_letzter;
+    EXPECT_EQ(lesen("TAKTOMAT00.DAT"), datensatz_text(erwartet));
+    EXPECT_EQ(lesen("TAKTOMAT00.DAT").substr(0, 31), "LETZTER VERWENDETER DATENSATZ\r\n");
+}
+
+TEST_F(Dateibefehle, BitmapExportSavesTheScreenUnderTheNextFreeNumber) {
+    anlegen("TAKTOMAT01.BMP", "eins");
+    anlegen("TAKTOMAT02.BMP", "zwei");
+    anlegen("TAKTOMAT03.DAT", "x\r\n"); // a data set does not take a bitmap number
+    antworten({Antwort::nein});
+    QTest::mouseClick(g().st().Bdruck, Qt::LeftButton);
+    ASSERT_EQ(boxen().size(), 1u);
+    EXPECT_EQ(boxen()[0].text, "Möchten Sie die aktuelle Bildschirm-Anzeige\r\r  wirklich als  "
+                               "BITMAP-DATEI  abspeichern ?\r\r              [ Dateigröße ca. "
+                               "3-5 MB ] \r\r");
+    EXPECT_FALSE(fs::exists("TAKTOMAT03.BMP"));
+
+    antworten({Antwort::ja});
+    QTest::mouseClick(g().st().Bdruck, Qt::LeftButton);
+    ASSERT_EQ(boxen().size(), 2u);
+    EXPECT_EQ(boxen()[1].text, "Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit "
+                               "TAKTOMAT\r\rals Datei  >>TAKTOMAT03.BMP<<  abgespeichert.");
+    EXPECT_EQ(boxen()[1].art, Meldungsart::bestaetigung);
+    EXPECT_EQ(lesen("TAKTOMAT01.BMP"), "eins");
+    const QImage bild(QString::fromLatin1("TAKTOMAT03.BMP"));
+    ASSERT_FALSE(bild.isNull());
+    // The screen's size where the platform gives the screen, else the window's.
+    EXPECT_TRUE(bild.size() == QSize(1024, 768) || bild.size() == g().f().size()) << bild.width();
+    // The drawing area's picture is in it: the green impulse of G = 1.
+    const QPoint impuls = g().f().mapToGlobal(QPoint(453, 200));
+    const QPoint stelle = bild.size() == QSize(1024, 768) ? impuls : QPoint(453, 200);
+    EXPECT_EQ(bild.pixel(stelle), g().bild().pixel(453, 200));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    for (int nr = 4; nr <= 99; ++nr) anlegen(bitmap_dateiname(nr), "x");
+    antworten({Antwort::ja});
+    QTest::mouseClick(g().st().Bdruck, Qt::LeftButton);
+    ASSERT_EQ(boxen().size(), 2u);
+    EXPECT_EQ(boxen()[1].art, Meldungsart::warnung);
+    EXPECT_EQ(boxen()[1].text.substr(0, 24), "     Keine freie Nummner");
+}
+
+} // namespace
+} // namespace taktomat

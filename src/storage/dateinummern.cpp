@@ -1,0 +1,80 @@
+#include "storage/dateinummern.h"
+
+#include "storage/datensatzdatei.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace taktomat {
+
+std::string bitmap_dateiname(int nr) {
+    char name[16];
+    std::snprintf(name, sizeof name, "TAKTOMAT%02d.BMP", nr);
+    return name;
+}
+
+bool name_belegt(const std::string& name) {
+    struct stat st;
+    if (::lstat(name.c_str(), &st) == 0) return true;
+    return errno != ENOENT;
+}
+
+std::optional<int> freie_nummer(std::string (*dateiname)(int)) {
+    for (int nr = 1; nr <= 99; ++nr)
+        if (!name_belegt(dateiname(nr))) return nr;
+    return std::nullopt;
+}
+
+namespace {
+
+// The first line of a regular file (up to CR or LF), or nothing when it can't be opened
+// and read. Non-blocking, so that a pipe of that name does not stop the program.
+std::optional<std::string> erste_zeile(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string zeile;
+    char puffer[512];
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        const std::string_view teil(puffer, static_cast<std::size_t>(n));
+        const std::size_t ende = teil.find_first_of("\r\n");
+        zeile.append(teil.substr(0, ende));
+        // A line longer than any Kenntext is still listed whole, up to a sane length.
+        if (ende != std::string_view::npos || zeile.size() > 4096) break;
+    }
+    ::close(fd);
+    return zeile;
+}
+
+} // namespace
+
+bool datei_lesbar(const std::string& name) {
+    return erste_zeile(name).has_value();
+}
+
+std::vector<Listeneintrag> datensaetze_auflisten(int von) {
+    std::vector<Listeneintrag> liste;
+    for (int nr = von; nr <= 99; ++nr)
+        if (auto zeile = erste_zeile(datensatz_dateiname(nr))) liste.push_back({nr, *zeile});
+    return liste;
+}
+
+bool datei_loeschen(const std::string& name) {
+    return ::unlink(name.c_str()) == 0;
+}
+
+} // namespace taktomat

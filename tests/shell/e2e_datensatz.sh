@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# End to end: the data set files with the real program on its own Xvfb screen (1024 x 768 x
+# 24, no window manager), driven with xdotool in a temporary working folder: load a stored
+# data set through the list, save it as TAKTOMAT01.DAT (checked byte for byte), load that
+# again, delete it, export the screen as TAKTOMAT01.BMP, and leave with "Beenden" and "Ja".
+# Usage: e2e_datensatz.sh <path of taktomat> <a data set file>. Exit 77 (skipped) when Xvfb
+# is not installed.
+set -u
+
+programm=$1
+vorlage=$2
+if ! command -v Xvfb >/dev/null; then
+    echo "Xvfb ist nicht installiert: Test übersprungen."
+    exit 77
+fi
+for werkzeug in xdotool import convert cmp; do
+    command -v "$werkzeug" >/dev/null || { echo "$werkzeug fehlt." >&2; exit 1; }
+done
+
+arbeit=$(mktemp -d)
+xvfb_pid=
+programm_pid=
+aufraeumen() {
+    [ -n "$programm_pid" ] && kill "$programm_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+
+fehler=0
+pruefen() { # <description> <expected> <actual>
+    if [ "$2" != "$3" ]; then
+        echo "FEHLER: $1: erwartet $2, gefunden $3" >&2
+        fehler=1
+    fi
+}
+abbrechen() { # <description>
+    echo "FEHLER: $1" >&2
+    ls -la "$arbeit/ordner" >&2
+    cat "$arbeit/programm.log" >&2
+    exit 1
+}
+
+exec 3>"$arbeit/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do
+    [ -s "$arbeit/display" ] && break
+    sleep 0.1
+done
+[ -s "$arbeit/display" ] || { echo "Xvfb startet nicht:" >&2; cat "$arbeit/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$arbeit/display")"
+mkdir -m 700 "$arbeit/xdg"
+export XDG_RUNTIME_DIR="$arbeit/xdg"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# The working folder holds one stored data set, number 05.
+ordner="$arbeit/ordner"
+mkdir "$ordner"
+cp "$vorlage" "$ordner/TAKTOMAT05.DAT"
+(cd "$ordner" && exec "$programm") >"$arbeit/programm.log" 2>&1 &
+programm_pid=$!
+
+bild() { import -window root "$arbeit/shot.png"; }
+farbe() { convert "$arbeit/shot.png" -format "%[hex:p{$1,$2}]" info:; }
+
+fenster=
+for _ in $(seq 100); do
+    fenster=$(xdotool search --name "PROGRAMM    TAKTOMAT" 2>/dev/null | head -n1)
+    [ -n "$fenster" ] && break
+    kill -0 "$programm_pid" 2>/dev/null || break
+    sleep 0.1
+done
+[ -n "$fenster" ] || abbrechen "kein Fenster"
+sleep 0.5
+xdotool windowfocus --sync "$fenster"
+
+# Answers the message box with that caption by Enter on its focused default button.
+box_bestaetigen() { # <caption>
+    local box=
+    for _ in $(seq 100); do
+        box=$(xdotool search --name "^$1\$" 2>/dev/null | head -n1)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || abbrechen "keine Box \"$1\""
+    sleep 0.3
+    xdotool windowfocus --sync "$box" key Return
+    for _ in $(seq 50); do
+        xdotool search --name "^$1\$" >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    sleep 0.3
+    xdotool windowfocus --sync "$fenster" 2>/dev/null
+}
+
+# Opens a drop-down list with the mouse and picks its item by the keyboard.
+auswaehlen() { # <x> <y> <item index>
+    xdotool mousemove "$1" "$2" click 1
+    sleep 0.5
+    xdotool key Home
+    for _ in $(seq "$3"); do xdotool key Down; done
+    xdotool key Return
+    sleep 0.5
+}
+datensatzmenue() { auswaehlen 400 696 "$1"; }
+liste() { auswaehlen 256 161 "$1"; }
+warten_auf_datei() { # <name> <present: 1 or 0>
+    for _ in $(seq 50); do
+        if [ "$2" = 1 ]; then [ -e "$ordner/$1" ] && return 0; else [ -e "$ordner/$1" ] || return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Load 05: " Datensatz einlesen " is item 6; the list holds 05 alone.
+datensatzmenue 6
+liste 0
+# Save it: " Datensatz abspeichern" is item 5; the first free number is 01.
+datensatzmenue 5
+box_bestaetigen "Bestätigen"
+box_bestaetigen "Bestätigen"
+warten_auf_datei TAKTOMAT01.DAT 1 || abbrechen "TAKTOMAT01.DAT fehlt"
+# Saved from what was loaded: the same 18 lines, byte for byte.
+cmp "$ordner/TAKTOMAT01.DAT" "$vorlage" >&2 || { echo "FEHLER: TAKTOMAT01.DAT weicht ab" >&2; fehler=1; }
+
+# Load 01 again (the list: 01, 05), then delete it (the deleting list: 01, 05).
+datensatzmenue 6
+liste 0
+datensatzmenue 7
+liste 0
+box_bestaetigen "Bestätigen"
+warten_auf_datei TAKTOMAT01.DAT 0 || { echo "FEHLER: TAKTOMAT01.DAT nicht gelöscht" >&2; fehler=1; }
+pruefen "TAKTOMAT05.DAT bleibt" 1 "$([ -e "$ordner/TAKTOMAT05.DAT" ] && echo 1 || echo 0)"
+
+# The screen as TAKTOMAT01.BMP: 1024 x 768 at 24 bits, like a screenshot at the same places.
+sleep 0.5
+xdotool mousemove 870 695 click 1
+box_bestaetigen "Bestätigen"
+box_bestaetigen "Bestätigen"
+warten_auf_datei TAKTOMAT01.BMP 1 || abbrechen "TAKTOMAT01.BMP fehlt"
+pruefen "Größe von TAKTOMAT01.BMP" 2359350 "$(stat -c %s "$ordner/TAKTOMAT01.BMP")"
+bild
+bmp() { convert "$ordner/TAKTOMAT01.BMP" -format "%[hex:p{$1,$2}]" info:; }
+pruefen "Maße von TAKTOMAT01.BMP" "1024x768" "$(identify -format %wx%h "$ordner/TAKTOMAT01.BMP")"
+for p in "433 100" "724 100" "300 339" "453 200" "600 500" "870 695"; do
+    set -- $p
+    pruefen "BMP-Pixel $1,$2" "$(farbe "$1" "$2")" "$(bmp "$1" "$2")"
+done
+pruefen "Rahmenlinie im BMP" 000000 "$(bmp 433 100)"
+
+# "Beenden", "Ja": the program ends and leaves the last data set as TAKTOMAT00.DAT.
+xdotool mousemove 980 695 click 1
+box_bestaetigen "Bestätigen"
+for _ in $(seq 50); do kill -0 "$programm_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$programm_pid" 2>/dev/null; then
+    echo "FEHLER: das Programm endet nicht" >&2
+    fehler=1
+else
+    programm_pid=
+fi
+pruefen "erste Zeile von TAKTOMAT00.DAT" "LETZTER VERWENDETER DATENSATZ" \
+    "$(head -n1 "$ordner/TAKTOMAT00.DAT" 2>/dev/null | tr -d '\r')"
+pruefen "Zeilen von TAKTOMAT00.DAT" 18 "$(wc -l <"$ordner/TAKTOMAT00.DAT" 2>/dev/null)"
+pruefen "Koeffizienten in TAKTOMAT00.DAT" "$(sed -n 2,18p "$vorlage")" "$(sed -n 2,18p "$ordner/TAKTOMAT00.DAT" 2>/dev/null)"
+
+if [ "$fehler" -ne 0 ]; then
+    ls -la "$ordner" >&2
+    cat "$arbeit/programm.log" >&2
+fi
+exit "$fehler"

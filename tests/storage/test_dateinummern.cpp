@@ -1,0 +1,154 @@
+// The numbered files in a temporary working folder: free numbers, the list of stored data
+// sets, deleting, and the BMP file that is written in one step and never replaces another.
+
+#include "storage/atomar.h"
+#include "storage/bitmapdatei.h"
+#include "storage/dateinummern.h"
+#include "storage/datensatzdatei.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+using namespace taktomat;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Arbeitsordner : public testing::Test {
+  protected:
+    void SetUp() override {
+        alt_ = fs::current_path();
+        ordner_ = fs::temp_directory_path() /
+                  ("taktomat-nummern-" + std::to_string(::getpid()) + "-" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(ordner_);
+        fs::create_directories(ordner_);
+        fs::current_path(ordner_);
+    }
+    void TearDown() override {
+        fs::current_path(alt_);
+        fs::remove_all(ordner_);
+    }
+    static void anlegen(const std::string& name, const std::string& inhalt = "x\r\n") {
+        std::ofstream(name, std::ios::binary) << inhalt;
+    }
+    static std::string lesen(const std::string& name) {
+        std::ifstream f(name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+    // Names in the folder other than the given ones: no temporary file stays behind.
+    static std::vector<std::string> inhalt() {
+        std::vector<std::string> namen;
+        for (const auto& e : fs::directory_iterator(".")) namen.push_back(e.path().filename());
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    }
+    fs::path alt_, ordner_;
+};
+
+TEST_F(Arbeitsordner, FreeNumberIsTheLowestNameNotTakenInAnyWay) {
+    EXPECT_EQ(freie_nummer(datensatz_dateiname), 1);
+    anlegen("TAKTOMAT01.DAT");
+    anlegen("TAKTOMAT02.DAT");
+    anlegen("TAKTOMAT04.DAT");
+    anlegen("TAKTOMAT03.BMP"); // a picture does not take a data set number
+    EXPECT_EQ(freie_nummer(datensatz_dateiname), 3);
+    EXPECT_EQ(freie_nummer(bitmap_dateiname), 1);
+
+    // Names that exist but can't be opened for reading are taken, not free: a folder and a
+    // link that leads nowhere.
+    fs::create_directory("TAKTOMAT03.DAT");
+    fs::create_symlink("nirgendwo", "TAKTOMAT05.DAT");
+    EXPECT_EQ(freie_nummer(datensatz_dateiname), 6);
+
+    for (int nr = 1; nr <= 99; ++nr)
+        if (!name_belegt(datensatz_dateiname(nr))) anlegen(datensatz_dateiname(nr));
+    EXPECT_EQ(freie_nummer(datensatz_dateiname), std::nullopt);
+    anlegen("TAKTOMAT00.DAT"); // 00 is never offered for saving
+    EXPECT_EQ(freie_nummer(datensatz_dateiname), std::nullopt);
+}
+
+TEST_F(Arbeitsordner, ListHoldsReadableFilesInOrderWithTheirWholeFirstLine) {
+    const std::string lang = "EIN KENNTEXT MIT MEHR ALS NEUNUNDZWANZIG ZEICHEN";
+    anlegen("TAKTOMAT07.DAT", lang + "\r\nrest\r\n");
+    anlegen("TAKTOMAT00.DAT", "LETZTER VERWENDETER DATENSATZ\r\n");
+    anlegen("TAKTOMAT02.DAT", "nur LF\nzweite\n");
+    anlegen("TAKTOMAT03.DAT", "");
+    anlegen("TAKTOMAT05.DAT", "\xC4nderung"); // Windows-1252, no line end
+    fs::create_directory("TAKTOMAT04.DAT");
+    fs::create_symlink("nirgendwo", "TAKTOMAT06.DAT");
+    anlegen("TAKTOMAT08.BMP");
+
+    auto liste = datensaetze_auflisten(0);
+    std::vector<std::pair<int, std::string>> gefunden;
+    for (const auto& e : liste) gefunden.emplace_back(e.nr, e.erste_zeile);
+    const std::vector<std::pair<int, std::string>> erwartet{{0, "LETZTER VERWENDETER DATENSATZ"},
+                                                            {2, "nur LF"},
+                                                            {3, ""},
+                                                            {5, "\xC4nderung"},
+                                                            {7, lang}};
+    EXPECT_EQ(gefunden, erwartet);
+    EXPECT_EQ(datensaetze_auflisten(1).front().nr, 2); // the deleting list starts at 01
+
+    EXPECT_TRUE(datei_lesbar("TAKTOMAT03.DAT"));
+    EXPECT_FALSE(datei_lesbar("TAKTOMAT04.DAT"));
+    EXPECT_FALSE(datei_lesbar("TAKTOMAT09.DAT"));
+}
+
+TEST_F(Arbeitsordner, DeletingReportsFailure) {
+    anlegen("TAKTOMAT01.DAT");
+    EXPECT_TRUE(datei_loeschen("TAKTOMAT01.DAT"));
+    EXPECT_FALSE(fs::exists("TAKTOMAT01.DAT"));
+    EXPECT_FALSE(datei_loeschen("TAKTOMAT01.DAT"));
+    fs::create_directory("TAKTOMAT02.DAT");
+    EXPECT_FALSE(datei_loeschen("TAKTOMAT02.DAT"));
+}
+
+TEST_F(Arbeitsordner, BitmapIsA24BitBmpWrittenInOneStepThatNeverReplaces) {
+    QImage bild(1024, 768, QImage::Format_RGB32);
+    bild.fill(qRgb(10, 20, 30));
+    bild.setPixel(0, 0, qRgb(255, 0, 0));
+    bitmap_schreiben(bild, "TAKTOMAT01.BMP");
+    const std::string bytes = lesen("TAKTOMAT01.BMP");
+    ASSERT_EQ(bytes.size(), 2359350u); // 54 header bytes + 1024 * 768 * 3
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_EQ(static_cast<unsigned char>(bytes[28]), 24); // bits per pixel
+    const QImage zurueck(QString::fromLatin1("TAKTOMAT01.BMP"));
+    EXPECT_EQ(zurueck.size(), QSize(1024, 768));
+    EXPECT_EQ(zurueck.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(zurueck.pixel(500, 700), qRgb(10, 20, 30));
+
+    // An existing file stays as it is, whatever it is.
+    anlegen("TAKTOMAT02.BMP", "alt");
+    try {
+        bitmap_schreiben(bild, "TAKTOMAT02.BMP");
+        ADD_FAILURE() << "an existing file was replaced";
+    } catch (const Dateifehler& e) {
+        EXPECT_NE(std::string(e.what()).find("TAKTOMAT02.BMP"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("existiert bereits"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(lesen("TAKTOMAT02.BMP"), "alt");
+    EXPECT_EQ(inhalt(), (std::vector<std::string>{"TAKTOMAT01.BMP", "TAKTOMAT02.BMP"}));
+}
+
+TEST(AtomarSchreiben, AFolderThatCantBeWrittenLeavesNothing) {
+    // /proc takes no new files, not even from root.
+    EXPECT_NE(atomar_schreiben("/proc/TAKTOMAT01.DAT", "x", false), 0);
+    EXPECT_FALSE(fs::exists("/proc/TAKTOMAT01.DAT"));
+    QImage bild(4, 4, QImage::Format_RGB32);
+    bild.fill(0);
+    try {
+        bitmap_schreiben(bild, "/proc/TAKTOMAT01.BMP");
+        ADD_FAILURE() << "no error";
+    } catch (const Dateifehler& e) {
+        EXPECT_NE(
+            std::string(e.what()).find("/proc/TAKTOMAT01.BMP kann nicht geschrieben werden: "),
+            std::string::npos)
+            << e.what();
+    }
+}
+
+} // namespace
