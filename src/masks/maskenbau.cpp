@@ -1,0 +1,223 @@
+#include "masks/maskenbau.h"
+
+#include "masks/feldpruefung.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFocusEvent>
+#include <QFont>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace taktomat {
+
+namespace {
+
+QFont schrift_von(Maskenschrift s, const QFont& fenster) {
+    QFont f = fenster;
+    switch (s) {
+    case Maskenschrift::fenster:
+        return f;
+    case Maskenschrift::sans13:
+    case Maskenschrift::sans16:
+        // The layout's bitmap sans serif is not at hand, and fontconfig would put a wider
+        // font in its place: Arial (Liberation Sans) of the same pixel height keeps the lines
+        // within the panel.
+        f.setFamily(QStringLiteral("Arial"));
+        f.setPixelSize(s == Maskenschrift::sans13 ? 13 : 16);
+        return f;
+    case Maskenschrift::arial13:
+        f.setPixelSize(13);
+        return f;
+    }
+    return f;
+}
+
+QString qtext(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Tab, Backtab, the mouse and our own moves (setFocus, the completion's steps back) leave a
+// field for another control; window activation, pop-ups and the boxes do not.
+bool verlassen(Qt::FocusReason grund) {
+    return grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason ||
+           grund == Qt::MouseFocusReason || grund == Qt::OtherFocusReason;
+}
+
+} // namespace
+
+Maskenfeld::Maskenfeld(const Element& e, Feldkontext& kontext, QWidget* eltern)
+    : QLineEdit(eltern), e_(e), k_(kontext) {
+    setObjectName(qtext(e.name));
+    setGeometry(e.x, e.y, e.breite, e.hoehe);
+    if (e.art == Elementart::kenntext) setText(qtext(e.text));
+}
+
+void Maskenfeld::fuellen() {
+    if (e_.art == Elementart::kenntext) return;
+    setText(qtext(fuelltext_von(k_.z, e_)));
+}
+
+bool Maskenfeld::pruefen() {
+    const std::string t = text().toStdString();
+    switch (e_.art) {
+    case Elementart::zahl: {
+        const auto p = Ext_pruefen(t, ablage_von(e_.variable));
+        if (!p.angenommen()) {
+            ablehnen(p.fehlermeldung);
+            return false;
+        }
+        setText(qtext(p.neuer_text));
+        if (Real* v = reale_variable(k_.z, e_.variable, e_.index)) *v = p.wert;
+        return true;
+    }
+    case Elementart::vielfachheit: {
+        const auto p = Int_pruefen(t);
+        if (!p.angenommen()) {
+            ablehnen(p.fehlermeldung);
+            return false;
+        }
+        setText(qtext(p.neuer_text));
+        if (std::uint8_t* v = vielfachheit_variable(k_.z, e_.variable, e_.index)) *v = p.wert;
+        return true;
+    }
+    case Elementart::kenntext: {
+        const auto p = Str_pruefen(t);
+        // The converted text may be longer than the typing limit ("ß" becomes "SS"): the
+        // limit is kept by keyPressEvent, not by the line edit, so setText keeps it whole.
+        setText(qtext(p.feldtext));
+        k_.z.kenntext = p.kenntext;
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+void Maskenfeld::ablehnen(const std::string& meldung) {
+    k_.pruefung_laeuft = true;
+    k_.meldungen.melden(meldung, Meldungsart::fehler, Knoepfe::ok);
+    // The box took the activation; the focus returns only to an active window.
+    fenster_aktivieren(window());
+    setFocus(Qt::OtherFocusReason);
+    // Selected, so that the next try replaces the rejected text.
+    selectAll();
+    k_.pruefung_laeuft = false;
+}
+
+void Maskenfeld::focusOutEvent(QFocusEvent* ev) {
+    QLineEdit::focusOutEvent(ev);
+    if (k_.pruefung_laeuft || !verlassen(ev->reason()) || !isVisible()) return;
+    pruefen();
+}
+
+void Maskenfeld::keyPressEvent(QKeyEvent* ev) {
+    // Enter acts as Tab and the character itself is dropped.
+    if (ev->key() == Qt::Key_Return || ev->key() == Qt::Key_Enter) {
+        ev->accept();
+        focusNextChild();
+        return;
+    }
+    // The typing limit counts what stays besides the selection, which the typed text replaces.
+    if (e_.max_laenge > 0 && !ev->text().isEmpty() && ev->text().at(0).isPrint() &&
+        text().size() - selectedText().size() + ev->text().size() > e_.max_laenge) {
+        ev->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(ev);
+}
+
+void Maskenfeld::mouseReleaseEvent(QMouseEvent* ev) {
+    QLineEdit::mouseReleaseEvent(ev);
+    if (ev->button() == Qt::LeftButton && hasFocus()) Click_focus();
+}
+
+void Maskenfeld::Click_focus() {
+    // Away and back, as Tab and Shift+Tab: the field is entered by the keyboard and so has
+    // its whole text selected; typing replaces the value. A rejection on the way out keeps
+    // the focus here.
+    focusNextChild();
+    if (!hasFocus()) focusPreviousChild();
+}
+
+void fenster_aktivieren(QWidget* fenster) {
+    fenster->activateWindow();
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!fenster->isActiveWindow() && uhr.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+}
+
+QPushButton* GebauteMaske::knopf(const std::string& name) const {
+    return static_cast<QPushButton*>(nach_name.at(name));
+}
+
+Maskenfeld* GebauteMaske::feld(const std::string& name) const {
+    return static_cast<Maskenfeld*>(nach_name.at(name));
+}
+
+GebauteMaske maske_bauen(QFrame* panel, const Maskentabelle& t, Feldkontext& kontext) {
+    GebauteMaske m;
+    m.panel = panel;
+    panel->setFrameStyle(t.erhoeht ? (QFrame::Panel | QFrame::Raised) : QFrame::NoFrame);
+    const QFont grund = panel->font();
+    for (const Element& e : t.elemente) {
+        QWidget* w = nullptr;
+        switch (e.art) {
+        case Elementart::text: {
+            auto* l = new QLabel(qtext(e.text), panel);
+            l->setFont(schrift_von(e.schrift, grund));
+            l->move(e.x, e.y);
+            l->adjustSize();
+            if (e.knopfhintergrund) {
+                QPalette p = l->palette();
+                p.setColor(QPalette::Window, p.color(QPalette::Button));
+                l->setPalette(p);
+                l->setAutoFillBackground(true);
+            }
+            if (e.kopf == Kopf::diffgl) m.kopf_diffgl.push_back(l);
+            if (e.kopf == Kopf::g1z) m.kopf_g1z.push_back(l);
+            w = l;
+            break;
+        }
+        case Elementart::trenner: {
+            auto* f = new QFrame(panel);
+            f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            f->setLineWidth(2);
+            f->setGeometry(e.x, e.y, e.breite, e.hoehe);
+            w = f;
+            break;
+        }
+        case Elementart::knopf: {
+            auto* k = new QPushButton(qtext(e.text), panel);
+            k->setGeometry(e.x, e.y, e.breite, e.hoehe);
+            // Enter on a focused button presses it, as Space does.
+            k->setAutoDefault(true);
+            m.tabfolge.push_back(k);
+            w = k;
+            break;
+        }
+        case Elementart::zahl:
+        case Elementart::vielfachheit:
+        case Elementart::kenntext: {
+            auto* f = new Maskenfeld(e, kontext, panel);
+            m.tabfolge.push_back(f);
+            if (e.art != Elementart::kenntext) m.wertfelder.push_back(f);
+            w = f;
+            break;
+        }
+        }
+        if (!e.name.empty()) {
+            w->setObjectName(qtext(e.name));
+            m.nach_name[e.name] = w;
+        }
+    }
+    for (std::size_t i = 1; i < m.tabfolge.size(); ++i)
+        QWidget::setTabOrder(m.tabfolge[i - 1], m.tabfolge[i]);
+    return m;
+}
+
+} // namespace taktomat

@@ -1,0 +1,84 @@
+#pragma once
+// One builder for the four mask panels: it creates the widgets of a mask table (maskentabellen.h)
+// in a panel and chains fields and buttons in the table's tab order. The fields are
+// Maskenfeld: each runs its exit check when it is left and stores into its variable.
+//
+// The exit check opens a modal box on a rejection and then takes the focus back. Opening a box
+// and setting the focus move the focus themselves; a check that ran on those moves would nest
+// boxes. So a field checks only when it is left by Tab, Backtab, the mouse or one of our own
+// moves, and never while another check is running (Feldkontext::pruefung_laeuft).
+
+#include "masks/maskentabellen.h"
+#include "model/meldung.h"
+#include "model/zustand.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class QFrame;
+class QLabel;
+
+namespace taktomat {
+
+// What every field of the masks shares: the state it stores into, the boxes, and the flag
+// that keeps a second check from running while one is showing its box.
+struct Feldkontext {
+    Zustand& z;
+    Meldungen& meldungen;
+    bool pruefung_laeuft = false;
+};
+
+class Maskenfeld : public QLineEdit {
+  public:
+    Maskenfeld(const Element& e, Feldkontext& kontext, QWidget* eltern);
+
+    // The exit check: Ext_pruefen, Int_pruefen or Str_pruefen on the text; on success the text
+    // is rewritten and the value stored, on rejection the box is shown and the field takes the
+    // focus back. Returns whether the text was accepted.
+    bool pruefen();
+    // Writes the text of the field's value in the program state (the fill routines).
+    void fuellen();
+
+    const Element& element() const { return e_; }
+
+    // Moves the focus one control back in the window's tab order, as Shift+Tab does.
+    void zurueck() { focusPreviousChild(); }
+
+  protected:
+    void focusOutEvent(QFocusEvent* ev) override;
+    void keyPressEvent(QKeyEvent* ev) override;
+    void mouseReleaseEvent(QMouseEvent* ev) override;
+
+  private:
+    void Click_focus();
+    void ablehnen(const std::string& meldung);
+
+    Element e_;
+    Feldkontext& k_;
+};
+
+struct GebauteMaske {
+    QFrame* panel = nullptr;
+    std::map<std::string, QWidget*> nach_name;
+    std::vector<QWidget*> tabfolge;      // fields and buttons in their tab order
+    std::vector<Maskenfeld*> wertfelder; // the fields the fill routine writes
+    std::vector<QLabel*> kopf_diffgl, kopf_g1z;
+
+    QWidget* operator[](const std::string& name) const { return nach_name.at(name); }
+    QPushButton* knopf(const std::string& name) const;
+    Maskenfeld* feld(const std::string& name) const;
+};
+
+// After a modal box: asks for the window's activation and waits for it a little, since focus
+// events, and so the exit checks of the focus moves that follow, flow only in an active
+// window. Under X11 the activation arrives as an event; a platform that refuses it costs one
+// short wait.
+void fenster_aktivieren(QWidget* fenster);
+
+GebauteMaske maske_bauen(QFrame* panel, const Maskentabelle& t, Feldkontext& kontext);
+
+} // namespace taktomat

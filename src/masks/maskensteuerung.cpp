@@ -1,0 +1,197 @@
+#include "masks/maskensteuerung.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace taktomat {
+
+namespace {
+
+constexpr char frage_koeffizienten[] =
+    "Sie möchten alle Koeffizienten rücksetzen ?\r\rAlle Eingaben dieser Maske werden dann "
+    "gelöscht!\r";
+constexpr char frage_funktion[] =
+    "Funktion G ( z )  rücksetzen ?\r\rAlle Eingaben dieser Maske werden dann gelöscht!\r";
+
+} // namespace
+
+Maskensteuerung::Maskensteuerung(QObject* eltern, Zustand& z, Meldungen& meldungen, Maskenpanels p,
+                                 std::function<void()> abgeschlossen)
+    : QObject(eltern), z_(z), meldungen_(meldungen), kontext_{z, meldungen},
+      abgeschlossen_(std::move(abgeschlossen)),
+      diffgl_(maske_bauen(p.Pdiffgl, tabelle_diffgl(), kontext_)),
+      gzs_(maske_bauen(p.Psz, tabelle_gzs(), kontext_)),
+      gzp_reim_(maske_bauen(p.Ppz, tabelle_gzp_reim(), kontext_)),
+      prod_betrwink_(maske_bauen(p.Pbwz, tabelle_prod_betrwink(), kontext_)) {
+    verbinden(diffgl_, "Bdiffglende", &Maskensteuerung::BdiffglendeClick, "Bdiffglreset",
+              &Maskensteuerung::BdiffglresetClick);
+    verbinden(gzs_, "Bgzsummende", &Maskensteuerung::BgzsummendeClick, "Bgzsreset",
+              &Maskensteuerung::BgzsresetClick);
+    verbinden(gzp_reim_, "Bgzprodende", &Maskensteuerung::Bgzprod_reim_ende, "Bgzpreset",
+              &Maskensteuerung::Bgzp_reim_resetClick);
+    verbinden(prod_betrwink_, "Bbwbeenden", &Maskensteuerung::prod_betrwink_ende, "Bbwreset",
+              &Maskensteuerung::prod_betrwink_reset);
+}
+
+void Maskensteuerung::verbinden(const GebauteMaske& m, const char* ende,
+                                void (Maskensteuerung::*ende_h)(), const char* reset,
+                                void (Maskensteuerung::*reset_h)()) {
+    // Each button runs under the general error report, as the window's own handlers do.
+    connect(m.knopf(ende), &QPushButton::clicked, this,
+            [this, ende_h] { mit_fehlerbericht(meldungen_, [&] { (this->*ende_h)(); }); });
+    connect(m.knopf(reset), &QPushButton::clicked, this,
+            [this, reset_h] { mit_fehlerbericht(meldungen_, [&] { (this->*reset_h)(); }); });
+    m.tabfolge.front()->installEventFilter(this);
+    m.tabfolge.back()->installEventFilter(this);
+}
+
+bool Maskensteuerung::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int taste = static_cast<QKeyEvent*>(e)->key();
+    for (const GebauteMaske* m : {&diffgl_, &gzs_, &gzp_reim_, &prod_betrwink_}) {
+        QWidget* erstes = m->tabfolge.front();
+        QWidget* letztes = m->tabfolge.back();
+        if (o == letztes && taste == Qt::Key_Tab) {
+            erstes->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (o == erstes && taste == Qt::Key_Backtab) {
+            letztes->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Maskensteuerung::fokus_folge(const GebauteMaske& m, const char* zuerst, const char* dann) {
+    // Leaving the first field runs its check, which stores its freshly filled value again.
+    m[zuerst]->setFocus(Qt::OtherFocusReason);
+    m[dann]->setFocus(Qt::TabFocusReason);
+    m.feld(dann)->selectAll();
+}
+
+void Maskensteuerung::oeffnen(int item) {
+    switch (item) {
+    case 0:
+    case 1:
+        for (QLabel* l : diffgl_.kopf_diffgl) l->setVisible(item == 0);
+        for (QLabel* l : diffgl_.kopf_g1z) l->setVisible(item == 1);
+        gzs_.panel->hide();
+        gzp_reim_.panel->hide();
+        diffgl_.panel->show();
+        diffgl_fuellen();
+        fokus_folge(diffgl_, "Eb6", "Eb0");
+        break;
+    case 2:
+        diffgl_.panel->hide();
+        gzp_reim_.panel->hide();
+        gzs_.panel->show();
+        gzs_fuellen();
+        fokus_folge(gzs_, "Ed6", "Ec0");
+        break;
+    case 3:
+        gzp_reim_.panel->show();
+        gzp_reim_fuellen();
+        fokus_folge(gzp_reim_, "Eqn", "Eqz");
+        break;
+    case 4:
+        prod_betrwink_.panel->show();
+        prod_betrwink_fuellen();
+        fokus_folge(prod_betrwink_, "Eqn2", "Eqz2");
+        break;
+    default:
+        break;
+    }
+}
+
+void Maskensteuerung::fuellen(const GebauteMaske& m) {
+    for (Maskenfeld* f : m.wertfelder) f->fuellen();
+}
+
+void Maskensteuerung::diffgl_fuellen() {
+    fuellen(diffgl_);
+}
+void Maskensteuerung::gzs_fuellen() {
+    fuellen(gzs_);
+}
+void Maskensteuerung::gzp_reim_fuellen() {
+    fuellen(gzp_reim_);
+}
+void Maskensteuerung::prod_betrwink_fuellen() {
+    fuellen(prod_betrwink_);
+}
+
+bool Maskensteuerung::zuruecksetzen(const GebauteMaske& m, const char* frage, const char* kennfeld,
+                                    const char* fokus) {
+    if (meldungen_.melden(frage, Meldungsart::bestaetigung, Knoepfe::ja_nein) != Antwort::ja)
+        return false;
+    datensatz_ruecksetzen(z_);
+    // The program's kenntext follows when the field is next left.
+    m.feld(kennfeld)->setText(QString::fromUtf8(kenntext_vorgabe));
+    fuellen(m);
+    fenster_aktivieren(m.panel->window());
+    m[fokus]->setFocus(Qt::OtherFocusReason);
+    m.feld(fokus)->selectAll();
+    return true;
+}
+
+void Maskensteuerung::BdiffglresetClick() {
+    zuruecksetzen(diffgl_, frage_koeffizienten, "Ekenn1", "Ea0");
+}
+void Maskensteuerung::BgzsresetClick() {
+    zuruecksetzen(gzs_, frage_koeffizienten, "Ekenn2", "Ec0");
+}
+void Maskensteuerung::Bgzp_reim_resetClick() {
+    zuruecksetzen(gzp_reim_, frage_funktion, "Ekenn3", "Eqz");
+}
+void Maskensteuerung::prod_betrwink_reset() {
+    zuruecksetzen(prod_betrwink_, frage_funktion, "Ekenn4", "Eqz2");
+}
+
+bool Maskensteuerung::knopf_fokussieren(const GebauteMaske& m, const char* knopf) {
+    // Pressed by the keyboard or clicked, the button has the focus. Pressed otherwise, taking
+    // the focus runs the check of the field that had it, and a rejected field keeps it.
+    QWidget* k = m[knopf];
+    if (k->window()->focusWidget() != k) k->setFocus(Qt::OtherFocusReason);
+    return k->window()->focusWidget() == k;
+}
+
+void Maskensteuerung::abschliessen(const GebauteMaske& m, const char* knopf, const Abschluss& a) {
+    for (const Maskenmeldung& t : a.meldungen) meldungen_.melden(t.text, t.art, Knoepfe::ok);
+    if (!a.erfolg) {
+        // Back through the tab order one control at a time, as Shift+Tab: every field left on
+        // the way runs its check.
+        fenster_aktivieren(m[knopf]->window());
+        for (int i = 0; i < a.schritte_zurueck; ++i) m.wertfelder.front()->zurueck();
+        return;
+    }
+    m.panel->hide();
+    for (const Maskenmeldung& t : a.rechenfehler) meldungen_.melden(t.text, t.art, Knoepfe::ok);
+    abgeschlossen_();
+}
+
+void Maskensteuerung::BdiffglendeClick() {
+    if (!knopf_fokussieren(diffgl_, "Bdiffglende")) return;
+    const Diffglkopf kopf =
+        diffgl_.kopf_diffgl.front()->isHidden() ? Diffglkopf::g1z : Diffglkopf::diffgl;
+    abschliessen(diffgl_, "Bdiffglende", taktomat::BdiffglendeClick(z_, kopf));
+}
+
+void Maskensteuerung::BgzsummendeClick() {
+    if (!knopf_fokussieren(gzs_, "Bgzsummende")) return;
+    abschliessen(gzs_, "Bgzsummende", taktomat::BgzsummendeClick(z_));
+}
+
+void Maskensteuerung::Bgzprod_reim_ende() {
+    if (!knopf_fokussieren(gzp_reim_, "Bgzprodende")) return;
+    abschliessen(gzp_reim_, "Bgzprodende", taktomat::Bgzprod_reim_ende(z_));
+}
+
+void Maskensteuerung::prod_betrwink_ende() {
+    if (!knopf_fokussieren(prod_betrwink_, "Bbwbeenden")) return;
+    abschliessen(prod_betrwink_, "Bbwbeenden", taktomat::prod_betrwink_ende(z_));
+}
+
+} // namespace taktomat

@@ -1,0 +1,79 @@
+#pragma once
+// The four input masks at work: built into the window's mask panels, opened and filled from
+// the program state, reset on request, and completed by their "Eingabe beenden" buttons,
+// which apply the outcome of the pure completion checks (abschluss.h). The window gives the
+// panels, the state, the boxes, and what a successful completion ends in (show RGlinear and
+// redraw the overview).
+
+#include "masks/abschluss.h"
+#include "masks/maskenbau.h"
+#include "model/meldung.h"
+#include "model/zustand.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QFrame;
+
+namespace taktomat {
+
+struct Maskenpanels {
+    QFrame* Pdiffgl;
+    QFrame* Psz;
+    QFrame* Ppz;
+    QFrame* Pbwz;
+};
+
+class Maskensteuerung : public QObject {
+  public:
+    Maskensteuerung(QObject* eltern, Zustand& z, Meldungen& meldungen, Maskenpanels panels,
+                    std::function<void()> abgeschlossen);
+
+    // Shows the mask of item 0 .. 4 of the data-set combo box (0 and 1 are Pdiffgl with its
+    // DIFFGL or G(1/z) header), fills it and focuses its first field.
+    void oeffnen(int item);
+
+    void diffgl_fuellen();
+    void gzs_fuellen();
+    void gzp_reim_fuellen();
+    void prod_betrwink_fuellen();
+
+    void BdiffglresetClick();
+    void BgzsresetClick();
+    void Bgzp_reim_resetClick();
+    void prod_betrwink_reset();
+
+    void BdiffglendeClick();
+    void BgzsummendeClick();
+    void Bgzprod_reim_ende();
+    void prod_betrwink_ende();
+
+    const GebauteMaske& diffgl() const { return diffgl_; }
+    const GebauteMaske& gzs() const { return gzs_; }
+    const GebauteMaske& gzp_reim() const { return gzp_reim_; }
+    const GebauteMaske& prod_betrwink() const { return prod_betrwink_; }
+
+  protected:
+    // Tab after the last control of a mask goes to its first, Shift+Tab on the first to its
+    // last: the controls the open mask covers never take the focus.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+  private:
+    void verbinden(const GebauteMaske& m, const char* ende, void (Maskensteuerung::*ende_h)(),
+                   const char* reset, void (Maskensteuerung::*reset_h)());
+    void fuellen(const GebauteMaske& m);
+    bool zuruecksetzen(const GebauteMaske& m, const char* frage, const char* kennfeld,
+                       const char* fokus);
+    void abschliessen(const GebauteMaske& m, const char* knopf, const Abschluss& a);
+    bool knopf_fokussieren(const GebauteMaske& m, const char* knopf);
+    void fokus_folge(const GebauteMaske& m, const char* zuerst, const char* dann);
+
+    Zustand& z_;
+    Meldungen& meldungen_;
+    Feldkontext kontext_;
+    std::function<void()> abgeschlossen_;
+    GebauteMaske diffgl_, gzs_, gzp_reim_, prod_betrwink_;
+};
+
+} // namespace taktomat

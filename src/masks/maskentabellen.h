@@ -1,0 +1,92 @@
+#pragma once
+// The four input masks as data: every label, field, separator and button of a mask panel with
+// its place, size, font and text, and for the fields the program variable they are bound to
+// and the form the fill routine writes. Fields and buttons are listed in their tab order; the
+// builder (maskenbau.h) turns a table into widgets.
+
+#include "masks/feldpruefung.h"
+#include "model/zustand.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace taktomat {
+
+enum class Elementart { text, zahl, vielfachheit, kenntext, knopf, trenner };
+
+// "MS Sans Serif" 13 or 16 pixels, Arial 13 pixels, or the window's Arial 11.
+enum class Maskenschrift { fenster, sans13, sans16, arial13 };
+
+// The header variant of Pdiffgl a label belongs to; every other element is always shown.
+enum class Kopf { immer, diffgl, g1z };
+
+// The program variable of a field; the field's index selects the slot.
+enum class Variable {
+    keine,
+    b,
+    a,
+    c,
+    d,
+    Qz,
+    Qn,
+    zo_re,
+    zo_im,
+    zp_re,
+    zp_im,
+    zo_betr,
+    zo_wink,
+    zp_betr,
+    zp_wink,
+    vo,
+    vp,
+    kenntext
+};
+
+// The text a fill routine writes for the field's value.
+enum class Fuelltext {
+    keiner,
+    koeffizient,
+    imaginaer,
+    konstante,
+    konstante_polar,
+    betrag,
+    winkel,
+    vielfachheit
+};
+
+struct Element {
+    std::string name; // objectName; empty for the unnamed labels
+    Elementart art = Elementart::text;
+    int x = 0, y = 0, breite = 0, hoehe = 0; // breite 0: a label sized to its text
+    Maskenschrift schrift = Maskenschrift::fenster;
+    std::string text; // UTF-8
+    Variable variable = Variable::keine;
+    int index = 0;
+    Fuelltext fuelltext = Fuelltext::keiner;
+    Kopf kopf = Kopf::immer;
+    int max_laenge = 0;            // typing limit of a field; 0 is none
+    bool knopfhintergrund = false; // label drawn on the button face colour
+};
+
+struct Maskentabelle {
+    const char* panel; // Pdiffgl, Psz, Ppz, Pbwz
+    bool erhoeht;      // the panel's raised edge
+    std::vector<Element> elemente;
+};
+
+const Maskentabelle& tabelle_diffgl();
+const Maskentabelle& tabelle_gzs();
+const Maskentabelle& tabelle_gzp_reim();
+const Maskentabelle& tabelle_prod_betrwink();
+
+// The real variable of a field, or nullptr when it is bound to none (or to a multiplicity).
+Real* reale_variable(Zustand& z, Variable v, int index);
+// The multiplicity of a field, or nullptr.
+std::uint8_t* vielfachheit_variable(Zustand& z, Variable v, int index);
+// Imaginary parts and angles keep their value without sign.
+Ablage ablage_von(Variable v);
+// The text the fill routines write into a field bound to v at index.
+std::string fuelltext_von(const Zustand& z, const Element& e);
+
+} // namespace taktomat
