@@ -3,7 +3,6 @@
 
 #include "graphics/leinwand.h"
 
-
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -6,7 +6,6 @@
 #include "pseudo3d/flaeche.h"
 #include "pseudo3d/verdeckung.h"
 
-
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -25,8 +25,8 @@ struct Ableitung {
 Ableitung ableitung_auswerten(const Koeffizienten& W, int m, Real X, Real Y);
 
 struct Nullstellen {
-    std::uint8_t grad = 0; // highest index with |koeff| > 1E-100
-    Real leitkoeff = 0;    // koeff[grad]
+    std::uint8_t grad = 0;            // highest index with |koeff| > 1E-100
+    Real leitkoeff = 0;               // koeff[grad]
     Wurzeln wurzel_re{}, wurzel_im{}; // entries 1 .. anzahl, each root repeated by its multiplicity
     int anzahl = 0;                   // entries actually written
     Nullstellenfehler fehler = Nullstellenfehler::keiner;
