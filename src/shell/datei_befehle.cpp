@@ -154,10 +154,7 @@ void TForm1::datensatz_laden(int nr) {
     st_.CBdatensaetze->clear();
     st_.CBdatensaetze->hide();
     koeffizienten_umkehren(z_.b, z_.a, z_.c, z_.d);
-    const Umformungsfehler f = summe_nach_produkt(z_);
-    for (Nullstellenfehler e : {f.zaehler, f.nenner})
-        if (e != Nullstellenfehler::keiner)
-            meldungen_.melden(nullstellen_fehlertext(e), Meldungsart::fehler, Knoepfe::ok);
+    produktform_herleiten();
     uebersicht_zeichnen();
 }
 

@@ -125,12 +125,19 @@ void TForm1::CBeingabe_click() {
     } else if (item == 6) {
         z_.liste_laden = true;
         liste_zum_laden();
-        summe_nach_produkt(z_);
+        produktform_herleiten();
         kartesisch_nach_polar(z_);
     } else if (item == 7) {
         z_.liste_laden = false;
         liste_zum_loeschen();
     }
+}
+
+void TForm1::produktform_herleiten() {
+    const Umformungsfehler f = summe_nach_produkt(z_);
+    for (Nullstellenfehler e : {f.zaehler, f.nenner})
+        if (e != Nullstellenfehler::keiner)
+            meldungen_.melden(nullstellen_fehlertext(e), Meldungsart::fehler, Knoepfe::ok);
 }
 
 void TForm1::prod_betrwink_fuellen() {

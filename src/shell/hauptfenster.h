@@ -78,6 +78,8 @@ class TForm1 : public QWidget {
     void showEvent(QShowEvent* e) override;
 
   private:
+    // The product form from the sum form; a failed root search shows its error box.
+    void produktform_herleiten();
     // Runs a handler under the general error report.
     void ausfuehren(void (TForm1::*handler)());
     void verbinden();
