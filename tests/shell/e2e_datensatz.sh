@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End to end: the data set files with the real program on its own Xvfb screen (1024 x 768 x
-# 24, no window manager), driven with xdotool in a temporary working folder: load a stored
-# data set through the list, save it as TAKTOMAT01.DAT (checked byte for byte), load that
-# again, delete it, export the screen as TAKTOMAT01.BMP, and leave with "Beenden" and "Ja".
+# 24, no window manager), driven with xdotool in a temporary working folder: enter a system
+# through the difference-equation mask, save it as TAKTOMAT01.DAT (checked byte for byte
+# against the stored data set of the same system), load that again, delete it, export the screen as TAKTOMAT01.BMP, and leave with "Beenden" and "Ja".
 # Usage: e2e_datensatz.sh <path of taktomat> <a data set file>. Exit 77 (skipped) when Xvfb
 # is not installed.
 set -u
@@ -115,15 +115,33 @@ warten_auf_datei() { # <name> <present: 1 or 0>
     return 1
 }
 
-# Load 05: " Datensatz einlesen " is item 6; the list holds 05 alone.
-datensatzmenue 6
-liste 0
+# Enter the system of the stored data set through the difference-equation mask (item 0),
+# by keyboard: b0, b2, a1, a2 and the Kenntext, then "Eingabe beenden"; f max / f s 1.00.
+datensatzmenue 0
+xdotool type --delay 20 "0,2"
+xdotool key Tab Tab
+xdotool type --delay 20 "0.2"
+xdotool key Tab Tab Tab Tab Tab Tab
+xdotool type --delay 20 -- "-1.3"
+xdotool key Tab
+xdotool type --delay 20 "0.8"
+xdotool key Tab
+sleep 0.3
+xdotool mousemove 616 498 click 1
+sleep 0.3
+xdotool key ctrl+a
+xdotool type --delay 20 "resonanz mit nullstellenpaar"
+xdotool key Tab
+sleep 0.3
+xdotool mousemove 653 556 click 1
+sleep 1
+auswaehlen 213 696 2
 # Save it: " Datensatz abspeichern" is item 5; the first free number is 01.
 datensatzmenue 5
 box_bestaetigen "Bestätigen"
 box_bestaetigen "Bestätigen"
 warten_auf_datei TAKTOMAT01.DAT 1 || abbrechen "TAKTOMAT01.DAT fehlt"
-# Saved from what was loaded: the same 18 lines, byte for byte.
+# Saved from what was typed: the same 18 lines as the stored data set, byte for byte.
 cmp "$ordner/TAKTOMAT01.DAT" "$vorlage" >&2 || { echo "FEHLER: TAKTOMAT01.DAT weicht ab" >&2; fehler=1; }
 
 # Load 01 again (the list: 01, 05), then delete it (the deleting list: 01, 05).
