@@ -2,39 +2,16 @@
 # End to end: the data set files with the real program on its own Xvfb screen (1024 x 768 x
 # 24, no window manager), driven with xdotool in a temporary working folder: enter a system
 # through the difference-equation mask, save it as TAKTOMAT01.DAT (checked byte for byte
-# against the stored data set of the same system), load that again, delete it, export the screen as TAKTOMAT01.BMP, and leave with "Beenden" and "Ja".
+# against the stored data set of the same system), load that again, delete it, export the
+# screen as TAKTOMAT01.BMP, and leave with "Beenden" and "Ja".
 # Usage: e2e_datensatz.sh <path of taktomat> <a data set file>. Exit 77 (skipped) when Xvfb
 # is not installed.
 set -u
 
 programm=$1
 vorlage=$2
-if ! command -v Xvfb >/dev/null; then
-    echo "Xvfb ist nicht installiert: Test übersprungen."
-    exit 77
-fi
-for werkzeug in xdotool import convert cmp; do
-    command -v "$werkzeug" >/dev/null || { echo "$werkzeug fehlt." >&2; exit 1; }
-done
+source "$(dirname "$0")/xvfb_sitzung.sh" cmp
 
-arbeit=$(mktemp -d)
-xvfb_pid=
-programm_pid=
-aufraeumen() {
-    [ -n "$programm_pid" ] && kill "$programm_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-
-fehler=0
-pruefen() { # <description> <expected> <actual>
-    if [ "$2" != "$3" ]; then
-        echo "FEHLER: $1: erwartet $2, gefunden $3" >&2
-        fehler=1
-    fi
-}
 abbrechen() { # <description>
     echo "FEHLER: $1" >&2
     ls -la "$arbeit/ordner" >&2
@@ -42,29 +19,12 @@ abbrechen() { # <description>
     exit 1
 }
 
-exec 3>"$arbeit/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [ -s "$arbeit/display" ] && break
-    sleep 0.1
-done
-[ -s "$arbeit/display" ] || { echo "Xvfb startet nicht:" >&2; cat "$arbeit/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$arbeit/display")"
-mkdir -m 700 "$arbeit/xdg"
-export XDG_RUNTIME_DIR="$arbeit/xdg"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
 # The working folder holds one stored data set, number 05.
 ordner="$arbeit/ordner"
 mkdir "$ordner"
 cp "$vorlage" "$ordner/TAKTOMAT05.DAT"
 (cd "$ordner" && exec "$programm") >"$arbeit/programm.log" 2>&1 &
 programm_pid=$!
-
-bild() { import -window root "$arbeit/shot.png"; }
-farbe() { convert "$arbeit/shot.png" -format "%[hex:p{$1,$2}]" info:; }
 
 fenster=
 for _ in $(seq 100); do

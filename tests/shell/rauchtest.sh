@@ -6,53 +6,10 @@
 set -u
 
 programm=$1
-if ! command -v Xvfb >/dev/null; then
-    echo "Xvfb ist nicht installiert: Test übersprungen."
-    exit 77
-fi
-for werkzeug in xdotool import convert; do
-    command -v "$werkzeug" >/dev/null || { echo "$werkzeug fehlt." >&2; exit 1; }
-done
-
-arbeit=$(mktemp -d)
-xvfb_pid=
-programm_pid=
-aufraeumen() {
-    [ -n "$programm_pid" ] && kill "$programm_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-
-fehler=0
-pruefen() { # <description> <expected> <actual>
-    if [ "$2" != "$3" ]; then
-        echo "FEHLER: $1: erwartet $2, gefunden $3" >&2
-        fehler=1
-    fi
-}
-
-# Xvfb picks a free display number itself and tells it through a pipe.
-exec 3>"$arbeit/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [ -s "$arbeit/display" ] && break
-    sleep 0.1
-done
-[ -s "$arbeit/display" ] || { echo "Xvfb startet nicht:" >&2; cat "$arbeit/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$arbeit/display")"
-mkdir -m 700 "$arbeit/xdg"
-export XDG_RUNTIME_DIR="$arbeit/xdg"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+source "$(dirname "$0")/xvfb_sitzung.sh"
 
 (cd "$arbeit" && exec "$programm") >"$arbeit/programm.log" 2>&1 &
 programm_pid=$!
-
-bild() { import -window root "$arbeit/shot.png"; }
-farbe() { convert "$arbeit/shot.png" -format "%[hex:p{$1,$2}]" info:; }
 
 # Waits until pixel (x, y) has the colour, taking screenshots; at most about 10 s.
 warten_auf() { # <x> <y> <colour>
