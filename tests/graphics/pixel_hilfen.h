@@ -65,4 +65,17 @@ inline QRect huelle(const Leinwand& l, QRect bereich = QRect(0, 0, 1024, 740),
     return r;
 }
 
+// Paints the whole canvas red and leaves a wide dotted red pen, a solid red brush and red
+// text behind: a routine that clears only its own area and restores the drawing state shows
+// it against this.
+inline void rot_vorbereiten(Leinwand& l) {
+    l.pinselart_setzen(Pinselart::voll);
+    l.pinselfarbe_setzen(rot);
+    l.stiftfarbe_setzen(rot);
+    l.Rectangle(0, 0, Leinwand::breite, Leinwand::hoehe);
+    l.stiftbreite_setzen(2);
+    l.stiftart_setzen(Stiftart::gepunktet);
+    l.schriftfarbe_setzen(rot);
+}
+
 } // namespace taktomat::test

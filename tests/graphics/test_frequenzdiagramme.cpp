@@ -272,13 +272,7 @@ TEST(Frequenzdiagramme, LoeschtNurDieEigeneFlaecheUndStelltDieLeinwandWiederHer)
     for (bool betrag : {true, false}) {
         SCOPED_TRACE(betrag ? "magnitude" : "phase");
         Leinwand l;
-        l.pinselart_setzen(Pinselart::voll);
-        l.pinselfarbe_setzen(rot);
-        l.stiftfarbe_setzen(rot);
-        l.Rectangle(0, 0, Leinwand::breite, Leinwand::hoehe);
-        l.stiftbreite_setzen(2);
-        l.stiftart_setzen(Stiftart::gepunktet);
-        l.schriftfarbe_setzen(rot);
+        rot_vorbereiten(l);
         const Zeichenzustand vorher = l.zustand();
         if (betrag) {
             betrag_zeichnen(l, z);

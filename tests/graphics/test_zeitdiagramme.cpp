@@ -264,13 +264,7 @@ TEST(Zeitdiagramme, LoeschtNurDieEigeneFlaecheUndStelltDieLeinwandWiederHer) {
     for (bool eia : {true, false}) {
         SCOPED_TRACE(eia ? "EIA" : "ESA");
         Leinwand l;
-        l.pinselart_setzen(Pinselart::voll);
-        l.pinselfarbe_setzen(rot);
-        l.stiftfarbe_setzen(rot);
-        l.Rectangle(0, 0, Leinwand::breite, Leinwand::hoehe);
-        l.stiftbreite_setzen(2);
-        l.stiftart_setzen(Stiftart::gepunktet);
-        l.schriftfarbe_setzen(rot);
+        rot_vorbereiten(l);
         const Zeichenzustand vorher = l.zustand();
         (eia ? eia_zeichnen : esa_zeichnen)(l, z);
         const QRect innen = (eia ? eia_flaeche : esa_flaeche).adjusted(1, 1, -1, -1);
