@@ -6,6 +6,7 @@
 
 #include "analysis/umformung.h"
 #include "graphics/koeffizienten.h"
+#include "model/zahltext.h"
 #include "model/zeichensatz.h"
 #include "shell/hauptfenster.h"
 #include "storage/bitmapdatei.h"
@@ -83,12 +84,9 @@ bool liste_fuellen(Leinwand& l, const Zustand& z, QComboBox* liste, int von, con
     l.TextOut(110, 85, "AUF DER FESTPLATTE VORHANDENE DATENSÄTZE:");
     l.TextOut(110, 115, "   NR             KENNTEXT DAZU");
     const std::vector<Listeneintrag> eintraege = datensaetze_auflisten(von);
-    for (const Listeneintrag& e : eintraege) {
-        char nn[3];
-        std::snprintf(nn, sizeof nn, "%02d", e.nr);
-        liste->addItem(QString::fromUtf8("  >>" + std::string(nn) + "<<     >>" +
+    for (const Listeneintrag& e : eintraege)
+        liste->addItem(QString::fromUtf8("  >>" + text_nummer(e.nr) + "<<     >>" +
                                          cp1252_nach_utf8(e.erste_zeile) + "<<"));
-    }
     liste->setCurrentIndex(-1);
     return !eintraege.empty();
 }

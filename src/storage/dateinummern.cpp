@@ -1,9 +1,9 @@
 #include "storage/dateinummern.h"
 
+#include "model/zahltext.h"
 #include "storage/datensatzdatei.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,9 +11,7 @@
 namespace taktomat {
 
 std::string bitmap_dateiname(int nr) {
-    char name[16];
-    std::snprintf(name, sizeof name, "TAKTOMAT%02d.BMP", nr);
-    return name;
+    return "TAKTOMAT" + text_nummer(nr) + ".BMP";
 }
 
 bool name_belegt(const std::string& name) {
