@@ -125,31 +125,24 @@ void einheitskreis_zeichnen(Leinwand& l, const Zustand& z) {
 // the colour of its end point and is drawn only when that point is visible; the pen moves
 // on in every case.
 void netz_zeichnen(Leinwand& l, const Netz& netz) {
+    auto schritt = [&](int i, int j) {
+        const Bildpunkt p = netz.punkt(i, j);
+        if (netz.sichtbar(i, j)) {
+            l.stiftfarbe_setzen(netz.farbe(i, j));
+            l.LineTo(p.x, p.y);
+        } else {
+            l.MoveTo(p.x, p.y);
+        }
+    };
     for (int j = 0; j <= gitter_max; j += schritt_im) {
         const Bildpunkt a = netz.punkt(0, j);
         l.MoveTo(a.x, a.y);
-        for (int i = 0; i <= gitter_max; ++i) {
-            const Bildpunkt p = netz.punkt(i, j);
-            if (netz.sichtbar(i, j)) {
-                l.stiftfarbe_setzen(netz.farbe(i, j));
-                l.LineTo(p.x, p.y);
-            } else {
-                l.MoveTo(p.x, p.y);
-            }
-        }
+        for (int i = 0; i <= gitter_max; ++i) schritt(i, j);
     }
     for (int i = 0; i <= gitter_max; i += schritt_re) {
         const Bildpunkt a = netz.punkt(i, 0);
         l.MoveTo(a.x, a.y);
-        for (int j = 0; j <= gitter_max; ++j) {
-            const Bildpunkt p = netz.punkt(i, j);
-            if (netz.sichtbar(i, j)) {
-                l.stiftfarbe_setzen(netz.farbe(i, j));
-                l.LineTo(p.x, p.y);
-            } else {
-                l.MoveTo(p.x, p.y);
-            }
-        }
+        for (int j = 0; j <= gitter_max; ++j) schritt(i, j);
     }
 }
 
