@@ -1,9 +1,11 @@
 #include "export_befehle.h"
+#include "loesung_befehle.h"
 
 #include "analysis/frequenzgang.h"
 #include "analysis/umformung.h"
 #include "analysis/zeitverhalten.h"
 #include "graphics/koeffizienten.h"
+#include "graphics/loesungsweg.h"
 #include "graphics/uebersicht.h"
 #include "graphics/wertetabellen.h"
 #include "pseudo3d/bild3d.h"
@@ -30,18 +32,24 @@ namespace {
 constexpr const char* aufruf =
     "Aufruf: taktomat-export produktform|zeit|frequenz DATEI.DAT\n"
     "        taktomat-export bild ANSICHT DATEI.DAT AUSGABE.png [--dunkel]\n"
-    "        ANSICHT: uebersicht, zeittabelle, frequenztabelle, 3d, 3d-sichtbar\n"
+    "        ANSICHT: uebersicht, zeittabelle, frequenztabelle, 3d, 3d-sichtbar, loesung\n"
+    "        taktomat-export partialbruch DATEI.DAT [--sprung]\n"
+    "        taktomat-export loesung DATEI.DAT [--format text|markdown|latex | --werte]\n"
     "\n"
     "Liest einen Datensatz (TAKTOMATnn.DAT) wie das Programm und schreibt CSV:\n"
     "  produktform  Nullstellen und Pole mit Vielfachheit, Konstanten, Grade und\n"
     "               die Koeffizienten b, a, c, d\n"
     "  zeit         Impulsantwort g[k] und Sprungantwort h[k] für k = 0 bis 120\n"
     "  frequenz     Frequenzgang an 401 Punkten von f/fs = 0 bis fmax/fs\n"
+    "  partialbruch Partialbruchzerlegung von G(z), mit --sprung von H(z) = G(z)/(1 - z^-1)\n"
+    "  loesung      Lösungsweg von G(z) zu g(k) und h(k) als Text, Markdown oder LaTeX;\n"
+    "               mit --werte g(k) und h(k) für k = 0 bis 120 aus der geschlossenen Form\n"
     "Jede reelle Zahl hat 21 gültige Stellen und \".\" als Dezimaltrennzeichen.\n"
     "\n"
     "bild schreibt eine Ansicht des Programms als PNG von 1024 x 740 Pixeln, mit\n"
     "--dunkel auf dunklem Grund: die Übersichtsgrafik, eine der Wertetabellen oder\n"
-    "das Pseudo-3D-Bild von |G(z)| mit allen oder nur den sichtbaren Linien.\n";
+    "das Pseudo-3D-Bild von |G(z)| mit allen oder nur den sichtbaren Linien oder\n"
+    "den Lösungsweg von G(z) zu g(k).\n";
 
 // 21 significant digits: enough for every long double to come back bit for bit.
 std::string csv_zahl(Real x) {
@@ -100,7 +108,7 @@ std::optional<Aufruf> aufruf_lesen(const std::vector<std::string>& a) {
         return Aufruf{a[0], "", a[1], "", false};
     if ((a.size() == 4 || a.size() == 5) && a[0] == "bild" &&
         (a[1] == "uebersicht" || a[1] == "zeittabelle" || a[1] == "frequenztabelle" ||
-         a[1] == "3d" || a[1] == "3d-sichtbar") &&
+         a[1] == "3d" || a[1] == "3d-sichtbar" || a[1] == "loesung") &&
         (a.size() == 4 || a[4] == "--dunkel"))
         return Aufruf{a[0], a[1], a[2], a[3], a.size() == 5};
     return std::nullopt;
@@ -122,7 +130,11 @@ int nummer_aus_dateiname(const std::string& pfad) {
 // show the results of the overview drawn before them.
 void ansicht_zeichnen(Leinwand& l, Zustand& z, const std::string& ansicht) {
     uebersicht_rendern(l, z);
-    if (ansicht == "zeittabelle" || ansicht == "frequenztabelle") {
+    if (ansicht == "loesung") {
+        zeichenflaeche_loeschen(l, z);
+        koeffizienten_zeichnen(l, z);
+        loesungsweg_zeichnen(l, z, loesungsweg_berechnen(z), false);
+    } else if (ansicht == "zeittabelle" || ansicht == "frequenztabelle") {
         zeichenflaeche_loeschen(l, z);
         koeffizienten_zeichnen(l, z);
         if (ansicht == "zeittabelle")
@@ -158,6 +170,11 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
     if (argumente.size() == 1 && (argumente[0] == "--help" || argumente[0] == "-h")) {
         aus << aufruf;
         return 0;
+    }
+    if (!argumente.empty() && (argumente[0] == "partialbruch" || argumente[0] == "loesung")) {
+        if (std::optional<int> code = loesung_befehl(argumente, aus, fehler)) return *code;
+        fehler << aufruf;
+        return 2;
     }
     std::optional<Aufruf> a = aufruf_lesen(argumente);
     if (!a) {

@@ -160,6 +160,24 @@ void Leinwand::festschrift_waehlen(int hoehe, int breite) {
     festschrift_aktiv_ = true;
 }
 
+void Leinwand::grundschrift_waehlen(int pixel, bool fett) {
+    const int h = std::clamp(pixel, 1, 1000);
+    auto it = grundschriften_.find({h, fett});
+    if (it == grundschriften_.end()) {
+        QFont f = grundschrift_.font;
+        f.setPixelSize(h);
+        f.setBold(fett);
+        it = grundschriften_.emplace(std::pair{h, fett}, schrift_vermessen(f)).first;
+    }
+    festschrift_freigeben();
+    schrift_ = it->second;
+}
+
+int Leinwand::textbreite(std::string_view text) const {
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QFontMetrics(schrift_.font).horizontalAdvance(s);
+}
+
 void Leinwand::festschrift_freigeben() {
     if (!festschrift_aktiv_) return;
     schrift_ = schrift_vorher_;

@@ -118,8 +118,8 @@ Steuerelemente steuerelemente_anlegen(QWidget* f) {
     st.Label2 = label(st.Panel2, "Label2", 10, 9, "Anzeige");
     st.CBwahl = liste(st.Panel2, "CBwahl", 64, 5, 129, 22,
                       {"Übersichtsgrafik ", "Tabelle Zeitverhalten", "Tabelle Frequenzgang ",
-                       "Pseudo 3D-Bild |G(z)|"},
-                      0, 4);
+                       "Pseudo 3D-Bild |G(z)|", "Lösungsweg g(k), h(k)"},
+                      0, 5);
     st.Bdruck = knopf(f, "Bdruck", 800, 680, 141, 30, "Anzeige --> BMP- Datei");
     st.Bende = knopf(f, "Bende", 946, 680, 69, 30, "Beenden");
     st.Panel15 = panel(f, "Panel15", 0, 680, 255, 30);
@@ -142,6 +142,9 @@ Steuerelemente steuerelemente_anlegen(QWidget* f) {
     st.RG_hide = optionsgruppe(f, "RG_hide", 912, 623, 100, 50, " Linien zeichnen ",
                                {"alle", "nur sichtbare"}, 1, st.RG_hide_auswahl);
     st.Pbwz = panel(f, "Pbwz", 0, 0, 1015, 715);
+    st.RG_loesung = optionsgruppe(f, "RG_loesung", 912, 623, 100, 50, " Lösungsweg für ",
+                                  {"g(k)", "h(k)"}, 1, st.RG_loesung_auswahl);
+    st.RG_loesung->hide();
     for (QFrame* m : {st.Pdiffgl, st.Psz, st.Ppz, st.Pbwz}) m->hide();
     st.Btabende->hide();
     st.CBdatensaetze->hide();
@@ -183,7 +186,7 @@ void fensterfarben_setzen(QWidget* fenster, Steuerelemente& st, const Zustand& z
     QPalette p = fenster->palette();
     p.setColor(QPalette::Window, grund);
     fenster->setPalette(p);
-    for (QGroupBox* g : {st.RGlinear, st.RG_hide}) {
+    for (QGroupBox* g : {st.RGlinear, st.RG_hide, st.RG_loesung}) {
         QPalette q = eigene_farben();
         q.setColor(QPalette::Window, grund);
         q.setColor(QPalette::WindowText, schrift);
