@@ -224,12 +224,13 @@ void paarwerte(Loesungstext& t, const Partialbruch& pb) {
         s.t("  ρ = ").n(std::abs(pol.p)).t(",").umbruch().t("  Ω = ").t(winkel_text(omega));
         const std::string bruch = pi_bruch(omega);
         if (!bruch.empty()) s.t(" = ").t(bruch);
-        s.t(",").umbruch().t("  φ");
-        if (pol.M > 1) s.tief("m");
-        s.t(" = ");
+        s.t(",");
         for (int m = 1; m <= pol.M; ++m) {
-            if (m > 1) s.t(";  ");
-            s.t(winkel_text(std::arg(pol.r[static_cast<std::size_t>(m - 1)]) * grad_je_bogenmass));
+            if (m > 1) s.t(",");
+            s.umbruch().t("  φ");
+            if (pol.M > 1) s.tief(std::to_string(m));
+            s.t(" = ").t(
+                winkel_text(std::arg(pol.r[static_cast<std::size_t>(m - 1)]) * grad_je_bogenmass));
         }
         t.bloecke.push_back(s.als(Blockart::formel));
     }
