@@ -121,10 +121,10 @@ std::string links(std::string s, std::size_t breite) {
 
 std::string linear(const std::vector<Stueck>& st, std::size_t& i, Stueckart ende);
 
-// Parentheses around a numerator or denominator of more than one term, unless one pair
+// Parentheses around a numerator or denominator of more than one factor or term, unless one pair
 // already encloses all of it.
 std::string in_klammern(std::string s) {
-    if (s.find(' ') == std::string::npos) return s;
+    if (s.find(' ') == std::string::npos && s.find("·") == std::string::npos) return s;
     if (s.front() == '(' && s.back() == ')') {
         int tiefe = 0;
         std::size_t i = 0;
@@ -318,8 +318,10 @@ std::string als_markdown(const Loesungstext& t) {
         case Blockart::tabelle:
             for (std::size_t i = 0; i < b.zeilen.size(); ++i) {
                 const auto& z = b.zeilen[i];
-                aus += "| " + z[0] + " | `" + z[1] + "` | `" + z[2] + "` |\n";
-                if (i == 0) aus += "|---:|---:|---:|\n";
+                if (i == 0)
+                    aus += "| " + z[0] + " | " + z[1] + " | " + z[2] + " |\n|---:|---:|---:|\n";
+                else
+                    aus += "| " + z[0] + " | `" + z[1] + "` | `" + z[2] + "` |\n";
             }
             aus += "\n";
             break;

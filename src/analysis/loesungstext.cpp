@@ -236,13 +236,16 @@ void paarwerte(Loesungstext& t, const Partialbruch& pb) {
     }
 }
 
-void korrespondenzen(Loesungstext& t) {
+void korrespondenzen(Loesungstext& t, const Partialbruch& pb) {
     t.bloecke.push_back(ueberschrift("3. Verwendete Korrespondenzen"));
     t.bloecke.push_back(Satz().t("z").hoch("−n").t("  ↔  δ(k − n)").als(Blockart::formel));
     Satz s;
     s.bruch(Satz().t("1"), Satz().t("(1 − p·z").hoch("−1").t(")").hoch("m"));
     s.t("  ↔  ").binom("k+m−1", "m−1").t("·p").hoch("k").t("·ε(k)");
     t.bloecke.push_back(s.als(Blockart::formel));
+    if (std::none_of(pb.pole.begin(), pb.pole.end(),
+                     [](const Partialbruchpol& p) { return p.paar; }))
+        return;
     t.bloecke.push_back(Satz()
                             .t("Ein Polpaar p = ρ·e")
                             .hoch("jΩ")
@@ -359,15 +362,20 @@ Loesungstext loesungstext_bauen(const Zustand& z, const Loesungsweg& l, bool spr
                        : "Die Sprungfolge bringt einen Pol bei z = 1 hinzu.")
                 .als(Blockart::prosa));
     }
-    if (!pb.direkt.empty())
-        t.bloecke.push_back(Satz()
-                                .t("Pole bei z = 0 und ein Zählergrad (in z⁻¹), der den "
-                                   "Nennergrad erreicht, geben den Polynomteil mit den "
-                                   "Termen in z⁻ⁿ.")
-                                .als(Blockart::prosa));
+    if (!pb.direkt.empty()) {
+        bool pol_null = false;
+        for (int i = 1; i <= 6; ++i)
+            pol_null = pol_null || (z.vp[i] > 0 && z.zp_re[i] == 0 && z.zp_im[i] == 0);
+        t.bloecke.push_back(
+            Satz()
+                .t(pol_null ? "Die Pole bei z = 0 geben den Polynomteil mit den Termen in z⁻ⁿ."
+                            : "Der Zähler hat in z⁻¹ mindestens den Grad des Nenners: die "
+                              "Polynomdivision gibt den Polynomteil.")
+                .als(Blockart::prosa));
+    }
     t.bloecke.push_back(entwicklung(pb, sprung).als(Blockart::formel));
 
-    korrespondenzen(t);
+    korrespondenzen(t, pb);
 
     t.bloecke.push_back(ueberschrift(std::string("4. Geschlossene Form von ") + folge));
     t.bloecke.push_back(geschlossene_form(pb, sprung).als(Blockart::formel));
