@@ -241,6 +241,7 @@ Dateiinhalt datensatz_parsen(std::string_view bytes, const std::string& dateinam
     auto reell = [&leser](bool letzte) -> std::optional<Real> {
         auto wort = leser.wort();
         if (!wort) return std::nullopt;
+        if (leser.ende() && !letzte) leser.abgeschnitten();
         auto x = reelle_zahl(std::string(*wort));
         if (!x) leser.fehler(*wort, "Zahl");
         // The last number is f max / f s: the frequency axis runs from 0 to it, and more
@@ -265,6 +266,7 @@ Dateiinhalt datensatz_parsen(std::string_view bytes, const std::string& dateinam
         if (!mit_ende) leser.abgeschnitten();
     }
     if (auto wort = leser.wort()) {
+        if (leser.ende()) leser.abgeschnitten();
         inhalt.n_zeit = byte_zahl(*wort);
         if (!inhalt.n_zeit) leser.fehler(*wort, "Anzahl von Abtastperioden (0 bis 255)");
         if (!leser.zeilenrest_pruefen(*wort)) leser.abgeschnitten();

@@ -230,6 +230,7 @@ TEST(Datensatzdatei, BadFilesAreRefusedWithoutChangingAnything) {
         // number as the writer writes it.
         {gut.substr(0, 14), "TAKTOMAT07.DAT, Zeile 2: Die Datei endet mitten in der Zeile; sie ist "
                             "abgeschnitten."},
+        {gut.substr(0, gut.find("E-0001") + 1), "Zeile 2: Die Datei endet mitten"},
         {gut.substr(0, gut.find("LIN") + 2), "Zeile 16: Die Datei endet mitten"},
         {gut.substr(0, gut.find("60") + 1), "Zeile 17: Die Datei endet mitten"},
         {gut.substr(0, gut.size() - 3), "Zeile 18: Die Datei endet mitten"},
