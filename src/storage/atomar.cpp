@@ -88,14 +88,13 @@ int benennen(const std::string& quelle, const std::filesystem::path& pfad, bool 
     return 0;
 }
 
-// The temporary file without a name; -2 when the file system or the system has none.
+// The temporary file without a name; -2 when the folder does not give one.
 int unbenannt_schreiben(const std::filesystem::path& pfad, std::string_view bytes, bool ersetzen) {
     const std::filesystem::path ordner = ordner_von(pfad);
     const int fd = ::open(ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) return -2;
-        return errno;
-    }
+    // Any refusal is left to the named way, whose errors say what is wrong with the folder
+    // (a deleted folder refuses an unnamed file with EPERM, not ENOENT).
+    if (fd < 0) return -2;
     if (const int fehler = alles_schreiben(fd, bytes); fehler != 0) {
         ::close(fd);
         return fehler;

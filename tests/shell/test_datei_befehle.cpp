@@ -148,6 +148,18 @@ TEST_F(Dateibefehle, FailedSaveChangesNothingAndNamesFileAndReason) {
     EXPECT_EQ(boxen()[1].text.rfind("TAKTOMAT01.DAT kann nicht geschrieben werden: ", 0), 0u)
         << boxen()[1].text;
     EXPECT_EQ(g().z().datensatz_nr, 7);
+
+    // A working folder deleted while the program runs is named as the cause.
+    fs::create_directory("weg");
+    fs::current_path("weg");
+    fs::remove(ordner_ / "weg");
+    antworten({Antwort::ja});
+    waehlen(g().st().CBeinwahl, speichern);
+    fs::current_path(ordner_);
+    ASSERT_EQ(boxen().size(), 2u);
+    EXPECT_EQ(boxen()[1].text, "TAKTOMAT01.DAT kann nicht geschrieben werden: Der Ordner der "
+                               "Datei existiert nicht (mehr).");
+    EXPECT_EQ(g().z().datensatz_nr, 7);
 }
 
 TEST_F(Dateibefehle, ListsShowTheFilesOverTheClearedArea) {
