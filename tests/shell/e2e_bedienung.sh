@@ -37,7 +37,7 @@ xdotool windowfocus --sync "$fenster"
 box_warten() { # <caption>; prints the box's window id
     local box=
     for _ in $(seq 100); do
-        box=$(xdotool search --name "^$1\$" 2>/dev/null | head -n1)
+        box=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
         [ -n "$box" ] && break
         sleep 0.1
     done
@@ -45,12 +45,13 @@ box_warten() { # <caption>; prints the box's window id
     sleep 0.3
     echo "$box"
 }
-box_weg() { # <caption>
+box_weg() { # <window id>
     for _ in $(seq 50); do
-        xdotool search --name "^$1\$" >/dev/null 2>&1 || return 0
+        xdotool search --onlyvisible --name "^(Bestätigen|Informationen|Fehler|Warnung)\$" 2>/dev/null |
+            grep -qx "$1" || return 0
         sleep 0.1
     done
-    abbrechen "die Box \"$1\" bleibt"
+    abbrechen "die Box $1 bleibt"
 }
 
 # The drawing area as it is now, to compare with later.
@@ -73,7 +74,7 @@ for stelle in "400 696" "600 696" "75 696" "213 696"; do
     abweichung=$(compare -metric AE "$arbeit/vorher.png" "$arbeit/nachher.png" null: 2>&1)
     pruefen "Mausrad über $1,$2 ändert das Bild" 0 "$abweichung"
 done
-pruefen "keine Box nach dem Mausrad" "" "$(xdotool search --name '^(Bestätigen|Informationen|Fehler)$' 2>/dev/null)"
+pruefen "keine Box nach dem Mausrad" "" "$(xdotool search --onlyvisible --name '^(Bestätigen|Informationen|Fehler)$' 2>/dev/null)"
 
 # --- No keystroke lost after a box.
 xdotool mousemove 400 696 click 1
@@ -95,7 +96,7 @@ xdotool key Tab
 sleep 0.3
 xdotool mousemove 653 556 click 1 # "Eingabe beenden"
 sleep 1
-pruefen "keine Box nach Eingabe beenden" "" "$(xdotool search --name '^(Fehler|Warnung)$' 2>/dev/null)"
+pruefen "keine Box nach Eingabe beenden" "" "$(xdotool search --onlyvisible --name '^(Fehler|Warnung)$' 2>/dev/null)"
 # Save (item 5) and read b0 from the file.
 xdotool windowfocus --sync "$fenster"
 xdotool mousemove 400 696 click 1
@@ -106,7 +107,7 @@ xdotool key Return
 for _ in 1 2; do
     box=$(box_warten "Bestätigen")
     xdotool windowfocus --sync "$box" key Return
-    box_weg "Bestätigen"
+    box_weg "$box"
 done
 for _ in $(seq 50); do [ -e "$ordner/TAKTOMAT01.DAT" ] && break; sleep 0.1; done
 pruefen "b0 im gespeicherten Datensatz" " 7.00000000000000E+0000" \
