@@ -314,5 +314,37 @@ TEST(Bedienung, JederSteuertextPasstInSeinFeld) {
     EXPECT_TRUE(g.meldungen.gezeigt.empty());
 }
 
+// The selected radio button looks selected on the white and on the black window: a dot of
+// the font colour in its ring, the other one hollow in the window colour.
+TEST(Bedienung, AuswahlpunktInBeidenFarbschemata) {
+    Aktiv g;
+    for (bool hell : {true, false}) {
+        SCOPED_TRACE(hell ? "hell" : "dunkel");
+        if (g.z().hintergrund_hell != hell) g.knopf("Bhintergrund")->click();
+        QApplication::processEvents();
+        const QColor grund = hell ? Qt::white : Qt::black;
+        const QColor vorn = hell ? Qt::black : Qt::white;
+        for (QGroupBox* gruppe : {g.st().RGlinear, g.st().RG_hide}) {
+            gruppe->show();
+            const QImage bild = gruppe->grab().toImage();
+            for (QAbstractButton* r : gruppe->findChildren<QRadioButton*>()) {
+                SCOPED_TRACE(r->objectName().toStdString());
+                QStyleOptionButton o;
+                o.initFrom(r);
+                const QRect marke = r->style()
+                                        ->subElementRect(QStyle::SE_RadioButtonIndicator, &o, r)
+                                        .translated(r->mapTo(gruppe, QPoint(0, 0)));
+                const QPoint m = marke.center();
+                EXPECT_EQ(QColor(bild.pixel(m)), r->isChecked() ? vorn : grund);
+                // The ring: left of the centre a pixel nearer the font colour than the window's.
+                int ring = 0;
+                for (int x = marke.left(); x < m.x() - 2; ++x)
+                    ring += std::abs(qGray(bild.pixel(x, m.y())) - qGray(vorn.rgb())) < 100;
+                EXPECT_GE(ring, 1);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace taktomat
