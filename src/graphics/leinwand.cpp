@@ -53,12 +53,15 @@ Schrift grundschrift_erzeugen() {
 QFont festschrift_erzeugen(int hoehe, int breite) {
     QFont f;
     // "monospace" does not reliably give a fixed-pitch face here; name one that is there.
-    // Nimbus Mono PS (fonts-urw-base35) has a plain oval zero at every size; the zeros of
-    // Liberation Mono, DejaVu Sans Mono and Noto Sans Mono carry a dot or a slash that
-    // reads as a theta at 11 pixels without anti-aliasing. Liberation Mono stays as the
-    // last resort of a machine without it.
-    f.setFamilies({QStringLiteral("Letter Gothic Std"), QStringLiteral("Nimbus Mono PS"),
+    // OCR B (fonts-ocr-b) is a sans typewriter face like the layout's Letter Gothic, and its
+    // zero is a plain oval at every size; the zeros of Liberation Mono, DejaVu Sans Mono and
+    // Noto Sans Mono carry a dot or a slash that reads as a theta at 11 pixels, and the
+    // Courier-like faces with a plain zero (Nimbus Mono PS, FreeMono) fall apart at that
+    // size without anti-aliasing. Liberation Mono stays as the last resort. The package
+    // also holds inverted and outline variants under the same family: ask for "Regular".
+    f.setFamilies({QStringLiteral("Letter Gothic Std"), QStringLiteral("OCR B"),
                    QStringLiteral("Liberation Mono")});
+    f.setStyleName(QStringLiteral("Regular"));
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
     f.setWeight(QFont::Thin);
