@@ -9,6 +9,7 @@
 #include "model/zahltext.h"
 #include "model/zeichensatz.h"
 #include "shell/hauptfenster.h"
+#include "shell/zeichenflaeche.h"
 #include "storage/bitmapdatei.h"
 #include "storage/dateinummern.h"
 #include "storage/datensatzdatei.h"
@@ -115,6 +116,9 @@ void TForm1::liste_zum_loeschen() {
 }
 
 void TForm1::keine_datensaetze() {
+    // The frame, the headings and the empty list are on the screen before the box appears.
+    flaeche_->repaint();
+    st_.CBdatensaetze->repaint();
     meldungen_.melden(
         "Auf Ihrer Festplatte sind zur Zeit ( noch ) keine Datensätze abgespeichert !\r\r",
         Meldungsart::information, Knoepfe::ok);

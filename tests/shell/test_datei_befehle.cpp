@@ -5,7 +5,9 @@
 #include "model/zahltext.h"
 #include "storage/dateinummern.h"
 
+#include <QAbstractItemView>
 #include <QImage>
+#include <QScreen>
 
 #include <filesystem>
 #include <fstream>
@@ -203,6 +205,36 @@ TEST_F(Dateibefehle, EmptyListSaysSoAndReturnsToTheOverview) {
     EXPECT_EQ(boxen()[0].art, Meldungsart::information);
     EXPECT_EQ(sichtbarkeit(g().st()), sichtbar_uebersicht);
     EXPECT_EQ(g().bild(), uebersicht);
+}
+
+// With nothing to list, the frame and the headings are on the screen behind the box.
+TEST_F(Dateibefehle, EmptyListShowsItsFrameBeforeTheBox) {
+    QImage hinter_der_box;
+    g().meldungen.beim_zeigen = [this, &hinter_der_box](const GezeigteMeldung&) {
+        hinter_der_box = g().f().screen()->grabWindow(g().f().winId()).toImage();
+    };
+    waehlen(g().st().CBeinwahl, einlesen);
+    ASSERT_EQ(boxen().size(), 1u);
+    ASSERT_FALSE(hinter_der_box.isNull());
+    const QRgb vorne = qrgb_aus_farbe(g().z().farbe_vordergrund);
+    for (QPoint p : {QPoint(50, 50), QPoint(300, 50), QPoint(50, 200), QPoint(499, 299)})
+        EXPECT_EQ(hinter_der_box.pixel(p), vorne) << p.x() << "," << p.y();
+}
+
+// The list shows 20 lines at a time, below its box, however many files there are.
+TEST_F(Dateibefehle, TheListShowsTwentyLines) {
+    for (int nr = 1; nr <= 99; ++nr)
+        anlegen("TAKTOMAT" + text_nummer(nr) + ".DAT", datei("DATENSATZ", b_bsp, a_bsp));
+    waehlen(g().st().CBeinwahl, einlesen);
+    QComboBox* c = g().st().CBdatensaetze;
+    ASSERT_EQ(c->count(), 99);
+    c->showPopup();
+    QWidget* popup = c->view()->window();
+    const int zeile = c->view()->sizeHintForRow(0);
+    EXPECT_GE(popup->height(), 20 * zeile);
+    EXPECT_LT(popup->height(), 21 * zeile);
+    EXPECT_GE(popup->y(), c->mapToGlobal(QPoint(0, 0)).y()) << "opens below its box";
+    c->hidePopup();
 }
 
 TEST_F(Dateibefehle, LoadingReadsTheFileAndSetsTheSelections) {
