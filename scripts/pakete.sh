@@ -2,7 +2,7 @@
 # Sourced by start.sh and check.sh.
 
 taktomat_pakete=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation fonts-dejavu-core xvfb xdotool imagemagick x11-utils)
+    fonts-liberation fonts-dejavu-core fonts-ocr-b xvfb xdotool imagemagick x11-utils)
 
 pakete_installieren() {
     local fehlend=()

@@ -3,6 +3,7 @@
 #include "masks/meldung_qt.h"
 #include "shell/hauptfenster.h"
 #include "shell/zeichenflaeche.h"
+#include "storage/atomar.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("taktomat"));
     QApplication::setDesktopFileName(QStringLiteral("taktomat"));
+
+    // Temporary files of a save that a crash cut short, in the folder where files are saved.
+    taktomat::zwischendateien_entfernen(".");
 
     taktomat::MeldungenQt meldungen;
     taktomat::TForm1 fenster(meldungen);
