@@ -197,8 +197,9 @@ int tabelle_setzen(Leinwand& l, const Block& b, int x, int y) {
             l.festschrift_freigeben();
             l.grundschrift_waehlen(11, true);
             l.TextOut(x, y, z[0]);
-            l.TextOut(x + 3 * 7 + 7, y, z[1]);
-            l.TextOut(x + 18 * 7, y, z[2]);
+            // Over the columns of the rows below: k, blank, 14 characters, three blanks.
+            l.TextOut(x + 4 * 7, y, z[1]);
+            l.TextOut(x + 21 * 7, y, z[2]);
             y += 16;
             l.MoveTo(x, y - 2);
             l.LineTo(x + 34 * 7, y - 2);

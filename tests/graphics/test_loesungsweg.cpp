@@ -46,6 +46,14 @@ TEST(Loesungsweg, DrawsBesideTheCoefficientColumnInTheForegroundColour) {
                 for (int x = loesung_links; x < loesung_links + 500; ++x)
                     vordergrund += l.farbe_bei(x, y) == z.farbe_vordergrund;
             EXPECT_GT(vordergrund, 1000);
+            // Bilevel text: nothing but the two colours of the scheme.
+            int fremd = 0;
+            for (int y = 0; y < Leinwand::hoehe; ++y)
+                for (int x = 0; x < Leinwand::breite; ++x) {
+                    const Farbe f = l.farbe_bei(x, y);
+                    fremd += f != grund && f != z.farbe_vordergrund;
+                }
+            EXPECT_EQ(fremd, 0);
         }
     }
 }
