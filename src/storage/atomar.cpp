@@ -11,7 +11,9 @@ namespace taktomat {
 
 int atomar_schreiben(const std::filesystem::path& pfad, std::string_view bytes, bool ersetzen) {
     const std::filesystem::path ordner = pfad.parent_path();
-    std::string vorlage = (ordner / ("." + pfad.filename().string() + ".XXXXXX")).string();
+    std::string name = ".";
+    name.append(pfad.filename().string()).append(".XXXXXX");
+    std::string vorlage = (ordner / name).string();
     const int fd = ::mkstemp(vorlage.data());
     if (fd < 0) return errno;
     auto scheitern = [&](int fehler) {
@@ -19,9 +21,14 @@ int atomar_schreiben(const std::filesystem::path& pfad, std::string_view bytes, 
         ::unlink(vorlage.c_str());
         return fehler;
     };
-    // mkstemp creates the file for the owner only; ours are ordinary files.
-    const mode_t maske = ::umask(0);
-    ::umask(maske);
+    // mkstemp creates the file for the owner only; ours are ordinary files. The mask can
+    // only be read by setting it, which must happen once: two threads writing at the same
+    // time would otherwise read each other's 0 and leave the process without a mask.
+    static const mode_t maske = [] {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+    }();
     if (::fchmod(fd, 0666 & ~maske) != 0) return scheitern(errno);
     std::size_t geschrieben = 0;
     while (geschrieben < bytes.size()) {
