@@ -1,0 +1,154 @@
+#include "storage/pngdatei.h"
+
+#include <zlib.h>
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+namespace taktomat {
+
+namespace {
+
+void u32_anhaengen(std::string& s, std::uint32_t v) {
+    s.push_back(static_cast<char>(v >> 24));
+    s.push_back(static_cast<char>(v >> 16));
+    s.push_back(static_cast<char>(v >> 8));
+    s.push_back(static_cast<char>(v));
+}
+
+void chunk_anhaengen(std::string& png, const char* typ, const std::string& daten) {
+    u32_anhaengen(png, static_cast<std::uint32_t>(daten.size()));
+    const std::size_t anfang = png.size();
+    png.append(typ, 4);
+    png.append(daten);
+    const auto* p = reinterpret_cast<const Bytef*>(png.data() + anfang);
+    u32_anhaengen(
+        png, static_cast<std::uint32_t>(::crc32(0, p, static_cast<uInt>(png.size() - anfang))));
+}
+
+// At most 256 colours, found with a small open-addressed table; more gives up.
+class Palette {
+  public:
+    // The index of colour c (0xRRGGBB), or -1 once there would be more than 256.
+    int index(std::uint32_t c) {
+        std::uint32_t h = (c * 2654435761u) >> 23; // 9 bits: 512 slots for 256 colours
+        for (;; h = (h + 1) & 511u) {
+            if (belegt_[h] == 0) {
+                if (farben_.size() == 256) return -1;
+                belegt_[h] = 1;
+                schluessel_[h] = c;
+                indizes_[h] = static_cast<std::uint8_t>(farben_.size());
+                farben_.push_back(c);
+                return indizes_[h];
+            }
+            if (schluessel_[h] == c) return indizes_[h];
+        }
+    }
+    const std::vector<std::uint32_t>& farben() const { return farben_; }
+
+  private:
+    std::array<std::uint8_t, 512> belegt_{};
+    std::array<std::uint32_t, 512> schluessel_{};
+    std::array<std::uint8_t, 512> indizes_{};
+    std::vector<std::uint32_t> farben_;
+};
+
+// The rows of a palette picture, each behind its filter byte 0 (none): runs of one colour
+// are what the canvas holds, and a plain run compresses best without a filter. Empty when
+// the picture has more than 256 colours.
+std::string palettenzeilen(const QImage& bild, Palette& palette) {
+    const int b = bild.width(), h = bild.height();
+    std::string zeilen(static_cast<std::size_t>(b + 1) * static_cast<std::size_t>(h), '\0');
+    char* z = zeilen.data();
+    std::uint32_t letzte = 0;
+    int letzter_index = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* zeile = reinterpret_cast<const std::uint32_t*>(bild.constScanLine(y));
+        *z++ = 0;
+        for (int x = 0; x < b; ++x) {
+            const std::uint32_t c = zeile[x] & 0xFFFFFFu;
+            if (c != letzte || letzter_index < 0) {
+                letzter_index = palette.index(c);
+                if (letzter_index < 0) return {};
+                letzte = c;
+            }
+            *z++ = static_cast<char>(letzter_index);
+        }
+    }
+    return zeilen;
+}
+
+// The rows of an RGB picture, each with the filter "Sub" (1): the difference to the pixel
+// on the left is zero along every run and small across smooth shading.
+std::string rgb_zeilen(const QImage& bild) {
+    const int b = bild.width(), h = bild.height();
+    std::string zeilen(static_cast<std::size_t>(3 * b + 1) * static_cast<std::size_t>(h), '\0');
+    auto* z = reinterpret_cast<unsigned char*>(zeilen.data());
+    for (int y = 0; y < h; ++y) {
+        const auto* zeile = reinterpret_cast<const std::uint32_t*>(bild.constScanLine(y));
+        *z++ = 1;
+        std::uint32_t links = 0;
+        for (int x = 0; x < b; ++x) {
+            const std::uint32_t c = zeile[x];
+            *z++ = static_cast<unsigned char>((c >> 16) - (links >> 16));
+            *z++ = static_cast<unsigned char>((c >> 8) - (links >> 8));
+            *z++ = static_cast<unsigned char>(c - links);
+            links = c;
+        }
+    }
+    return zeilen;
+}
+
+// zlib at level 1 is several times faster than level 6 on these pictures and only a few
+// per cent larger.
+std::string komprimieren(const std::string& roh) {
+    z_stream strom{};
+    if (::deflateInit(&strom, 1) != Z_OK) throw std::runtime_error("deflateInit");
+    std::string aus(::deflateBound(&strom, static_cast<uLong>(roh.size())), '\0');
+    strom.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(roh.data()));
+    strom.avail_in = static_cast<uInt>(roh.size());
+    strom.next_out = reinterpret_cast<Bytef*>(aus.data());
+    strom.avail_out = static_cast<uInt>(aus.size());
+    const int ergebnis = ::deflate(&strom, Z_FINISH);
+    aus.resize(strom.total_out);
+    ::deflateEnd(&strom);
+    if (ergebnis != Z_STREAM_END) throw std::runtime_error("deflate");
+    return aus;
+}
+
+} // namespace
+
+std::string png_kodieren(const QImage& bild) {
+    if (bild.format() != QImage::Format_RGB32 && bild.format() != QImage::Format_ARGB32)
+        return png_kodieren(bild.convertToFormat(QImage::Format_RGB32));
+
+    Palette palette;
+    std::string zeilen = palettenzeilen(bild, palette);
+    const bool mit_palette = !zeilen.empty() || bild.isNull();
+    if (!mit_palette) zeilen = rgb_zeilen(bild);
+
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    std::string kopf;
+    u32_anhaengen(kopf, static_cast<std::uint32_t>(bild.width()));
+    u32_anhaengen(kopf, static_cast<std::uint32_t>(bild.height()));
+    kopf.push_back(8);                   // bits per sample
+    kopf.push_back(mit_palette ? 3 : 2); // palette or RGB
+    kopf.append(std::string(3, '\0'));   // deflate, adaptive filters, no interlace
+    chunk_anhaengen(png, "IHDR", kopf);
+    if (mit_palette) {
+        std::string plte;
+        for (std::uint32_t c : palette.farben()) {
+            plte.push_back(static_cast<char>(c >> 16));
+            plte.push_back(static_cast<char>(c >> 8));
+            plte.push_back(static_cast<char>(c));
+        }
+        chunk_anhaengen(png, "PLTE", plte);
+    }
+    chunk_anhaengen(png, "IDAT", komprimieren(zeilen));
+    chunk_anhaengen(png, "IEND", {});
+    return png;
+}
+
+} // namespace taktomat
