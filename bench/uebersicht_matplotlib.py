@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The overview of one data set file drawn the matplotlib way, for comparing whole-process
 time and memory with `taktomat-export bild uebersicht`: the same file read, the same
 results computed (roots, impulse and step response, frequency response at 401 points)

@@ -304,7 +304,7 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
         aus << e.bytes;
         return 0;
     }
-    if (int f = atomar_schreiben(a->ausgabe, e.bytes, true); f != 0) {
+    if (int f = atomar_schreiben(a->ausgabe, e.bytes, true, false); f != 0) {
         fehler << "taktomat-export: " << a->ausgabe
                << " kann nicht geschrieben werden: " << fehlergrund(f) << '\n';
         return 1;

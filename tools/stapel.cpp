@@ -33,7 +33,7 @@ class Stapellauf {
             Exportergebnis e = datei_exportieren(s_.art, datei, l ? &*l : nullptr, true);
             if (e.gelungen) {
                 const std::filesystem::path ziel = ausgabe_pfad(s_, datei);
-                if (int f = atomar_schreiben(ziel, e.bytes, true); f != 0) {
+                if (int f = atomar_schreiben(ziel, e.bytes, true, false); f != 0) {
                     e.gelungen = false;
                     e.meldungen += "taktomat-export: " + ziel.string() +
                                    " kann nicht geschrieben werden: " + fehlergrund(f) + '\n';

@@ -9,7 +9,8 @@
 
 namespace taktomat {
 
-int atomar_schreiben(const std::filesystem::path& pfad, std::string_view bytes, bool ersetzen) {
+int atomar_schreiben(const std::filesystem::path& pfad, std::string_view bytes, bool ersetzen,
+                     bool auf_platte) {
     const std::filesystem::path ordner = pfad.parent_path();
     std::string name = ".";
     name.append(pfad.filename().string()).append(".XXXXXX");
@@ -39,7 +40,7 @@ int atomar_schreiben(const std::filesystem::path& pfad, std::string_view bytes, 
         }
         geschrieben += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) return scheitern(errno);
+    if (auf_platte && ::fsync(fd) != 0) return scheitern(errno);
     if (::close(fd) != 0) {
         const int fehler = errno;
         ::unlink(vorlage.c_str());

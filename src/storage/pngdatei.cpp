@@ -1,10 +1,10 @@
 #include "storage/pngdatei.h"
 
-#include <zlib.h>
+#include <QByteArray>
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace taktomat {
@@ -18,14 +18,29 @@ void u32_anhaengen(std::string& s, std::uint32_t v) {
     s.push_back(static_cast<char>(v));
 }
 
-void chunk_anhaengen(std::string& png, const char* typ, const std::string& daten) {
+// The CRC-32 of PNG chunks (polynomial 0xEDB88320), one table step per byte.
+constexpr std::array<std::uint32_t, 256> crc_tabelle = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = (c & 1u) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        t[n] = c;
+    }
+    return t;
+}();
+
+std::uint32_t crc32(std::string_view bytes) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (char ch : bytes) c = crc_tabelle[(c ^ static_cast<unsigned char>(ch)) & 0xFFu] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+void chunk_anhaengen(std::string& png, const char* typ, std::string_view daten) {
     u32_anhaengen(png, static_cast<std::uint32_t>(daten.size()));
     const std::size_t anfang = png.size();
     png.append(typ, 4);
     png.append(daten);
-    const auto* p = reinterpret_cast<const Bytef*>(png.data() + anfang);
-    u32_anhaengen(
-        png, static_cast<std::uint32_t>(::crc32(0, p, static_cast<uInt>(png.size() - anfang))));
+    u32_anhaengen(png, crc32(std::string_view(png).substr(anfang)));
 }
 
 // At most 256 colours, found with a small open-addressed table; more gives up.
@@ -55,8 +70,8 @@ class Palette {
     std::vector<std::uint32_t> farben_;
 };
 
-// The rows of a palette picture, each behind its filter byte 0 (none): runs of one colour
-// are what the canvas holds, and a plain run compresses best without a filter. Empty when
+// The rows of a palette picture, each behind its filter byte 0 (none): the canvas holds
+// long runs of one colour and repeated rows, which zlib finds without a filter. Empty when
 // the picture has more than 256 colours.
 std::string palettenzeilen(const QImage& bild, Palette& palette) {
     const int b = bild.width(), h = bild.height();
@@ -80,53 +95,35 @@ std::string palettenzeilen(const QImage& bild, Palette& palette) {
     return zeilen;
 }
 
-// The rows of an RGB picture, each with the filter "Sub" (1): the difference to the pixel
-// on the left is zero along every run and small across smooth shading.
+// The rows of an RGB picture, without a filter as well: on an overview "Sub" gave a larger
+// file, and trying every filter on every row is what made QImage::save slow.
 std::string rgb_zeilen(const QImage& bild) {
     const int b = bild.width(), h = bild.height();
     std::string zeilen(static_cast<std::size_t>(3 * b + 1) * static_cast<std::size_t>(h), '\0');
     auto* z = reinterpret_cast<unsigned char*>(zeilen.data());
     for (int y = 0; y < h; ++y) {
         const auto* zeile = reinterpret_cast<const std::uint32_t*>(bild.constScanLine(y));
-        *z++ = 1;
-        std::uint32_t links = 0;
+        *z++ = 0;
         for (int x = 0; x < b; ++x) {
             const std::uint32_t c = zeile[x];
-            *z++ = static_cast<unsigned char>((c >> 16) - (links >> 16));
-            *z++ = static_cast<unsigned char>((c >> 8) - (links >> 8));
-            *z++ = static_cast<unsigned char>(c - links);
-            links = c;
+            *z++ = static_cast<unsigned char>(c >> 16);
+            *z++ = static_cast<unsigned char>(c >> 8);
+            *z++ = static_cast<unsigned char>(c);
         }
     }
     return zeilen;
 }
 
-// zlib at level 1 is several times faster than level 6 on these pictures and only a few
-// per cent larger.
-std::string komprimieren(const std::string& roh) {
-    z_stream strom{};
-    if (::deflateInit(&strom, 1) != Z_OK) throw std::runtime_error("deflateInit");
-    std::string aus(::deflateBound(&strom, static_cast<uLong>(roh.size())), '\0');
-    strom.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(roh.data()));
-    strom.avail_in = static_cast<uInt>(roh.size());
-    strom.next_out = reinterpret_cast<Bytef*>(aus.data());
-    strom.avail_out = static_cast<uInt>(aus.size());
-    const int ergebnis = ::deflate(&strom, Z_FINISH);
-    aus.resize(strom.total_out);
-    ::deflateEnd(&strom);
-    if (ergebnis != Z_STREAM_END) throw std::runtime_error("deflate");
-    return aus;
-}
-
 } // namespace
 
 std::string png_kodieren(const QImage& bild) {
+    if (bild.isNull()) return {};
     if (bild.format() != QImage::Format_RGB32 && bild.format() != QImage::Format_ARGB32)
         return png_kodieren(bild.convertToFormat(QImage::Format_RGB32));
 
     Palette palette;
     std::string zeilen = palettenzeilen(bild, palette);
-    const bool mit_palette = !zeilen.empty() || bild.isNull();
+    const bool mit_palette = !zeilen.empty();
     if (!mit_palette) zeilen = rgb_zeilen(bild);
 
     std::string png("\x89PNG\r\n\x1a\n", 8);
@@ -135,7 +132,7 @@ std::string png_kodieren(const QImage& bild) {
     u32_anhaengen(kopf, static_cast<std::uint32_t>(bild.height()));
     kopf.push_back(8);                   // bits per sample
     kopf.push_back(mit_palette ? 3 : 2); // palette or RGB
-    kopf.append(std::string(3, '\0'));   // deflate, adaptive filters, no interlace
+    kopf.append(3, '\0');                // deflate, adaptive filters, no interlace
     chunk_anhaengen(png, "IHDR", kopf);
     if (mit_palette) {
         std::string plte;
@@ -146,7 +143,13 @@ std::string png_kodieren(const QImage& bild) {
         }
         chunk_anhaengen(png, "PLTE", plte);
     }
-    chunk_anhaengen(png, "IDAT", komprimieren(zeilen));
+    // zlib at level 3 (its fast matcher) took half the time of level 6 on an overview and
+    // gave smaller files than level 1 or the run-length strategy. qCompress is zlib's
+    // compress2: the zlib stream IDAT wants, behind four bytes of length.
+    const QByteArray komprimiert = qCompress(reinterpret_cast<const uchar*>(zeilen.data()),
+                                             static_cast<qsizetype>(zeilen.size()), 3);
+    chunk_anhaengen(png, "IDAT",
+                    std::string_view(komprimiert.constData(), komprimiert.size()).substr(4));
     chunk_anhaengen(png, "IEND", {});
     return png;
 }

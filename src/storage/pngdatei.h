@@ -11,7 +11,7 @@ namespace taktomat {
 // The picture's PNG bytes: with at most 256 colours an 8-bit palette picture (colours in
 // the order they first appear, row by row), otherwise 8-bit RGB. The alpha channel is left
 // out; every pixel decodes to the colour it has in the picture, and the same picture always
-// gives the same bytes.
+// gives the same bytes. A null picture gives no bytes.
 std::string png_kodieren(const QImage& bild);
 
 } // namespace taktomat
