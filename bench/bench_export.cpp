@@ -35,6 +35,22 @@ void BM_PngUebersicht(benchmark::State& state) {
 }
 BENCHMARK(BM_PngUebersicht)->Unit(benchmark::kMillisecond);
 
+// The same overview reduced to at most 256 colours, as a palette picture is written: what
+// the overview becomes once its text is drawn without anti-aliasing.
+void BM_PngUebersichtPalette(benchmark::State& state) {
+    const QImage bild = uebersicht()
+                            .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither)
+                            .convertToFormat(QImage::Format_RGB32);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string png = png_kodieren(bild);
+        bytes = png.size();
+        benchmark::DoNotOptimize(png.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PngUebersichtPalette)->Unit(benchmark::kMillisecond);
+
 void BM_PngQImageSave(benchmark::State& state) {
     const QImage bild = uebersicht();
     std::size_t bytes = 0;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -70,13 +71,25 @@ class Palette {
     std::vector<std::uint32_t> farben_;
 };
 
+// The rows for zlib, left uninitialised: every byte is written once, and a few megabytes
+// cleared first cost as much as the filling.
+struct Zeilen {
+    std::unique_ptr<unsigned char[]> bytes;
+    std::size_t groesse = 0;
+};
+
+Zeilen zeilen_anlegen(std::size_t zeilenlaenge, int hoehe) {
+    const std::size_t n = zeilenlaenge * static_cast<std::size_t>(hoehe);
+    return {std::unique_ptr<unsigned char[]>(new unsigned char[n]), n};
+}
+
 // The rows of a palette picture, each behind its filter byte 0 (none): the canvas holds
-// long runs of one colour and repeated rows, which zlib finds without a filter. Empty when
-// the picture has more than 256 colours.
-std::string palettenzeilen(const QImage& bild, Palette& palette) {
+// long runs of one colour and repeated rows, which zlib finds without a filter. No bytes
+// when the picture has more than 256 colours.
+Zeilen palettenzeilen(const QImage& bild, Palette& palette) {
     const int b = bild.width(), h = bild.height();
-    std::string zeilen(static_cast<std::size_t>(b + 1) * static_cast<std::size_t>(h), '\0');
-    char* z = zeilen.data();
+    Zeilen zeilen = zeilen_anlegen(static_cast<std::size_t>(b) + 1, h);
+    unsigned char* z = zeilen.bytes.get();
     std::uint32_t letzte = 0;
     int letzter_index = -1;
     for (int y = 0; y < h; ++y) {
@@ -89,7 +102,7 @@ std::string palettenzeilen(const QImage& bild, Palette& palette) {
                 if (letzter_index < 0) return {};
                 letzte = c;
             }
-            *z++ = static_cast<char>(letzter_index);
+            *z++ = static_cast<unsigned char>(letzter_index);
         }
     }
     return zeilen;
@@ -97,10 +110,10 @@ std::string palettenzeilen(const QImage& bild, Palette& palette) {
 
 // The rows of an RGB picture, without a filter as well: on an overview "Sub" gave a larger
 // file, and trying every filter on every row is what made QImage::save slow.
-std::string rgb_zeilen(const QImage& bild) {
+Zeilen rgb_zeilen(const QImage& bild) {
     const int b = bild.width(), h = bild.height();
-    std::string zeilen(static_cast<std::size_t>(3 * b + 1) * static_cast<std::size_t>(h), '\0');
-    auto* z = reinterpret_cast<unsigned char*>(zeilen.data());
+    Zeilen zeilen = zeilen_anlegen(3 * static_cast<std::size_t>(b) + 1, h);
+    unsigned char* z = zeilen.bytes.get();
     for (int y = 0; y < h; ++y) {
         const auto* zeile = reinterpret_cast<const std::uint32_t*>(bild.constScanLine(y));
         *z++ = 0;
@@ -122,8 +135,8 @@ std::string png_kodieren(const QImage& bild) {
         return png_kodieren(bild.convertToFormat(QImage::Format_RGB32));
 
     Palette palette;
-    std::string zeilen = palettenzeilen(bild, palette);
-    const bool mit_palette = !zeilen.empty();
+    Zeilen zeilen = palettenzeilen(bild, palette);
+    const bool mit_palette = zeilen.bytes != nullptr;
     if (!mit_palette) zeilen = rgb_zeilen(bild);
 
     std::string png("\x89PNG\r\n\x1a\n", 8);
@@ -146,8 +159,8 @@ std::string png_kodieren(const QImage& bild) {
     // zlib at level 3 (its fast matcher) took half the time of level 6 on an overview and
     // gave smaller files than level 1 or the run-length strategy. qCompress is zlib's
     // compress2: the zlib stream IDAT wants, behind four bytes of length.
-    const QByteArray komprimiert = qCompress(reinterpret_cast<const uchar*>(zeilen.data()),
-                                             static_cast<qsizetype>(zeilen.size()), 3);
+    const QByteArray komprimiert =
+        qCompress(zeilen.bytes.get(), static_cast<qsizetype>(zeilen.groesse), 3);
     chunk_anhaengen(png, "IDAT",
                     std::string_view(komprimiert.constData(), komprimiert.size()).substr(4));
     chunk_anhaengen(png, "IEND", {});
