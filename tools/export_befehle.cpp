@@ -1,8 +1,7 @@
 #include "export_befehle.h"
 
-#include "analysis/frequenzgang.h"
+#include "analysis/ergebnisse.h"
 #include "analysis/umformung.h"
-#include "analysis/zeitverhalten.h"
 #include "graphics/koeffizienten.h"
 #include "graphics/uebersicht.h"
 #include "graphics/wertetabellen.h"
@@ -121,6 +120,7 @@ int nummer_aus_dateiname(const std::string& pfad) {
 // The views as the program shows them after the view switch: the tables and the 3D image
 // show the results of the overview drawn before them.
 void ansicht_zeichnen(Leinwand& l, Zustand& z, const std::string& ansicht) {
+    ergebnisse_berechnen(z);
     uebersicht_rendern(l, z);
     if (ansicht == "zeittabelle" || ansicht == "frequenztabelle") {
         zeichenflaeche_loeschen(l, z);
@@ -194,10 +194,7 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
         return 0;
     }
 
-    z.zo_betr = z.zo_wink = z.zp_betr = z.zp_wink = Wurzeln{};
-    kartesisch_nach_polar(z);
-    zeitverhalten_berechnen(z);
-    frequenzgang_berechnen(z);
+    ergebnisse_berechnen(z);
 
     if (a->befehl == "zeit") {
         aus << "k,g,h\n";
