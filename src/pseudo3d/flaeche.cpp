@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace taktomat {
@@ -104,17 +105,59 @@ Pegelstufen stufen_genau(Real betragsquadrat) {
     return {Round(L * hoehe_pegel_1), Round(L * 255)};
 }
 
-// How far a height or a colour step computed in double precision may come to the middle
-// between two integers and still round like the extended-precision level. The double
-// path is within about 1E-13 of it (one rounding of |G|² to double, one double log10);
-// this keeps a factor of 1E5 in hand.
-constexpr double rand_abstand = 1E-8;
+// The smallest |G|² whose `stufe` (height or colour step) reaches n, by bisection
+// between two neighbouring reals. The levels grow with |G|², so below it the step is less.
+Real schwelle_suchen(int n, int Pegelstufen::*stufe, Real teiler) {
+    const auto erreicht = [&](Real v) { return stufen_genau(v).*stufe >= n; };
+    // The edge lies near the level (n - 1/2)/teiler, that is 10^(dB/10) for its dB value.
+    const Real schaetzung = std::pow(10.0L, ((n - 0.5L) / teiler * 100 - 40) / 10);
+    Real unten = schaetzung, oben = schaetzung;
+    for (Real f = 1E-15L; erreicht(unten); f *= 10) unten = schaetzung * (1 - f);
+    for (Real f = 1E-15L; !erreicht(oben); f *= 10) oben = schaetzung * (1 + f);
+    while (std::nextafter(unten, oben) != oben) {
+        const Real mitte = unten + (oben - unten) / 2;
+        if (mitte == unten || mitte == oben) break;
+        (erreicht(mitte) ? oben : unten) = mitte;
+    }
+    return oben;
+}
 
-// Round of a non-negative x, or -1 when x lies too close to a rounding edge to decide.
-int sicher_runden(double x) {
-    const int n = static_cast<int>(x + 0.5);
-    const double rest = x + 0.5 - n;
-    return rest < rand_abstand || rest > 1 - rand_abstand ? -1 : n;
+// Every |G|² at which the height or the colour step changes, ascending, and the steps from
+// each on: |G|² below schwellen[0] has stufen[0], from schwellen[k] on stufen[k + 1]. The
+// slots after the last edge hold NaN, which no comparison passes.
+struct Stufentabelle {
+    static constexpr int groesse = 1024;
+    std::array<Real, groesse> schwellen;
+    std::array<Pegelstufen, groesse + 1> stufen;
+};
+
+Stufentabelle stufentabelle_bauen() {
+    struct Kante {
+        Real v;
+        bool hoehe;
+    };
+    std::vector<Kante> kanten;
+    for (int n = 1; n <= hoehe_pegel_1; ++n)
+        kanten.push_back({schwelle_suchen(n, &Pegelstufen::hoehe, hoehe_pegel_1), true});
+    for (int n = 1; n <= 255; ++n)
+        kanten.push_back({schwelle_suchen(n, &Pegelstufen::farbstufe, 255), false});
+    std::sort(kanten.begin(), kanten.end(),
+              [](const Kante& a, const Kante& b) { return a.v < b.v; });
+    Stufentabelle t;
+    t.schwellen.fill(std::numeric_limits<Real>::quiet_NaN());
+    t.stufen.fill({hoehe_pegel_1, 255});
+    t.stufen[0] = {0, 0};
+    for (std::size_t k = 0; k < kanten.size(); ++k) {
+        t.schwellen[k] = kanten[k].v;
+        t.stufen[k + 1] = t.stufen[k];
+        ++(kanten[k].hoehe ? t.stufen[k + 1].hoehe : t.stufen[k + 1].farbstufe);
+    }
+    return t;
+}
+
+const Stufentabelle& stufentabelle() {
+    static const Stufentabelle t = stufentabelle_bauen();
+    return t;
 }
 
 } // namespace
@@ -158,14 +201,22 @@ Real pegel_normiert(Real betrag) {
 }
 
 Pegelstufen stufen_zu_betragsquadrat(Real v) {
-    // Outside the range of double, and for a NaN, only the exact path knows.
-    if (!(v > 1E-300L && v < 1E300L)) return stufen_genau(v);
-    const double db = 10 * std::log10(static_cast<double>(v));
-    const double L = std::clamp((db + 40) / 100, 0.0, 1.0);
-    const int hoehe = sicher_runden(L * hoehe_pegel_1);
-    const int farbstufe = sicher_runden(L * 255);
-    if (hoehe < 0 || farbstufe < 0) return stufen_genau(v);
-    return {hoehe, farbstufe};
+    // Counts the edges at or below v; all comparisons are of extended reals, so no double
+    // (vector register) instruction runs per grid point. A NaN passes none and gets step 0
+    // like the exact path.
+    const Stufentabelle& t = stufentabelle();
+    int k = 0;
+    for (int schritt = Stufentabelle::groesse / 2; schritt > 0; schritt /= 2)
+        if (v >= t.schwellen[static_cast<std::size_t>(k + schritt - 1)]) k += schritt;
+    if (v >= t.schwellen[static_cast<std::size_t>(k)]) ++k;
+    return t.stufen[static_cast<std::size_t>(k)];
+}
+
+const Real* stufenschwellen(std::size_t& anzahl) {
+    const Stufentabelle& t = stufentabelle();
+    anzahl = 0;
+    while (anzahl < t.schwellen.size() && !std::isnan(t.schwellen[anzahl])) ++anzahl;
+    return t.schwellen.data();
 }
 
 Farbe farbe_zu_pegel(Real L, bool hintergrund_hell) {
