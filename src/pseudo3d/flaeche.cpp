@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -122,13 +123,35 @@ Real schwelle_suchen(int n, int Pegelstufen::*stufe, Real teiler) {
     return oben;
 }
 
+// An extended real's two fields: the sign and the exponent, and the 64-bit significand with
+// its explicit leading bit. For positive values, ordering by (exponent, significand) is
+// ordering by value.
+struct Bits {
+    std::uint16_t exponent;
+    std::uint64_t signifikand;
+};
+
+Bits bits_von(Real v) {
+    static_assert(std::numeric_limits<Real>::digits == 64);
+    Bits b;
+    std::memcpy(&b.signifikand, &v, sizeof b.signifikand);
+    std::memcpy(&b.exponent, reinterpret_cast<const unsigned char*>(&v) + 8, sizeof b.exponent);
+    return b;
+}
+
 // Every |G|² at which the height or the colour step changes, ascending, and the steps from
-// each on: |G|² below schwellen[0] has stufen[0], from schwellen[k] on stufen[k + 1]. The
-// slots after the last edge hold NaN, which no comparison passes.
+// each on: |G|² below schwellen[0] has stufen[0], from schwellen[k] on stufen[k + 1].
+//
+// The lookup is integer work: the exponent and the next 6 bits of the significand pick one
+// of 64 slices of a binade, `anfang` holds the number of edges below that slice, and the
+// few edges inside it (rarely more than one) are compared by their bits.
 struct Stufentabelle {
-    static constexpr int groesse = 1024;
-    std::array<Real, groesse> schwellen;
-    std::array<Pegelstufen, groesse + 1> stufen;
+    static constexpr int teile_bits = 6;
+    std::vector<Real> schwellen;
+    std::vector<Bits> schwellen_bits; // one more, an end mark no exponent equals
+    std::vector<Pegelstufen> stufen;
+    std::uint16_t exponent_min = 0, exponent_max = 0;
+    std::vector<std::uint16_t> anfang;
 };
 
 Stufentabelle stufentabelle_bauen() {
@@ -144,13 +167,29 @@ Stufentabelle stufentabelle_bauen() {
     std::sort(kanten.begin(), kanten.end(),
               [](const Kante& a, const Kante& b) { return a.v < b.v; });
     Stufentabelle t;
-    t.schwellen.fill(std::numeric_limits<Real>::quiet_NaN());
-    t.stufen.fill({hoehe_pegel_1, 255});
-    t.stufen[0] = {0, 0};
-    for (std::size_t k = 0; k < kanten.size(); ++k) {
-        t.schwellen[k] = kanten[k].v;
-        t.stufen[k + 1] = t.stufen[k];
-        ++(kanten[k].hoehe ? t.stufen[k + 1].hoehe : t.stufen[k + 1].farbstufe);
+    t.stufen.push_back({0, 0});
+    for (const Kante& k : kanten) {
+        t.schwellen.push_back(k.v);
+        t.schwellen_bits.push_back(bits_von(k.v));
+        Pegelstufen s = t.stufen.back();
+        ++(k.hoehe ? s.hoehe : s.farbstufe);
+        t.stufen.push_back(s);
+    }
+    t.schwellen_bits.push_back({0xFFFF, 0});
+    t.exponent_min = t.schwellen_bits.front().exponent;
+    t.exponent_max = t.schwellen_bits[kanten.size() - 1].exponent;
+    const int teile = 1 << Stufentabelle::teile_bits;
+    std::size_t k = 0;
+    for (int e = t.exponent_min; e <= t.exponent_max; ++e) {
+        for (int teil = 0; teil < teile; ++teil) {
+            const std::uint64_t unten = (std::uint64_t{1} << 63) |
+                                        (std::uint64_t(teil) << (63 - Stufentabelle::teile_bits));
+            while (k < kanten.size() && (t.schwellen_bits[k].exponent < e ||
+                                         (t.schwellen_bits[k].exponent == e &&
+                                          t.schwellen_bits[k].signifikand < unten)))
+                ++k;
+            t.anfang.push_back(static_cast<std::uint16_t>(k));
+        }
     }
     return t;
 }
@@ -201,21 +240,25 @@ Real pegel_normiert(Real betrag) {
 }
 
 Pegelstufen stufen_zu_betragsquadrat(Real v) {
-    // Counts the edges at or below v; all comparisons are of extended reals, so no double
-    // (vector register) instruction runs per grid point. A NaN passes none and gets step 0
-    // like the exact path.
     const Stufentabelle& t = stufentabelle();
-    int k = 0;
-    for (int schritt = Stufentabelle::groesse / 2; schritt > 0; schritt /= 2)
-        if (v >= t.schwellen[static_cast<std::size_t>(k + schritt - 1)]) k += schritt;
-    if (v >= t.schwellen[static_cast<std::size_t>(k)]) ++k;
-    return t.stufen[static_cast<std::size_t>(k)];
+    // Below the first edge: also 0, negative values and NaN, which the exact path puts at
+    // the floor too.
+    if (!(v >= t.schwellen.front())) return t.stufen.front();
+    const Bits b = bits_von(v);
+    if (b.exponent > t.exponent_max) return t.stufen.back(); // up to +inf
+    const int teil = static_cast<int>((b.signifikand >> (63 - Stufentabelle::teile_bits)) &
+                                      ((1u << Stufentabelle::teile_bits) - 1));
+    std::size_t k = t.anfang[static_cast<std::size_t>(
+        ((b.exponent - t.exponent_min) << Stufentabelle::teile_bits) + teil)];
+    while (t.schwellen_bits[k].exponent == b.exponent &&
+           t.schwellen_bits[k].signifikand <= b.signifikand)
+        ++k;
+    return t.stufen[k];
 }
 
 const Real* stufenschwellen(std::size_t& anzahl) {
     const Stufentabelle& t = stufentabelle();
-    anzahl = 0;
-    while (anzahl < t.schwellen.size() && !std::isnan(t.schwellen[anzahl])) ++anzahl;
+    anzahl = t.schwellen.size();
     return t.schwellen.data();
 }
 

@@ -84,7 +84,9 @@ TEST(Flaeche, LevelStepsEqualTheExtendedPath) {
     const Real* schwellen = stufenschwellen(anzahl);
     EXPECT_EQ(anzahl, 300u + 255u);
     for (std::size_t k = 0; k < anzahl; ++k) {
-        if (k > 0) EXPECT_LE(schwellen[k - 1], schwellen[k]);
+        if (k > 0) {
+            EXPECT_LE(schwellen[k - 1], schwellen[k]);
+        }
         werte.push_back(schwellen[k]);
         werte.push_back(std::nextafter(schwellen[k], Real{0}));
         werte.push_back(std::nextafter(schwellen[k], unendlich));
