@@ -18,10 +18,4 @@ void uebersicht_rendern(Leinwand& l, const Zustand& z) {
     phase_zeichnen(l, z);
 }
 
-void farbschema_setzen(Zustand& z, bool hell) {
-    z.hintergrund_hell = hell;
-    z.farbe_vordergrund = hell ? 0x000000 : 0xFFFFFF;
-    z.farbe_hintergrund = hell ? farbe_hintergrund_hell : farbe_hintergrund_dunkel;
-}
-
 } // namespace taktomat

@@ -11,8 +11,4 @@ namespace taktomat {
 
 void uebersicht_rendern(Leinwand& l, const Zustand& z);
 
-// The colours of the light (hell = true) or the dark scheme: window colour, foreground and
-// disc fill always change together.
-void farbschema_setzen(Zustand& z, bool hell);
-
 } // namespace taktomat

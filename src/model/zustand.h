@@ -128,4 +128,8 @@ struct Zustand {
 // settings, colours and results stay as they are.
 void datensatz_ruecksetzen(Zustand& z);
 
+// The colours of the light (hell = true) or the dark scheme: window colour, foreground and
+// disc fill always change together.
+void farbschema_setzen(Zustand& z, bool hell);
+
 } // namespace taktomat

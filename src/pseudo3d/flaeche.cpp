@@ -184,9 +184,9 @@ Stufentabelle stufentabelle_bauen() {
         for (int teil = 0; teil < teile; ++teil) {
             const std::uint64_t unten = (std::uint64_t{1} << 63) |
                                         (std::uint64_t(teil) << (63 - Stufentabelle::teile_bits));
-            while (k < kanten.size() && (t.schwellen_bits[k].exponent < e ||
-                                         (t.schwellen_bits[k].exponent == e &&
-                                          t.schwellen_bits[k].signifikand < unten)))
+            while (k < kanten.size() &&
+                   (t.schwellen_bits[k].exponent < e ||
+                    (t.schwellen_bits[k].exponent == e && t.schwellen_bits[k].signifikand < unten)))
                 ++k;
             t.anfang.push_back(static_cast<std::uint16_t>(k));
         }
