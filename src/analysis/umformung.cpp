@@ -185,6 +185,12 @@ void polar_nach_kartesisch(Zustand& z) {
     }
 }
 
+bool polar_ist_reell(Real betrag, Real winkel) {
+    Real re = 0, im = 0;
+    nach_kartesisch(betrag, winkel, re, im);
+    return im == 0;
+}
+
 void kartesisch_nach_polar(Zustand& z) {
     for (int i = 1; i <= 6; ++i) {
         const Polar nullstelle = nach_polar(z.zo_re[i], z.zo_im[i]);

@@ -26,6 +26,10 @@ void produkt_nach_summe(Zustand& z);
 Koeffizienten polynom_produkt(Koeffizienten p, Koeffizienten q);
 
 void polar_nach_kartesisch(Zustand& z);
+// Whether magnitude and angle (degrees) give a real root in polar_nach_kartesisch: its
+// imaginary part is cleaned to 0 below 1E-6 in magnitude (180, 360, -720 degrees, or a
+// magnitude of 0).
+bool polar_ist_reell(Real betrag, Real winkel);
 void kartesisch_nach_polar(Zustand& z);
 
 } // namespace taktomat

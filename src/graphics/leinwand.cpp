@@ -24,6 +24,15 @@ raster::Ziel ziel_von(QImage& bild) {
             bild.height()};
 }
 
+// Text is drawn without anti-aliasing and with the glyphs fitted to the pixel grid, as the
+// layout's platform drew it: every pixel is the font colour or left alone, so drawing the
+// same text twice over itself changes nothing (blended edges would darken with every redraw
+// of the coefficient blocks) and the pictures keep few colours.
+void scharf_zeichnen(QFont& f) {
+    f.setStyleStrategy(QFont::NoAntialias);
+    f.setHintingPreference(QFont::PreferFullHinting);
+}
+
 Schrift schrift_vermessen(const QFont& f) {
     const QFontMetrics m(f);
     return {f, m.ascent(), m.height()};
@@ -35,6 +44,7 @@ Schrift grundschrift_erzeugen() {
     QFont f(QStringLiteral("Arial"));
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(11);
+    scharf_zeichnen(f);
     return schrift_vermessen(f);
 }
 
@@ -43,11 +53,20 @@ Schrift grundschrift_erzeugen() {
 QFont festschrift_erzeugen(int hoehe, int breite) {
     QFont f;
     // "monospace" does not reliably give a fixed-pitch face here; name one that is there.
-    f.setFamilies({QStringLiteral("Letter Gothic Std"), QStringLiteral("Liberation Mono")});
+    // OCR B (fonts-ocr-b) is a sans typewriter face like the layout's Letter Gothic, and its
+    // zero is a plain oval at every size; the zeros of Liberation Mono, DejaVu Sans Mono and
+    // Noto Sans Mono carry a dot or a slash that reads as a theta at 11 pixels, and the
+    // Courier-like faces with a plain zero (Nimbus Mono PS, FreeMono) fall apart at that
+    // size without anti-aliasing. Liberation Mono stays as the last resort. The package
+    // also holds inverted and outline variants under the same family: ask for "Regular".
+    f.setFamilies({QStringLiteral("Letter Gothic Std"), QStringLiteral("OCR B"),
+                   QStringLiteral("Liberation Mono")});
+    f.setStyleName(QStringLiteral("Regular"));
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
     f.setWeight(QFont::Thin);
     f.setPixelSize(hoehe);
+    scharf_zeichnen(f);
     const QString probe = QStringLiteral("0");
     const qreal natuerlich = QFontMetricsF(f).horizontalAdvance(probe);
     if (natuerlich <= 0) return f;
@@ -132,6 +151,7 @@ void Leinwand::TextOut(int x, int y, std::string_view text) {
         return;
 
     QPainter p(&bild_);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setFont(schrift_.font);
     if (pinselart_ == Pinselart::voll)
         p.fillRect(QRect(x, y, static_cast<int>(textbreite), schrift_.zellenhoehe),
@@ -158,6 +178,24 @@ void Leinwand::festschrift_waehlen(int hoehe, int breite) {
     schrift_vorher_ = schrift_;
     schrift_ = neu;
     festschrift_aktiv_ = true;
+}
+
+void Leinwand::grundschrift_waehlen(int pixel, bool fett) {
+    const int h = std::clamp(pixel, 1, 1000);
+    auto it = grundschriften_.find({h, fett});
+    if (it == grundschriften_.end()) {
+        QFont f = grundschrift_.font;
+        f.setPixelSize(h);
+        f.setBold(fett);
+        it = grundschriften_.emplace(std::pair{h, fett}, schrift_vermessen(f)).first;
+    }
+    festschrift_freigeben();
+    schrift_ = it->second;
+}
+
+int Leinwand::textbreite(std::string_view text) const {
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QFontMetrics(schrift_.font).horizontalAdvance(s);
 }
 
 void Leinwand::festschrift_freigeben() {

@@ -131,6 +131,12 @@ class Leinwand {
 
     const Schrift& schrift() const { return schrift_; }
 
+    // The window's face at another pixel size, plain or bold, for typeset formulas; the
+    // LeinwandWaechter of the drawing routine puts the previous font back.
+    void grundschrift_waehlen(int pixel, bool fett);
+    // The advance of the text in the current font, in pixels.
+    int textbreite(std::string_view text) const;
+
     // The default drawing state, keeping the picture: solid pen of width 1 and font colour
     // in `vordergrund`, brush clear, base font, no fixed-pitch font.
     void grundzustand_setzen(Farbe vordergrund);
@@ -158,6 +164,7 @@ class Leinwand {
     Schrift schrift_vorher_;
     // Fixed-pitch fonts by (height, step): measuring the face once is enough.
     std::map<std::pair<int, int>, Schrift> festschriften_;
+    std::map<std::pair<int, bool>, Schrift> grundschriften_;
 };
 
 // Saves pen, brush and font of the canvas and puts them back when it goes out of scope;

@@ -8,7 +8,8 @@ namespace taktomat {
 namespace {
 
 std::string index_text(int k) {
-    return (k < 10 ? " " : "") + std::to_string(k);
+    std::string s = k < 10 ? " " : "";
+    return s.append(std::to_string(k));
 }
 
 // Heading line and title in 18 x 10, the column header in 14 with the face's own step,

@@ -86,14 +86,16 @@ struct Produktmaske {
     const char* fokus_vz;
     const char* fokus_vn;
 
-    bool komplex(Real zweite) const {
-        if (polar) return zweite != 0 && zweite != 180 && zweite != -180;
+    // The polar mask asks the conversion's own rule, so an angle of 360 or -720 degrees
+    // is a real root here as in the product form the completion derives.
+    bool komplex(Real erste, Real zweite) const {
+        if (polar) return !polar_ist_reell(erste, zweite);
         return zweite != 0;
     }
 
-    int grad(const Wurzeln& zweite, const Vielfachheiten& v) const {
+    int grad(const Wurzeln& erste, const Wurzeln& zweite, const Vielfachheiten& v) const {
         int n = 0;
-        for (int i = 1; i <= 6; ++i) n += komplex(zweite[i]) ? 2 * v[i] : v[i];
+        for (int i = 1; i <= 6; ++i) n += komplex(erste[i], zweite[i]) ? 2 * v[i] : v[i];
         return n;
     }
 };
@@ -128,10 +130,10 @@ Abschluss produktform_pruefen(Zustand& z, const Produktmaske& m) {
     // Counted in int, so that the message shows the true degree even for multiplicities
     // beyond those the fields accept (a loaded data set); the byte holds every degree the
     // fields can produce.
-    const int nz = m.grad(m.zo_2, z.vo);
+    const int nz = m.grad(m.zo_1, m.zo_2, z.vo);
     z.Nz = static_cast<std::uint8_t>(nz);
     if (nz > 6) return fehler(grad_zu_hoch("Nz", "Zählergrad", nz), m.fokus_vz, zurueck_vz);
-    const int nn = m.grad(m.zp_2, z.vp);
+    const int nn = m.grad(m.zp_1, m.zp_2, z.vp);
     z.Nn = static_cast<std::uint8_t>(nn);
     if (nn > 6) return fehler(grad_zu_hoch("Nn", "Nennergrad", nn), m.fokus_vn, zurueck_vn);
     if (nz > nn) return fehler(gradmeldung_kausal(nz, nn), m.fokus_nullstelle, zurueck_nullstelle);

@@ -22,14 +22,28 @@ constexpr std::string_view meldung_bereich = "   liegt ausserhalb des zulässige
 constexpr std::string_view meldung_zahl_zwischen = " <= Zahl <= ";
 constexpr std::size_t bereich_einzug = 23;
 
+constexpr std::size_t echo_zeichen = 60;
+
+// The input as the box repeats it: at most 60 characters (UTF-8), then "…", so that a very
+// long input cannot make the box wider than the screen.
+std::string echo(std::string_view eingabe) {
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < eingabe.size(); ++i) {
+        // Every byte that does not continue a UTF-8 sequence starts a character.
+        if ((static_cast<unsigned char>(eingabe[i]) & 0xC0u) == 0x80u) continue;
+        if (zeichen == echo_zeichen) return std::string(eingabe.substr(0, i)) + "\u2026";
+        ++zeichen;
+    }
+    return std::string(eingabe);
+}
+
 std::string zeichenmeldung(std::string_view eingabe) {
-    return std::string(meldung_anfang) + std::string(eingabe) + "\r" + std::string(meldung_zeichen);
+    return std::string(meldung_anfang) + echo(eingabe) + "\r" + std::string(meldung_zeichen);
 }
 
 std::string bereichsmeldung(std::string_view eingabe, const char* unten, const char* oben) {
-    return std::string(meldung_anfang) + std::string(eingabe) + std::string(meldung_bereich) +
-           "\r" + std::string(bereich_einzug, ' ') + unten + std::string(meldung_zahl_zwischen) +
-           oben;
+    return std::string(meldung_anfang) + echo(eingabe) + std::string(meldung_bereich) + "\r" +
+           std::string(bereich_einzug, ' ') + unten + std::string(meldung_zahl_zwischen) + oben;
 }
 
 bool ziffer(char ch) {
@@ -193,7 +207,7 @@ Feldpruefung<Real> Ext_pruefen(std::string_view text, Ablage ablage) {
     const ReelleZahl zahl = reelle_zahl_lesen(kopie);
     if (zahl.lesung == Lesung::ueberlauf) {
         ergebnis.fehlermeldung =
-            std::string(meldung_anfang) + kopie + "\r" + std::string(meldung_keine_zahl);
+            std::string(meldung_anfang) + echo(kopie) + "\r" + std::string(meldung_keine_zahl);
         return ergebnis;
     }
     if (zahl.lesung == Lesung::syntaxfehler) {

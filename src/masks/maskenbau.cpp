@@ -3,7 +3,6 @@
 #include "masks/feldpruefung.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QFont>
 #include <QFrame>
@@ -11,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QTimer>
 
 namespace taktomat {
 
@@ -39,6 +39,26 @@ QFont schrift_von(Maskenschrift s, const QFont& fenster) {
 QString qtext(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
+
+// Swallows the mouse press being delivered right now, then goes: it is installed while the
+// press is on its way, and a press that has already arrived leaves it to the next turn of the
+// event loop, which removes it.
+class KlickVerwerfen : public QObject {
+  public:
+    explicit KlickVerwerfen(QObject* app) : QObject(app) {
+        app->installEventFilter(this);
+        QTimer::singleShot(0, this, [this] { deleteLater(); });
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick)
+            return false;
+        QCoreApplication::instance()->removeEventFilter(this);
+        deleteLater();
+        return true;
+    }
+};
 
 // Tab, Backtab, the mouse and our own moves (setFocus, the completion's steps back) leave a
 // field for another control; window activation, pop-ups and the boxes do not.
@@ -89,6 +109,8 @@ bool Maskenfeld::pruefen() {
         // The converted text may be longer than the typing limit ("ß" becomes "SS"): the
         // limit is kept by keyPressEvent, not by the line edit, so setText keeps it whole.
         setText(qtext(p.feldtext));
+        // Shown from its start: setText leaves the cursor, and so the view, at the end.
+        home(false);
         k_.z.kenntext = p.kenntext;
         return true;
     }
@@ -111,7 +133,10 @@ void Maskenfeld::ablehnen(const std::string& meldung) {
 void Maskenfeld::focusOutEvent(QFocusEvent* ev) {
     QLineEdit::focusOutEvent(ev);
     if (k_.pruefung_laeuft || !verlassen(ev->reason()) || !isVisible()) return;
-    pruefen();
+    // A click on another control moves the focus before the press reaches that control. A
+    // rejection has shown its box in between, which took the release; the press must not
+    // arrive after it, or a button would stay down (and click on some later release).
+    if (!pruefen() && ev->reason() == Qt::MouseFocusReason) new KlickVerwerfen(qApp);
 }
 
 void Maskenfeld::keyPressEvent(QKeyEvent* ev) {
@@ -141,14 +166,6 @@ void Maskenfeld::Click_focus() {
     // the focus here.
     focusNextChild();
     if (!hasFocus()) focusPreviousChild();
-}
-
-void fenster_aktivieren(QWidget* fenster) {
-    fenster->activateWindow();
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!fenster->isActiveWindow() && uhr.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
 }
 
 QPushButton* GebauteMaske::knopf(const std::string& name) const {

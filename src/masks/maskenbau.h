@@ -9,6 +9,7 @@
 // moves, and never while another check is running (Feldkontext::pruefung_laeuft).
 
 #include "masks/maskentabellen.h"
+#include "masks/meldung_qt.h"
 #include "model/meldung.h"
 #include "model/zustand.h"
 
@@ -72,12 +73,6 @@ struct GebauteMaske {
     QPushButton* knopf(const std::string& name) const;
     Maskenfeld* feld(const std::string& name) const;
 };
-
-// After a modal box: asks for the window's activation and waits for it a little, since focus
-// events, and so the exit checks of the focus moves that follow, flow only in an active
-// window. Under X11 the activation arrives as an event; a platform that refuses it costs one
-// short wait.
-void fenster_aktivieren(QWidget* fenster);
 
 GebauteMaske maske_bauen(QFrame* panel, const Maskentabelle& t, Feldkontext& kontext);
 

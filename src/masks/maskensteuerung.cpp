@@ -14,6 +14,9 @@ constexpr char frage_koeffizienten[] =
     "gelöscht!\r";
 constexpr char frage_funktion[] =
     "Funktion G ( z )  rücksetzen ?\r\rAlle Eingaben dieser Maske werden dann gelöscht!\r";
+constexpr char frage_abbrechen[] =
+    "Eingabe abbrechen? Der Datensatz wird auf den Stand vor dem Öffnen der Maske "
+    "zurückgesetzt.";
 
 } // namespace
 
@@ -43,13 +46,16 @@ void Maskensteuerung::verbinden(const GebauteMaske& m, const char* ende,
             [this, ende_h] { mit_fehlerbericht(meldungen_, [&] { (this->*ende_h)(); }); });
     connect(m.knopf(reset), &QPushButton::clicked, this,
             [this, reset_h] { mit_fehlerbericht(meldungen_, [&] { (this->*reset_h)(); }); });
-    m.tabfolge.front()->installEventFilter(this);
-    m.tabfolge.back()->installEventFilter(this);
+    for (QWidget* w : m.tabfolge) w->installEventFilter(this);
 }
 
 bool Maskensteuerung::eventFilter(QObject* o, QEvent* e) {
     if (e->type() != QEvent::KeyPress) return false;
     const int taste = static_cast<QKeyEvent*>(e)->key();
+    if (taste == Qt::Key_Escape && offen_ != nullptr) {
+        mit_fehlerbericht(meldungen_, [this] { abbrechen(); });
+        return true;
+    }
     for (const GebauteMaske* m : {&diffgl_, &gzs_, &gzp_reim_, &prod_betrwink_}) {
         QWidget* erstes = m->tabfolge.front();
         QWidget* letztes = m->tabfolge.back();
@@ -72,6 +78,35 @@ void Maskensteuerung::fokus_folge(const GebauteMaske& m, const char* zuerst, con
     m.feld(dann)->selectAll();
 }
 
+void Maskensteuerung::oeffnen_merken(GebauteMaske& m) {
+    offen_ = &m;
+    vorher_ = z_;
+    kenntexte_vorher_.clear();
+    for (const GebauteMaske* k : {&diffgl_, &gzs_, &gzp_reim_, &prod_betrwink_})
+        for (QWidget* w : k->tabfolge)
+            if (auto* f = dynamic_cast<Maskenfeld*>(w);
+                f && f->element().art == Elementart::kenntext)
+                kenntexte_vorher_.push_back(f->text());
+}
+
+void Maskensteuerung::abbrechen() {
+    if (offen_ == nullptr) return;
+    if (meldungen_.melden(frage_abbrechen, Meldungsart::bestaetigung, Knoepfe::ja_nein) !=
+        Antwort::ja)
+        return;
+    z_ = vorher_;
+    std::size_t i = 0;
+    for (const GebauteMaske* k : {&diffgl_, &gzs_, &gzp_reim_, &prod_betrwink_})
+        for (QWidget* w : k->tabfolge)
+            if (auto* f = dynamic_cast<Maskenfeld*>(w);
+                f && f->element().art == Elementart::kenntext && i < kenntexte_vorher_.size())
+                f->setText(kenntexte_vorher_[i++]);
+    GebauteMaske* m = offen_;
+    offen_ = nullptr;
+    m->panel->hide();
+    abgeschlossen_();
+}
+
 void Maskensteuerung::oeffnen(int item) {
     switch (item) {
     case 0:
@@ -80,6 +115,7 @@ void Maskensteuerung::oeffnen(int item) {
         for (QLabel* l : diffgl_.kopf_g1z) l->setVisible(item == 1);
         gzs_.panel->hide();
         gzp_reim_.panel->hide();
+        oeffnen_merken(diffgl_);
         diffgl_.panel->show();
         diffgl_fuellen();
         fokus_folge(diffgl_, "Eb6", "Eb0");
@@ -87,16 +123,19 @@ void Maskensteuerung::oeffnen(int item) {
     case 2:
         diffgl_.panel->hide();
         gzp_reim_.panel->hide();
+        oeffnen_merken(gzs_);
         gzs_.panel->show();
         gzs_fuellen();
         fokus_folge(gzs_, "Ed6", "Ec0");
         break;
     case 3:
+        oeffnen_merken(gzp_reim_);
         gzp_reim_.panel->show();
         gzp_reim_fuellen();
         fokus_folge(gzp_reim_, "Eqn", "Eqz");
         break;
     case 4:
+        oeffnen_merken(prod_betrwink_);
         prod_betrwink_.panel->show();
         prod_betrwink_fuellen();
         fokus_folge(prod_betrwink_, "Eqn2", "Eqz2");
@@ -167,6 +206,7 @@ void Maskensteuerung::abschliessen(const GebauteMaske& m, const char* knopf, con
         for (int i = 0; i < a.schritte_zurueck; ++i) m.wertfelder.front()->zurueck();
         return;
     }
+    offen_ = nullptr;
     m.panel->hide();
     for (const Maskenmeldung& t : a.rechenfehler) meldungen_.melden(t.text, t.art, Knoepfe::ok);
     abgeschlossen_();

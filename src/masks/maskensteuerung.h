@@ -11,8 +11,10 @@
 #include "model/zustand.h"
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
+#include <vector>
 
 class QFrame;
 
@@ -49,6 +51,11 @@ class Maskensteuerung : public QObject {
     void Bgzprod_reim_ende();
     void prod_betrwink_ende();
 
+    // Escape in an open mask: asks whether to give up the entry; Ja puts back the data set,
+    // the Kenntext and the settings as they were when the mask was opened, hides the mask
+    // and returns to the overview.
+    void abbrechen();
+
     const GebauteMaske& diffgl() const { return diffgl_; }
     const GebauteMaske& gzs() const { return gzs_; }
     const GebauteMaske& gzp_reim() const { return gzp_reim_; }
@@ -66,6 +73,7 @@ class Maskensteuerung : public QObject {
     bool zuruecksetzen(const GebauteMaske& m, const char* frage, const char* kennfeld,
                        const char* fokus);
     void abschliessen(const GebauteMaske& m, const char* knopf, const Abschluss& a);
+    void oeffnen_merken(GebauteMaske& m);
     bool knopf_fokussieren(const GebauteMaske& m, const char* knopf);
     void fokus_folge(const GebauteMaske& m, const char* zuerst, const char* dann);
 
@@ -74,6 +82,10 @@ class Maskensteuerung : public QObject {
     Feldkontext kontext_;
     std::function<void()> abgeschlossen_;
     GebauteMaske diffgl_, gzs_, gzp_reim_, prod_betrwink_;
+    // The open mask, and the state and Kenntext field texts of the moment it was opened.
+    GebauteMaske* offen_ = nullptr;
+    Zustand vorher_;
+    std::vector<QString> kenntexte_vorher_;
 };
 
 } // namespace taktomat

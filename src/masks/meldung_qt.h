@@ -29,9 +29,16 @@ struct Meldungsfenster {
 Meldungsfenster meldungsfenster_bauen(std::string_view text, Meldungsart art, Knoepfe knoepfe,
                                       QWidget* eltern);
 
+// After a modal box: asks for the window's activation and waits for it a little, since focus
+// events, and so the exit checks of the focus moves that follow, flow only in an active
+// window. Under X11 the activation arrives as an event; a platform that refuses it costs one
+// short wait. User input waits meanwhile, so no key reaches the inactive window.
+void fenster_aktivieren(QWidget* fenster);
+
 class MeldungenQt : public Meldungen {
   public:
-    // The boxes belong to `eltern` (centred on it) while it is visible.
+    // The boxes belong to `eltern` (centred on it) while it is visible. After each box the
+    // window that was active before it (or `eltern`'s window) is active again.
     explicit MeldungenQt(QWidget* eltern = nullptr) : eltern_(eltern) {}
     void eltern_setzen(QWidget* eltern) { eltern_ = eltern; }
 

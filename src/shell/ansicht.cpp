@@ -1,6 +1,9 @@
-// The view switch: the overview, the two value tables and the pseudo-3D image.
+// The view switch: the overview, the two value tables, the pseudo-3D image and the worked
+// solution.
 
+#include "analysis/partialbruch.h"
 #include "graphics/koeffizienten.h"
+#include "graphics/loesungsweg.h"
 #include "graphics/wertetabellen.h"
 #include "pseudo3d/bild3d.h"
 #include "shell/hauptfenster.h"
@@ -25,9 +28,12 @@ void TForm1::CBwahl_click() {
         zeittabelle_zeichnen(leinwand_, z_);
     } else if (ansicht == 2) {
         frequenztabelle_zeichnen(leinwand_, z_);
-    } else {
+    } else if (ansicht == 3) {
         st_.RG_hide->show();
         bild_3d_zeichnen(leinwand_, z_);
+    } else {
+        st_.RG_loesung->show();
+        loesungsweg_anzeigen();
     }
     neu_anzeigen();
 }
@@ -41,6 +47,18 @@ void TForm1::rg_hide_click() {
     z_.nur_sichtbare = auswahl(st_.RG_hide_auswahl) == 1;
     bild_3d_zeichnen(leinwand_, z_);
     neu_anzeigen();
+}
+
+void TForm1::rg_loesung_click() {
+    zeichenflaeche_loeschen(leinwand_, z_);
+    koeffizienten_zeichnen(leinwand_, z_);
+    loesungsweg_anzeigen();
+    neu_anzeigen();
+}
+
+void TForm1::loesungsweg_anzeigen() {
+    const Loesungsweg w = loesungsweg_berechnen(z_);
+    loesungsweg_zeichnen(leinwand_, z_, w, auswahl(st_.RG_loesung_auswahl) == 1);
 }
 
 } // namespace taktomat

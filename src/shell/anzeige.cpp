@@ -16,6 +16,8 @@ namespace taktomat {
 void TForm1::uebersicht_zeichnen() {
     auswahl_setzen(st_.RG_hide_auswahl, 0);
     st_.RG_hide->hide();
+    auswahl_setzen(st_.RG_loesung_auswahl, 0);
+    st_.RG_loesung->hide();
     z_.nur_sichtbare = false;
     st_.CBdatensaetze->hide();
     st_.RGlinear->show();

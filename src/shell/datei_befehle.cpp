@@ -9,6 +9,7 @@
 #include "model/zahltext.h"
 #include "model/zeichensatz.h"
 #include "shell/hauptfenster.h"
+#include "shell/zeichenflaeche.h"
 #include "storage/bitmapdatei.h"
 #include "storage/dateinummern.h"
 #include "storage/datensatzdatei.h"
@@ -41,8 +42,8 @@ class Sanduhr {
 
 void TForm1::datensatz_speichern() {
     // A name that is taken in any way counts as used: saving never replaces a file.
-    const std::optional<int> frei = freie_nummer(datensatz_dateiname);
-    if (!frei) {
+    std::optional<int> frei = freie_nummer(datensatz_dateiname);
+    auto keine_freie_nummer = [this] {
         meldungen_.melden(
             "Keine freie Nummner für den aktuellen Datensatz vorhanden.\r        Alle Nummern von "
             "01 mit 99 sind bereits belegt.\r\r    Die Daten können  N I C H T  gespeichert "
@@ -50,20 +51,27 @@ void TForm1::datensatz_speichern() {
             Meldungsart::warnung, Knoepfe::ok);
         produktform_zeichnen(leinwand_, z_);
         neu_anzeigen();
+    };
+    if (!frei) {
+        keine_freie_nummer();
         return;
     }
-    const int nr = *frei;
-    const std::string nummer = std::to_string(nr);
     if (meldungen_.melden("Möchten Sie den aktuellen Datensatz \r\rmit dem Kenntext >>" +
-                              kenntext_utf8(z_) + "<<\r\runter der Nummer >>" + nummer +
-                              "<< auf der Festplatte abspeichern ?\r\r",
+                              kenntext_utf8(z_) + "<<\r\runter der Nummer >>" +
+                              std::to_string(*frei) + "<< auf der Festplatte abspeichern ?\r\r",
                           Meldungsart::bestaetigung, Knoepfe::ja_nein) != Antwort::ja)
         return;
     // Throws, with datensatz_nr unchanged and no success box, when the file can't be made.
-    datensatz_datei_schreiben(datensatz_dateiname(nr), z_, false);
+    // A number that another program took while the box was open is passed over.
+    frei = datensatz_neu_schreiben(z_, *frei);
+    if (!frei) {
+        keine_freie_nummer();
+        return;
+    }
+    const int nr = *frei;
     z_.datensatz_nr = static_cast<std::uint8_t>(nr);
     meldungen_.melden("Der aktuelle Datensatz\r\rmit dem Kenntext >>" + kenntext_utf8(z_) +
-                          "<< wurde\r\runter der Nummer >>" + nummer +
+                          "<< wurde\r\runter der Nummer >>" + std::to_string(nr) +
                           "<< auf der Festplatte abgespeichert.\r\r",
                       Meldungsart::bestaetigung, Knoepfe::ok);
     produktform_zeichnen(leinwand_, z_);
@@ -108,6 +116,9 @@ void TForm1::liste_zum_loeschen() {
 }
 
 void TForm1::keine_datensaetze() {
+    // The frame, the headings and the empty list are on the screen before the box appears.
+    flaeche_->repaint();
+    st_.CBdatensaetze->repaint();
     meldungen_.melden(
         "Auf Ihrer Festplatte sind zur Zeit ( noch ) keine Datensätze abgespeichert !\r\r",
         Meldungsart::information, Knoepfe::ok);
@@ -119,11 +130,12 @@ void TForm1::keine_datensaetze() {
 void TForm1::CBdaten_click() {
     // Characters 5 and 6 of "  >>nn<<     >>...<<" are the number.
     const int nr = st_.CBdatensaetze->currentText().mid(4, 2).toInt();
-    z_.datensatz_nr = static_cast<std::uint8_t>(nr);
+    // Loading takes the number only with the data set; a refused file changes nothing.
     if (z_.liste_laden) {
         datensatz_laden(nr);
         return;
     }
+    z_.datensatz_nr = static_cast<std::uint8_t>(nr);
     if (meldungen_.melden("Möchten Sie  DEN AUSGEWÄHLTEN DATENSATZ ENDGÜLTIG  L Ö S C H E N "
                           "?\r\r",
                           Meldungsart::bestaetigung, Knoepfe::ja_nein) == Antwort::ja) {
@@ -137,15 +149,18 @@ void TForm1::CBdaten_click() {
 
 void TForm1::datensatz_laden(int nr) {
     const std::string name = datensatz_dateiname(nr);
-    if (!datei_lesbar(name)) {
-        meldungen_.melden("Fehler beim Öffnen der Datei  " + name + "\r\r", Meldungsart::fehler,
-                          Knoepfe::ok);
+    // The whole file is read and checked before anything changes; a fault leaves the data
+    // set, its number, the settings and the list as they were and ends in the general error
+    // report. A file that can't be opened is said so in its own box, with the reason.
+    try {
+        datensatz_datei_lesen(name, z_);
+    } catch (const Oeffnungsfehler& f) {
+        meldungen_.melden("Fehler beim Öffnen der Datei  " + name + "\r\r" + f.grund(),
+                          Meldungsart::fehler, Knoepfe::ok);
         st_.CBdatensaetze->hide();
         return;
     }
-    // The whole file is read and checked before anything changes; a fault leaves the data
-    // set, the settings and the list as they were and ends in the general error report.
-    datensatz_datei_lesen(name, z_);
+    z_.datensatz_nr = static_cast<std::uint8_t>(nr);
     auswahl_setzen(st_.RGlinear_auswahl, z_.fg_linear ? 0 : 1);
     if (const int i = fmax_index(z_.fmax_fs); i >= 0) st_.CBfmax->setCurrentIndex(i);
     if (const int i = nzeit_index(z_.n_zeit); i >= 0) st_.CBnzeit->setCurrentIndex(i);

@@ -62,6 +62,9 @@ void TForm1::verbinden() {
     connect(st_.RG_hide_auswahl, &QButtonGroup::idToggled, this, [this](int, bool an) {
         if (an) ausfuehren(&TForm1::rg_hide_click);
     });
+    connect(st_.RG_loesung_auswahl, &QButtonGroup::idToggled, this, [this](int, bool an) {
+        if (an) ausfuehren(&TForm1::rg_loesung_click);
+    });
 }
 
 void TForm1::Form_create() {

@@ -55,6 +55,7 @@ class TForm1 : public QWidget {
     void CBwahl_click();
     void Btabende_click();
     void rg_hide_click();
+    void rg_loesung_click();
 
     // The data-set combo box: items 0 to 4 open an input mask, 5 saves, 6 and 7 open the
     // list for loading or deleting.
@@ -96,6 +97,8 @@ class TForm1 : public QWidget {
     void ausfuehren(void (TForm1::*handler)());
     void verbinden();
     void neu_anzeigen();
+    // The worked solution for the choice of RG_loesung: computed from the state, then drawn.
+    void loesungsweg_anzeigen();
     // The empty data set list: its message, then the overview again.
     void keine_datensaetze();
 

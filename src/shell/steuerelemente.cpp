@@ -6,18 +6,25 @@
 #include <QButtonGroup>
 #include <QColor>
 #include <QComboBox>
+#include <QEvent>
+#include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QPen>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 namespace taktomat {
 
@@ -34,6 +41,17 @@ QPalette eigene_farben() {
             if (rolle != QPalette::NoRole) p.setColor(gruppe, rolle, p.color(gruppe, rolle));
         }
     return p;
+}
+
+// The controls' font, standing in for the layout's dialog font: Arial Narrow (its metric
+// twin Liberation Sans Narrow) at the window font's 11 pixels. The toolkit's controls have
+// wider margins than the layout's, and in Arial itself several texts did not fit their
+// controls at the specified sizes ("G(z) Produktform [kartesisch]", the radio items).
+QFont steuerschrift() {
+    QFont f(QStringLiteral("Arial Narrow"));
+    f.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow")});
+    f.setPixelSize(11);
+    return f;
 }
 
 // Controls keep the toolkit's own colours, whatever colour the window takes.
@@ -56,14 +74,76 @@ QFrame* panel(QWidget* eltern, const char* name, int x, int y, int b, int h) {
 QLabel* label(QWidget* eltern, const char* name, int x, int y, const char* text) {
     auto* l = new QLabel(QString::fromUtf8(text), eltern);
     l->setObjectName(QString::fromLatin1(name));
+    l->setFont(steuerschrift());
     l->move(x, y);
     l->adjustSize();
     return l;
 }
 
+// The controls' own touches on the toolkit's style, one object for the window (the
+// controls hold it weakly, so it may go before them):
+// - the drop-down lists open below their box with at most their number of lines, as the
+//   layout has them (the toolkit's own popup would cover the screen from top to bottom);
+// - a radio button is a ring in the group's font colour on the group's colour, with a dot
+//   of the font colour when it is selected, so the selected one looks selected on the
+//   white and on the black window alike (the toolkit fills the circle with the text-field
+//   colour, which on black reads the wrong way round).
+class Steuerstil : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* antwort) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, antwort);
+    }
+
+    // The radio mark at the layout's size, 12 pixels, so that the two rows of a 50 pixel
+    // high group fit under its caption without overlapping.
+    int pixelMetric(PixelMetric m, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (m == PM_ExclusiveIndicatorWidth || m == PM_ExclusiveIndicatorHeight) return 12;
+        if (m == PM_RadioButtonLabelSpacing) return 4;
+        return QProxyStyle::pixelMetric(m, option, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
+                       const QWidget* widget) const override {
+        if (element != PE_IndicatorRadioButton) {
+            QProxyStyle::drawPrimitive(element, option, p, widget);
+            return;
+        }
+        const QColor grund = option->palette.color(QPalette::Window);
+        const QColor vorn = option->palette.color(QPalette::WindowText);
+        const QRectF kreis = QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing, true);
+        p->setPen(QPen(vorn, 1.2));
+        p->setBrush(grund);
+        p->drawEllipse(kreis);
+        if (option->state & State_On) {
+            const qreal r = kreis.width() / 4.5;
+            p->setPen(Qt::NoPen);
+            p->setBrush(vorn);
+            p->drawEllipse(kreis.center(), r, r);
+        }
+        p->restore();
+    }
+};
+
+Steuerstil* steuerstil(QWidget* eltern) {
+    QWidget* fenster = eltern->window();
+    auto* stil = fenster->findChild<Steuerstil*>(QString(), Qt::FindDirectChildrenOnly);
+    if (stil == nullptr) {
+        stil = new Steuerstil;
+        stil->setParent(fenster);
+    }
+    return stil;
+}
+
 QComboBox* liste(QWidget* eltern, const char* name, int x, int y, int b, int h,
                  std::initializer_list<const char*> eintraege, int start, int zeilen) {
     auto* c = anlegen<QComboBox>(eltern, name, x, y, b, h);
+    c->setFont(steuerschrift());
+    c->setStyle(steuerstil(eltern));
     for (const char* e : eintraege) c->addItem(QString::fromUtf8(e));
     c->setCurrentIndex(start);
     c->setMaxVisibleItems(zeilen);
@@ -73,6 +153,7 @@ QComboBox* liste(QWidget* eltern, const char* name, int x, int y, int b, int h,
 QPushButton* knopf(QWidget* eltern, const char* name, int x, int y, int b, int h,
                    const char* text) {
     auto* k = anlegen<QPushButton>(eltern, name, x, y, b, h);
+    k->setFont(steuerschrift());
     k->setText(QString::fromUtf8(text));
     k->setAutoDefault(false);
     return k;
@@ -84,6 +165,7 @@ QGroupBox* optionsgruppe(QWidget* eltern, const char* name, int x, int y, int b,
                          int spalten, QButtonGroup*& auswahl) {
     auto* g = new QGroupBox(QString::fromUtf8(titel), eltern);
     g->setObjectName(QString::fromLatin1(name));
+    g->setFont(steuerschrift());
     g->setGeometry(x, y, b, h);
     g->setAutoFillBackground(true);
     QBoxLayout* reihe = spalten > 1 ? static_cast<QBoxLayout*>(new QHBoxLayout(g))
@@ -94,6 +176,7 @@ QGroupBox* optionsgruppe(QWidget* eltern, const char* name, int x, int y, int b,
     int id = 0;
     for (const char* e : eintraege) {
         auto* r = new QRadioButton(QString::fromUtf8(e), g);
+        r->setStyle(steuerstil(eltern));
         r->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(id));
         reihe->addWidget(r);
         auswahl->addButton(r, id++);
@@ -101,6 +184,35 @@ QGroupBox* optionsgruppe(QWidget* eltern, const char* name, int x, int y, int b,
     auswahl->button(0)->setChecked(true);
     return g;
 }
+
+// The mouse wheel over a combo box would pick the next item and report it as the user's
+// choice. Over the command lists that would run a command nobody asked for, so the wheel
+// does nothing there; a setting list turns with the wheel only while it has the focus.
+class RadSperre : public QObject {
+  public:
+    RadSperre(QObject* eltern, std::initializer_list<QComboBox*> befehle,
+              std::initializer_list<QComboBox*> einstellungen)
+        : QObject(eltern), befehle_(befehle) {
+        for (QComboBox* c : befehle) sperren(c);
+        for (QComboBox* c : einstellungen) sperren(c);
+    }
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Wheel) return false;
+        auto* c = static_cast<QComboBox*>(o);
+        if (std::find(befehle_.begin(), befehle_.end(), c) != befehle_.end()) return true;
+        return !c->hasFocus();
+    }
+
+  private:
+    void sperren(QComboBox* c) {
+        // Strong focus: the wheel alone does not give a list the focus either.
+        c->setFocusPolicy(Qt::StrongFocus);
+        c->installEventFilter(this);
+    }
+    std::vector<QComboBox*> befehle_;
+};
 
 } // namespace
 
@@ -118,8 +230,8 @@ Steuerelemente steuerelemente_anlegen(QWidget* f) {
     st.Label2 = label(st.Panel2, "Label2", 10, 9, "Anzeige");
     st.CBwahl = liste(st.Panel2, "CBwahl", 64, 5, 129, 22,
                       {"Übersichtsgrafik ", "Tabelle Zeitverhalten", "Tabelle Frequenzgang ",
-                       "Pseudo 3D-Bild |G(z)|"},
-                      0, 4);
+                       "Pseudo 3D-Bild |G(z)|", "Lösungsweg g(k), h(k)"},
+                      0, 5);
     st.Bdruck = knopf(f, "Bdruck", 800, 680, 141, 30, "Anzeige --> BMP- Datei");
     st.Bende = knopf(f, "Bende", 946, 680, 69, 30, "Beenden");
     st.Panel15 = panel(f, "Panel15", 0, 680, 255, 30);
@@ -142,6 +254,10 @@ Steuerelemente steuerelemente_anlegen(QWidget* f) {
     st.RG_hide = optionsgruppe(f, "RG_hide", 912, 623, 100, 50, " Linien zeichnen ",
                                {"alle", "nur sichtbare"}, 1, st.RG_hide_auswahl);
     st.Pbwz = panel(f, "Pbwz", 0, 0, 1015, 715);
+    st.RG_loesung = optionsgruppe(f, "RG_loesung", 912, 623, 100, 50, " Lösungsweg für ",
+                                  {"g(k)", "h(k)"}, 1, st.RG_loesung_auswahl);
+    st.RG_loesung->hide();
+    new RadSperre(f, {st.CBeinwahl, st.CBwahl, st.CBdatensaetze}, {st.CBnzeit, st.CBfmax});
     for (QFrame* m : {st.Pdiffgl, st.Psz, st.Ppz, st.Pbwz}) m->hide();
     st.Btabende->hide();
     st.CBdatensaetze->hide();
@@ -183,7 +299,7 @@ void fensterfarben_setzen(QWidget* fenster, Steuerelemente& st, const Zustand& z
     QPalette p = fenster->palette();
     p.setColor(QPalette::Window, grund);
     fenster->setPalette(p);
-    for (QGroupBox* g : {st.RGlinear, st.RG_hide}) {
+    for (QGroupBox* g : {st.RGlinear, st.RG_hide, st.RG_loesung}) {
         QPalette q = eigene_farben();
         q.setColor(QPalette::Window, grund);
         q.setColor(QPalette::WindowText, schrift);

@@ -41,6 +41,8 @@ struct Steuerelemente {
     QGroupBox* RG_hide;
     QButtonGroup* RG_hide_auswahl;
     QFrame* Pbwz;
+    QGroupBox* RG_loesung;
+    QButtonGroup* RG_loesung_auswahl;
 };
 
 // Creates the controls as children of `fenster`, above whatever it already holds.

@@ -31,7 +31,7 @@ void bitmap_schreiben(const QImage& bild, const std::string& name) {
     const int fehler = atomar_schreiben(
         name, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), false);
     if (fehler != 0)
-        throw Dateifehler(name + " kann nicht geschrieben werden: " + fehlergrund(fehler));
+        throw Dateifehler(name + " kann nicht geschrieben werden: " + schreibfehlergrund(fehler));
 }
 
 } // namespace taktomat

@@ -2,9 +2,11 @@
 
 #include "model/zahltext.h"
 #include "storage/datensatzdatei.h"
+#include "storage/systemfehler.h"
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,17 +23,30 @@ bool name_belegt(const std::string& name) {
 }
 
 std::optional<int> freie_nummer(std::string (*dateiname)(int)) {
-    for (int nr = 1; nr <= 99; ++nr)
-        if (!name_belegt(dateiname(nr))) return nr;
+    for (int nr = 1; nr <= 99; ++nr) {
+        struct stat st;
+        if (::lstat(dateiname(nr).c_str(), &st) == 0) continue;
+        if (errno == ENOENT) return nr;
+        // Not a fault of this name but of the folder (no right to search it, a damaged
+        // disk): every other name would fail alike.
+        const int fehler = errno;
+        std::error_code ec;
+        std::string ordner = std::filesystem::current_path(ec).string();
+        if (ec) ordner = ".";
+        throw Ordnerfehler(
+            "Im Ordner " + ordner +
+            " kann nicht nach freien Nummern gesucht werden: " + fehlergrund(fehler));
+    }
     return std::nullopt;
 }
 
 namespace {
 
 // The first line of a regular file (up to CR or LF), or nothing when it can't be opened
-// and read. Non-blocking, so that a pipe of that name does not stop the program.
+// and read. Non-blocking, so that a pipe of that name does not stop the program; a symbolic
+// link is not followed.
 std::optional<std::string> erste_zeile(const std::string& name) {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
     if (fd < 0) return std::nullopt;
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -55,6 +70,8 @@ std::optional<std::string> erste_zeile(const std::string& name) {
         if (ende != std::string_view::npos || zeile.size() > 4096) break;
     }
     ::close(fd);
+    // As loading shows it: without a byte-order mark.
+    while (zeile.rfind("\xEF\xBB\xBF", 0) == 0) zeile.erase(0, 3);
     return zeile;
 }
 

@@ -22,56 +22,88 @@ namespace {
 constexpr std::string_view zeilenende = "\r\n";
 
 // A reader over the bytes of a text file with the line rules of the data set files: a line
-// ends at CR LF, at a lone LF or at a lone CR.
+// ends at CR LF, LF CR, a lone LF or a lone CR. Lines are counted from 1 for the messages.
 class Leser {
   public:
     Leser(std::string_view bytes, const std::string& dateiname)
         : bytes_(bytes), dateiname_(dateiname) {}
 
     bool ende() const { return pos_ >= bytes_.size(); }
+    int zeile_nr() const { return zeile_; }
 
-    std::string zeile() {
-        std::size_t anfang = pos_;
-        while (!ende() && bytes_[pos_] != '\r' && bytes_[pos_] != '\n') ++pos_;
-        std::string text(bytes_.substr(anfang, pos_ - anfang));
-        zeilenende_ueberspringen();
+    // The length of the line end at `p`: 2 for CR LF or LF CR, 1 for a lone CR or LF, else 0.
+    std::size_t zeilenende_bei(std::size_t p) const {
+        if (p >= bytes_.size() || (bytes_[p] != '\r' && bytes_[p] != '\n')) return 0;
+        if (p + 1 < bytes_.size() && (bytes_[p + 1] == '\r' || bytes_[p + 1] == '\n') &&
+            bytes_[p + 1] != bytes_[p])
+            return 2;
+        return 1;
+    }
+
+    // The rest of the current line and its line end; `mit_ende` says whether there was one.
+    std::string_view zeile(bool& mit_ende) {
+        const std::size_t anfang = pos_;
+        while (!ende() && zeilenende_bei(pos_) == 0) ++pos_;
+        const std::string_view text = bytes_.substr(anfang, pos_ - anfang);
+        mit_ende = zeilenende_ueberspringen();
         return text;
     }
 
     // The next number's text, or nothing when the file ends before it.
-    std::optional<std::string> wort() {
-        while (!ende() && (bytes_[pos_] == ' ' || bytes_[pos_] == '\t' || bytes_[pos_] == '\r' ||
-                           bytes_[pos_] == '\n')) {
-            if (bytes_[pos_] == '\n' || (bytes_[pos_] == '\r' && !folgt_lf())) ++zeile_;
-            ++pos_;
+    std::optional<std::string_view> wort() {
+        for (;;) {
+            if (ende()) return std::nullopt;
+            if (bytes_[pos_] == ' ' || bytes_[pos_] == '\t') {
+                ++pos_;
+            } else if (!zeilenende_ueberspringen()) {
+                break;
+            }
         }
-        if (ende()) return std::nullopt;
-        std::size_t anfang = pos_;
+        const std::size_t anfang = pos_;
         while (!ende() && static_cast<unsigned char>(bytes_[pos_]) > ' ' && bytes_[pos_] != 0x7F)
             ++pos_;
-        return std::string(bytes_.substr(anfang, pos_ - anfang));
+        return bytes_.substr(anfang, pos_ - anfang);
     }
 
-    void rest_der_zeile_ueberspringen() {
-        while (!ende() && bytes_[pos_] != '\r' && bytes_[pos_] != '\n') ++pos_;
-        zeilenende_ueberspringen();
+    // After the number `wort`: only blanks up to the line end. Returns whether a line end
+    // followed (it is passed), false when the file ends on this line.
+    bool zeilenrest_pruefen(std::string_view wort) {
+        while (!ende() && (bytes_[pos_] == ' ' || bytes_[pos_] == '\t')) ++pos_;
+        if (!ende() && zeilenende_bei(pos_) == 0) {
+            const std::size_t anfang = pos_;
+            while (!ende() && zeilenende_bei(pos_) == 0) ++pos_;
+            melden("Nach der Zahl " + gezeigt(wort) + " steht noch " +
+                   gezeigt(bytes_.substr(anfang, pos_ - anfang)) +
+                   "; hinter einer Zahl sind nur Leerzeichen erlaubt.");
+        }
+        return zeilenende_ueberspringen();
     }
 
-    [[noreturn]] void fehler(const std::string& wort, const char* was) const {
-        std::string gezeigt = cp1252_nach_utf8(wort.substr(0, 40));
-        if (wort.size() > 40) gezeigt += "…";
-        throw Datensatzfehler(dateiname_ + ", Zeile " + std::to_string(zeile_) + ": \"" + gezeigt +
-                              "\" ist keine gültige " + was + ".");
+    [[noreturn]] void fehler(std::string_view wort, const char* was) const {
+        melden(gezeigt(wort) + " ist keine gültige " + was + ".");
+    }
+
+    [[noreturn]] void melden(const std::string& text) const {
+        throw Datensatzfehler(dateiname_ + ", Zeile " + std::to_string(zeile_) + ": " + text);
+    }
+
+    [[noreturn]] void abgeschnitten() const {
+        melden("Die Datei endet mitten in der Zeile; sie ist abgeschnitten.");
+    }
+
+    static std::string gezeigt(std::string_view wort) {
+        std::string text = "\"" + cp1252_nach_utf8(std::string(wort.substr(0, 40)));
+        if (wort.size() > 40) text += "…";
+        return text + "\"";
     }
 
   private:
-    bool folgt_lf() const { return pos_ + 1 < bytes_.size() && bytes_[pos_ + 1] == '\n'; }
-
-    void zeilenende_ueberspringen() {
-        if (ende()) return;
-        if (bytes_[pos_] == '\r' && folgt_lf()) ++pos_;
-        ++pos_;
+    bool zeilenende_ueberspringen() {
+        const std::size_t n = zeilenende_bei(pos_);
+        if (n == 0) return false;
+        pos_ += n;
         ++zeile_;
+        return true;
     }
 
     std::string_view bytes_;
@@ -79,6 +111,43 @@ class Leser {
     std::size_t pos_ = 0;
     int zeile_ = 1;
 };
+
+// Control characters other than CR, LF and TAB make a file that is not a text file of this
+// kind (UTF-16, a binary file, a damaged disk block).
+void steuerzeichen_pruefen(std::string_view bytes, const std::string& dateiname) {
+    Leser zaehler(bytes, dateiname);
+    int zeile = 1;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (const std::size_t n = zaehler.zeilenende_bei(i); n > 0) {
+            ++zeile;
+            i += n - 1;
+            continue;
+        }
+        if ((c < ' ' && c != '\t') || c == 0x7F) {
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02X", c);
+            throw Datensatzfehler(dateiname + " ist keine Textdatei im erwarteten Format: Zeile " +
+                                  std::to_string(zeile) + " enthält das Steuerzeichen " + code +
+                                  ".");
+        }
+    }
+}
+
+// The writer's real format cut short: a mantissa of its 15 digits whose exponent is missing
+// or has fewer than its four digits. Only the last line of a file can look like this.
+bool schreibformat_angeschnitten(std::string_view s) {
+    const std::size_t punkt = s.find('.');
+    if (punkt == std::string_view::npos) return false;
+    std::size_t i = punkt + 1;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    if (i - punkt - 1 < 14) return false;
+    if (i == s.size()) return true;
+    if (s[i] != 'E' && s[i] != 'e') return false;
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    return s.size() - i < 4;
+}
 
 // Sign, digits with at most one point (at least one digit), optional exponent with digits.
 bool ist_reelle_zahl(std::string_view s) {
@@ -159,34 +228,50 @@ std::string datensatz_text(const Zustand& z) {
 }
 
 Dateiinhalt datensatz_parsen(std::string_view bytes, const std::string& dateiname) {
-    // Everything after an end-of-file character is not part of a text file.
-    if (auto ende = bytes.find('\x1A'); ende != std::string_view::npos)
-        bytes = bytes.substr(0, ende);
+    // A byte-order mark is not part of the Kenntext; neither is a repeated one.
+    while (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    // One end-of-file character closes a text file of old; it is no part of the text.
+    if (!bytes.empty() && bytes.back() == '\x1A') bytes.remove_suffix(1);
+    steuerzeichen_pruefen(bytes, dateiname);
+
     Leser leser(bytes, dateiname);
     Dateiinhalt inhalt;
-
-    auto reell = [&leser]() -> std::optional<Real> {
-        if (leser.ende()) return std::nullopt;
+    // Every line but the last one ends with a line end: a file that stops in the middle of
+    // an earlier line has been cut off, and its last number may be cut too.
+    auto reell = [&leser](bool letzte) -> std::optional<Real> {
         auto wort = leser.wort();
         if (!wort) return std::nullopt;
-        auto x = reelle_zahl(*wort);
+        if (leser.ende() && !letzte) leser.abgeschnitten();
+        auto x = reelle_zahl(std::string(*wort));
         if (!x) leser.fehler(*wort, "Zahl");
-        leser.rest_der_zeile_ueberspringen();
+        // The last number is f max / f s: the frequency axis runs from 0 to it, and more
+        // than four times the sampling frequency has no item and no scale.
+        if (letzte && !(*x > 0 && *x <= 4))
+            leser.melden(Leser::gezeigt(*wort) + " ist kein gültiges Verhältnis f max / f s "
+                                                 "(größer als 0 und höchstens 4).");
+        const bool mit_ende = leser.zeilenrest_pruefen(*wort);
+        if (!mit_ende && (!letzte || schreibformat_angeschnitten(*wort))) leser.abgeschnitten();
         return x;
     };
 
-    if (!leser.ende()) inhalt.kenntext = leser.zeile().substr(0, kenntext_laenge);
-    for (auto& b : inhalt.b) b = reell();
-    for (auto& a : inhalt.a) a = reell();
-    if (!leser.ende()) inhalt.modus = leser.zeile();
+    bool mit_ende = true;
+    if (!leser.ende())
+        inhalt.kenntext = std::string(leser.zeile(mit_ende).substr(0, kenntext_laenge));
+    for (auto& b : inhalt.b) b = reell(false);
+    if (!inhalt.b[0])
+        leser.melden("Die Datei endet vor der ersten Zahl; sie enthält keinen Datensatz.");
+    for (auto& a : inhalt.a) a = reell(false);
     if (!leser.ende()) {
-        if (auto wort = leser.wort()) {
-            inhalt.n_zeit = byte_zahl(*wort);
-            if (!inhalt.n_zeit) leser.fehler(*wort, "Anzahl von Abtastperioden (0 bis 255)");
-            leser.rest_der_zeile_ueberspringen();
-        }
+        inhalt.modus = std::string(leser.zeile(mit_ende));
+        if (!mit_ende) leser.abgeschnitten();
     }
-    inhalt.fmax_fs = reell();
+    if (auto wort = leser.wort()) {
+        if (leser.ende()) leser.abgeschnitten();
+        inhalt.n_zeit = byte_zahl(*wort);
+        if (!inhalt.n_zeit) leser.fehler(*wort, "Anzahl von Abtastperioden (0 bis 255)");
+        if (!leser.zeilenrest_pruefen(*wort)) leser.abgeschnitten();
+    }
+    inhalt.fmax_fs = reell(true);
     return inhalt;
 }
 
@@ -209,8 +294,11 @@ void datensatz_uebernehmen(const Dateiinhalt& inhalt, const std::string& dateina
                               ": Der Nenner ist null (alle Koeffizienten a0 bis a6 sind 0).");
     if (erstes_b < erstes_a)
         throw Datensatzfehler(dateiname + ": Das System ist nicht kausal (b" +
-                              std::to_string(erstes_b) + " ist ungleich 0, aber a0 bis a" +
-                              std::to_string(erstes_a - 1) + " sind 0).");
+                              std::to_string(erstes_b) + " ist ungleich 0, aber " +
+                              (erstes_a == 1
+                                   ? std::string("a0 ist 0")
+                                   : "a0 bis a" + std::to_string(erstes_a - 1) + " sind 0") +
+                              ").");
 
     z.b = b;
     z.a = a;
@@ -223,36 +311,66 @@ void datensatz_uebernehmen(const Dateiinhalt& inhalt, const std::string& dateina
 
 void datensatz_datei_lesen(const std::filesystem::path& pfad, Zustand& z) {
     const std::string name = pfad.string();
-    int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw Datensatzfehler(name + " kann nicht gelesen werden: " + fehlergrund(errno));
+    // One descriptor for the check and the reading: a name swapped in between can't slip
+    // through. A link of that name is not followed; a pipe does not block the open.
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        const int fehler = errno;
+        struct stat st;
+        if (fehler == ELOOP && ::lstat(pfad.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            throw Oeffnungsfehler(name, "Der Name ist eine symbolische Verknüpfung; ihr wird "
+                                        "nicht gefolgt.");
+        throw Oeffnungsfehler(name, fehlergrund(fehler));
+    }
+    struct Schliessen {
+        int fd;
+        ~Schliessen() { ::close(fd); }
+    } schliessen{fd};
+    struct stat st;
+    if (::fstat(fd, &st) != 0) throw Oeffnungsfehler(name, fehlergrund(errno));
+    if (S_ISDIR(st.st_mode)) throw Oeffnungsfehler(name, fehlergrund(EISDIR));
+    if (S_ISFIFO(st.st_mode))
+        throw Oeffnungsfehler(name, "Das ist eine Pipe, keine gewöhnliche Datei.");
+    if (!S_ISREG(st.st_mode)) throw Oeffnungsfehler(name, "Das ist keine gewöhnliche Datei.");
+    // No data set file comes near this size; a larger one is not one of ours.
+    constexpr std::size_t hoechstens = 1u << 20;
+    if (static_cast<std::size_t>(st.st_size) > hoechstens)
+        throw Datensatzfehler(name + " ist zu groß für eine Datensatzdatei.");
     std::string bytes;
     char puffer[4096];
     for (;;) {
-        ssize_t n = ::read(fd, puffer, sizeof puffer);
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            int fehler = errno;
-            ::close(fd);
-            throw Datensatzfehler(name + " kann nicht gelesen werden: " + fehlergrund(fehler));
+            throw Datensatzfehler(name + " kann nicht gelesen werden: " + fehlergrund(errno));
         }
         if (n == 0) break;
         bytes.append(puffer, static_cast<std::size_t>(n));
-        // No data set file comes near this size; a larger one is not one of ours.
-        if (bytes.size() > (1u << 20)) {
-            ::close(fd);
+        if (bytes.size() > hoechstens)
             throw Datensatzfehler(name + " ist zu groß für eine Datensatzdatei.");
-        }
     }
-    ::close(fd);
     datensatz_uebernehmen(datensatz_parsen(bytes, name), name, z);
 }
 
 void datensatz_datei_schreiben(const std::filesystem::path& pfad, const Zustand& z, bool ersetzen) {
     const std::string name = pfad.string();
-    const std::string text = datensatz_text(z);
-    const int fehler = atomar_schreiben(pfad, text, ersetzen);
+    const int fehler = atomar_schreiben(pfad, datensatz_text(z), ersetzen);
     if (fehler != 0)
-        throw Datensatzfehler(name + " kann nicht geschrieben werden: " + fehlergrund(fehler));
+        throw Datensatzfehler(name +
+                              " kann nicht geschrieben werden: " + schreibfehlergrund(fehler));
+}
+
+std::optional<int> datensatz_neu_schreiben(const Zustand& z, int nr) {
+    const std::string text = datensatz_text(z);
+    for (; nr <= 99; ++nr) {
+        const std::string name = datensatz_dateiname(nr);
+        const int fehler = atomar_schreiben(name, text, false);
+        if (fehler == 0) return nr;
+        if (fehler != EEXIST)
+            throw Datensatzfehler(name +
+                                  " kann nicht geschrieben werden: " + schreibfehlergrund(fehler));
+    }
+    return std::nullopt;
 }
 
 } // namespace taktomat

@@ -36,9 +36,25 @@ class Datensatzfehler : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A file that could not be opened as a data set file at all: missing, a symbolic link, not
+// a regular file, not allowed. grund() is the German reason alone.
+class Oeffnungsfehler : public Datensatzfehler {
+  public:
+    Oeffnungsfehler(const std::string& dateiname, const std::string& grund)
+        : Datensatzfehler(dateiname + " kann nicht geöffnet werden: " + grund), grund_(grund) {}
+    const std::string& grund() const { return grund_; }
+
+  private:
+    std::string grund_;
+};
+
 // Reads the bytes of a data set file. `dateiname` only names the file in error texts.
-// Reading a real or an integer skips blanks and line ends before it and takes the characters
-// up to the next blank or control character; the rest of its line is skipped.
+// A line ends at CR LF, LF CR, a lone LF or a lone CR. A UTF-8 byte-order mark at the start
+// is skipped, one end-of-file mark (0x1A) as the last byte too. Reading a real or an integer
+// skips blanks and line ends before it and takes the characters up to the next blank or
+// control character; only blanks may follow it on its line. Refused with the line named:
+// control characters other than CR, LF and TAB; no number at all; a line that stops without
+// a line end before the last one (a cut-off file); f max / f s outside (0, 4].
 Dateiinhalt datensatz_parsen(std::string_view bytes, const std::string& dateiname);
 
 // Applies what was read to the state, all or nothing: b and a (every coefficient below 1E-10
@@ -47,12 +63,21 @@ Dateiinhalt datensatz_parsen(std::string_view bytes, const std::string& dateinam
 // not causal, is refused with Datensatzfehler and nothing changes. Converts nothing.
 void datensatz_uebernehmen(const Dateiinhalt& inhalt, const std::string& dateiname, Zustand& z);
 
-// Reads file `pfad` and applies it; throws Datensatzfehler, changing nothing, on any fault.
+// Reads file `pfad` and applies it; throws Datensatzfehler, changing nothing, on any fault,
+// Oeffnungsfehler when it can't be opened. The file is opened once, without waiting (a pipe
+// never blocks) and without following a symbolic link of that name, and read only when it
+// is a regular file.
 void datensatz_datei_lesen(const std::filesystem::path& pfad, Zustand& z);
 
 // Writes the data set to `pfad` through a temporary file in the same folder that replaces
 // `pfad` only when complete; with `ersetzen` false an existing `pfad` is never replaced.
 // Throws Datensatzfehler when the file can't be written; `pfad` is then as it was.
 void datensatz_datei_schreiben(const std::filesystem::path& pfad, const Zustand& z, bool ersetzen);
+
+// Writes the data set as a new file in the working folder under the lowest number from `nr`
+// to 99 whose name is free at the moment of writing: a number that another program took in
+// the meantime is passed over. Returns the number, or nothing when none is left; throws
+// Datensatzfehler when the file can't be written.
+std::optional<int> datensatz_neu_schreiben(const Zustand& z, int nr);
 
 } // namespace taktomat

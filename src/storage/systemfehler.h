@@ -5,7 +5,12 @@
 
 namespace taktomat {
 
-// German where we know the reason, else the system's own text.
+// One German sentence for every reason; a reason we have no words for is named by its
+// number, never by the system's English text.
 std::string fehlergrund(int fehler);
+
+// The reason why a new file could not be made: the file does not exist yet, so a missing
+// name means that its folder is gone.
+std::string schreibfehlergrund(int fehler);
 
 } // namespace taktomat

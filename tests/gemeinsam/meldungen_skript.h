@@ -6,6 +6,7 @@
 #include "model/meldung.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class MeldungenSkript : public Meldungen {
 
     Antwort melden(std::string_view text, Meldungsart art, Knoepfe knoepfe) override {
         gezeigt.push_back({std::string(text), art, knoepfe});
+        if (beim_zeigen) beim_zeigen(gezeigt.back());
         if (knoepfe == Knoepfe::ok) return Antwort::ok;
         if (antworten_.empty()) {
             ++ohne_antwort;
@@ -38,6 +40,8 @@ class MeldungenSkript : public Meldungen {
 
     std::vector<GezeigteMeldung> gezeigt;
     int ohne_antwort = 0;
+    // Runs while the box "is shown", to look at the screen behind it.
+    std::function<void(const GezeigteMeldung&)> beim_zeigen;
 
   private:
     std::deque<Antwort> antworten_;

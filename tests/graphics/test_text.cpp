@@ -58,18 +58,14 @@ TEST(Text, HintergrundDurchsichtigMitLeeremPinselSonstInPinselfarbe) {
     l.pinselart_setzen(Pinselart::leer);
     l.schriftfarbe_setzen(rot);
     l.TextOut(100, 100, "Hallo Welt");
-    // Every pixel of the area is the green background, the red font colour or a blend of
-    // the two: nothing of a white box.
+    // Every pixel of the area is the green background or the red font colour: nothing of a
+    // white box, and no blend of the two.
     int rot_gedeckt = 0;
     for (int y = 90; y < 130; ++y)
         for (int x = 90; x < 200; ++x) {
-            const QRgb p = l.bild().pixel(x, y);
-            ASSERT_EQ(qBlue(p), 0) << x << "," << y;
-            ASSERT_LE(qGreen(p), 0xAF) << x << "," << y;
-            if (qRed(p) > 0) {
-                EXPECT_LT(qGreen(p), 0xAF) << x << "," << y;
-            }
-            rot_gedeckt += qRed(p) >= 200;
+            const Farbe p = l.farbe_bei(x, y);
+            ASSERT_TRUE(p == gruen || p == rot) << x << "," << y << ": " << std::hex << p;
+            rot_gedeckt += p == rot;
         }
     EXPECT_GT(rot_gedeckt, 10);
 
@@ -81,6 +77,65 @@ TEST(Text, HintergrundDurchsichtigMitLeeremPinselSonstInPinselfarbe) {
     EXPECT_TRUE(gesetzte_pixel(l, QRect(100, 100, breite, l.schrift().zellenhoehe), gruen).size() ==
                 static_cast<std::size_t>(breite * l.schrift().zellenhoehe))
         << "no green left in the cell";
+}
+
+// The coefficient blocks are drawn again over themselves at every save: text drawn twice
+// at the same place must leave exactly the pixels of one drawing, in both fonts and on a
+// dark background too, with no colour but the background's and the font's.
+TEST(Text, ZweimalGezeichnetGleichEinmalGezeichnetOhneMischfarben) {
+    struct Fall {
+        int hoehe, breite; // 0, 0: the base font
+        Farbe grund, schrift;
+    };
+    for (const Fall& f : {Fall{0, 0, weiss, schwarz}, Fall{-11, 6, weiss, schwarz},
+                          Fall{-15, 7, schwarz, weiss}, Fall{-12, 8, gruen, rot}}) {
+        SCOPED_TRACE(testing::Message() << f.hoehe << " x " << f.breite);
+        auto zeichnen = [&f](Leinwand& l, int mal) {
+            l.pinselart_setzen(Pinselart::voll);
+            l.pinselfarbe_setzen(f.grund);
+            l.stiftfarbe_setzen(f.grund);
+            l.Rectangle(0, 0, 300, 60);
+            l.pinselart_setzen(Pinselart::leer);
+            l.schriftfarbe_setzen(f.schrift);
+            if (f.hoehe != 0) l.festschrift_waehlen(f.hoehe, f.breite);
+            for (int i = 0; i < mal; ++i) l.TextOut(10, 10, "Nz = 0  +0.000 000E+00  |G(z)|");
+        };
+        Leinwand einmal, fuenfmal;
+        zeichnen(einmal, 1);
+        zeichnen(fuenfmal, 5);
+        EXPECT_EQ(pixelblock(fuenfmal, 0, 0, 300, 60), pixelblock(einmal, 0, 0, 300, 60));
+        int tinte = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 300; ++x) {
+                const Farbe p = einmal.farbe_bei(x, y);
+                ASSERT_TRUE(p == f.grund || p == f.schrift) << x << "," << y;
+                tinte += p == f.schrift;
+            }
+        EXPECT_GT(tinte, 100);
+    }
+}
+
+// A zero of the fixed-pitch font is a plain oval: the middle of its ink is background, at
+// every size the charts use (a dot or a slash there made "0" read as a theta at 11 pixels).
+TEST(Festschrift, NullIstEinLeeresOval) {
+    for (auto [hoehe, breite] :
+         {std::pair{-11, 6}, {-15, 7}, {-12, 8}, {-18, 10}, {-14, 0}, {-11, 0}}) {
+        SCOPED_TRACE(testing::Message() << hoehe << " x " << breite);
+        Leinwand l;
+        l.festschrift_waehlen(hoehe, breite);
+        l.TextOut(100, 100, "0");
+        const QRect h = huelle(l);
+        ASSERT_GE(h.width(), 3);
+        ASSERT_GE(h.height(), 5);
+        const QPoint m = h.center();
+        // The middle pixel and its neighbours in the same row and column are all hollow.
+        for (auto [dx, dy] : {std::pair{0, 0}, {0, -1}, {0, 1}})
+            EXPECT_EQ(l.farbe_bei(m.x() + dx, m.y() + dy), weiss)
+                << "ink at " << m.x() + dx << "," << m.y() + dy;
+        // Both sides of the oval are inked in the middle row.
+        EXPECT_FALSE(gesetzte_pixel(l, QRect(h.left(), m.y(), m.x() - h.left(), 1)).empty());
+        EXPECT_FALSE(gesetzte_pixel(l, QRect(m.x() + 1, m.y(), h.right() - m.x(), 1)).empty());
+    }
 }
 
 TEST(Text, GrundschriftIstArialOderIhrErsatz) {

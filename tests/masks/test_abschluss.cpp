@@ -313,24 +313,46 @@ TEST(Bgzprod_reim_ende, ConjugatePairsCountTwiceAndTheEntriesStayWhereTyped) {
     EXPECT_NEAR(static_cast<double>(z.zo_wink[3]), 45, 1E-15);
 }
 
-TEST(prod_betrwink_ende, AnglesOf0And180AreRealRootsAllOthersPairs) {
+// Real or a pair is decided as the conversion decides it: an imaginary part below 1E-6 in
+// magnitude is a real root, so 360 and -720 degrees (and a tiny angle, or magnitude 0) count
+// once, and the degree agrees with the product form the completion derives.
+TEST(prod_betrwink_ende, RealOrPairAsTheConversionDecides) {
     struct Fall {
-        Real winkel;
+        Real betrag, winkel;
         int nz;
     };
     for (const Fall f :
-         {Fall{0, 1}, Fall{180, 1}, Fall{-180, 1}, Fall{90, 2}, Fall{360, 2}, Fall{1E-9L, 2}}) {
+         {Fall{0.5L, 0, 1}, Fall{0.5L, 180, 1}, Fall{0.5L, -180, 1}, Fall{0.5L, 90, 2},
+          Fall{0.5L, 360, 1}, Fall{0.5L, -720, 1}, Fall{0.5L, 540, 1}, Fall{0.5L, 1E-9L, 1},
+          Fall{0.5L, 0.001L, 2}, Fall{0, 45, 1}}) {
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<double>(f.betrag) << " at " << static_cast<double>(f.winkel));
         Zustand z = g_gleich_eins();
-        z.zo_betr[1] = 0.5L;
+        z.zo_betr[1] = f.betrag;
         z.zo_wink[1] = f.winkel;
         z.vo[1] = 1;
         z.zp_betr[2] = 0.5L;
         z.zp_wink[2] = 90;
         z.vp[2] = 1;
-        ASSERT_TRUE(prod_betrwink_ende(z).erfolg) << static_cast<double>(f.winkel);
-        EXPECT_EQ(z.Nz, f.nz) << static_cast<double>(f.winkel);
+        ASSERT_TRUE(prod_betrwink_ende(z).erfolg);
+        EXPECT_EQ(z.Nz, f.nz);
         EXPECT_EQ(z.Nn, 2);
+        EXPECT_EQ(z.zo_im[1] != 0 ? 2 : 1, f.nz);
+        // The sum form has the degree counted: its highest coefficient sits at Nz.
+        EXPECT_NE(z.c[f.nz], 0);
+        EXPECT_EQ(z.c[f.nz + 1], 0);
     }
+
+    // Six zeros at 360 degrees are six real roots: degree 6 is allowed, not 12 refused.
+    Zustand sechs = g_gleich_eins();
+    sechs.zo_betr[1] = 0.5L;
+    sechs.zo_wink[1] = 360;
+    sechs.vo[1] = 6;
+    sechs.zp_betr[1] = 0.25L;
+    sechs.vp[1] = 6;
+    const Abschluss a = prod_betrwink_ende(sechs);
+    EXPECT_TRUE(a.erfolg);
+    EXPECT_EQ(sechs.Nz, 6);
 
     // The polar entries become cartesian before the sum form: a pole pair at ±j·0.5.
     Zustand z = g_gleich_eins();

@@ -106,6 +106,23 @@ TEST(Ext_pruefen, RangeAndOverflow) {
     EXPECT_FALSE(ext_im_wertebereich(std::nextafter(ext_min, Real{-2E10L})));
 }
 
+// The box repeats at most 60 characters of the input, then "…"; umlauts count as one.
+TEST(Feldpruefung, LongInputsAreRepeatedCutAfter60Characters) {
+    const std::string sechzig(60, '7');
+    const std::string lang = std::string(300, '9');
+    EXPECT_EQ(Ext_pruefen(lang).fehlermeldung,
+              "Ihre Eingabe   " + std::string(60, '9') + "…" + bereich_reell);
+    EXPECT_EQ(Ext_pruefen(sechzig).fehlermeldung, "Ihre Eingabe   " + sechzig + bereich_reell);
+    EXPECT_EQ(Ext_pruefen(sechzig + "x").fehlermeldung,
+              "Ihre Eingabe   " + sechzig + "…" + zeichenfehler);
+    EXPECT_EQ(Ext_pruefen("1E" + std::string(70, '9')).fehlermeldung,
+              "Ihre Eingabe   1E" + std::string(58, '9') + "…\rist keine zulässige Zahl!");
+    std::string umlaute;
+    for (int i = 0; i < 61; ++i) umlaute += "ä";
+    EXPECT_EQ(Int_pruefen(umlaute).fehlermeldung,
+              "Ihre Eingabe   " + umlaute.substr(0, 120) + "…" + zeichenfehler);
+}
+
 TEST(Ext_pruefen, EveryFillTextReadsBackAsTheValueItShows) {
     struct Fall {
         std::string text;

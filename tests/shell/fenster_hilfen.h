@@ -69,13 +69,13 @@ inline void beispiel_laden(GestartetesFenster& g) {
 // The switched controls in the order of the visibility table's columns.
 struct Sichtbarkeit {
     bool leiste; // Panel15, Panel1, Panel2, Bhintergrund, Bende
-    bool Bdruck, Btabende, RGlinear, RG_hide, CBdatensaetze;
+    bool Bdruck, Btabende, RGlinear, RG_hide, CBdatensaetze, RG_loesung;
     bool operator==(const Sichtbarkeit&) const = default;
 };
 inline std::ostream& operator<<(std::ostream& o, const Sichtbarkeit& s) {
     return o << "leiste " << s.leiste << " Bdruck " << s.Bdruck << " Btabende " << s.Btabende
              << " RGlinear " << s.RGlinear << " RG_hide " << s.RG_hide << " CBdatensaetze "
-             << s.CBdatensaetze;
+             << s.CBdatensaetze << " RG_loesung " << s.RG_loesung;
 }
 
 inline Sichtbarkeit sichtbarkeit(Steuerelemente& st) {
@@ -90,11 +90,13 @@ inline Sichtbarkeit sichtbarkeit(Steuerelemente& st) {
             !st.Btabende->isHidden(),
             !st.RGlinear->isHidden(),
             !st.RG_hide->isHidden(),
-            !st.CBdatensaetze->isHidden()};
+            !st.CBdatensaetze->isHidden(),
+            !st.RG_loesung->isHidden()};
 }
 
-inline constexpr Sichtbarkeit sichtbar_uebersicht{true, true, false, true, false, false};
-inline constexpr Sichtbarkeit sichtbar_tabelle{false, true, true, false, false, false};
-inline constexpr Sichtbarkeit sichtbar_3d{false, true, true, false, true, false};
+inline constexpr Sichtbarkeit sichtbar_uebersicht{true, true, false, true, false, false, false};
+inline constexpr Sichtbarkeit sichtbar_tabelle{false, true, true, false, false, false, false};
+inline constexpr Sichtbarkeit sichtbar_3d{false, true, true, false, true, false, false};
+inline constexpr Sichtbarkeit sichtbar_loesung{false, true, true, false, false, false, true};
 
 } // namespace taktomat

@@ -1,7 +1,9 @@
 // The view switch: the tables and the pseudo-3D image and back to the overview.
 
+#include "analysis/partialbruch.h"
 #include "fenster_hilfen.h"
 #include "graphics/koeffizienten.h"
+#include "graphics/loesungsweg.h"
 #include "graphics/wertetabellen.h"
 #include "pseudo3d/bild3d.h"
 
@@ -109,6 +111,45 @@ TEST(Ansicht, FrequencyTableFollowsTheMagnitudeModeNotItsHistory) {
     anklicken(g.st().RGlinear_auswahl, 0);
     waehlen(g.st().CBwahl, 2);
     EXPECT_EQ(g.bild(), linear);
+}
+
+QImage loesung_von(const Zustand& z, bool sprung) {
+    Leinwand l;
+    zeichenflaeche_loeschen(l, z);
+    koeffizienten_zeichnen(l, z);
+    loesungsweg_zeichnen(l, z, loesungsweg_berechnen(z), sprung);
+    return l.bild();
+}
+
+TEST(Ansicht, WorkedSolutionForGAndH) {
+    GestartetesFenster g;
+    beispiel_laden(g);
+    const Zustand vorher = g.z();
+    const QImage uebersicht = g.bild();
+    waehlen(g.st().CBwahl, 4);
+    EXPECT_EQ(sichtbarkeit(g.st()), sichtbar_loesung);
+    EXPECT_EQ(auswahl(g.st().RG_loesung_auswahl), 0);
+    const QImage fuer_g = g.bild();
+    EXPECT_EQ(fuer_g, loesung_von(g.z(), false));
+
+    anklicken(g.st().RG_loesung_auswahl, 1);
+    EXPECT_EQ(g.bild(), loesung_von(g.z(), true));
+    EXPECT_NE(g.bild(), fuer_g);
+    EXPECT_EQ(sichtbarkeit(g.st()), sichtbar_loesung);
+    anklicken(g.st().RG_loesung_auswahl, 0);
+    EXPECT_EQ(g.bild(), fuer_g);
+    // The view computes nothing of the data set.
+    EXPECT_EQ(g.z().g, vorher.g);
+    EXPECT_EQ(g.z().h, vorher.h);
+
+    anklicken(g.st().RG_loesung_auswahl, 1);
+    QTest::mouseClick(g.st().Btabende, Qt::LeftButton);
+    EXPECT_EQ(sichtbarkeit(g.st()), sichtbar_uebersicht);
+    EXPECT_EQ(g.bild(), uebersicht);
+    // The next visit starts with g(k) again.
+    waehlen(g.st().CBwahl, 4);
+    EXPECT_EQ(auswahl(g.st().RG_loesung_auswahl), 0);
+    EXPECT_EQ(g.bild(), fuer_g);
 }
 
 } // namespace

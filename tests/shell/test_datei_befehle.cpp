@@ -5,10 +5,14 @@
 #include "model/zahltext.h"
 #include "storage/dateinummern.h"
 
+#include <QAbstractItemView>
 #include <QImage>
+#include <QScreen>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace taktomat {
@@ -146,6 +150,18 @@ TEST_F(Dateibefehle, FailedSaveChangesNothingAndNamesFileAndReason) {
     EXPECT_EQ(boxen()[1].text.rfind("TAKTOMAT01.DAT kann nicht geschrieben werden: ", 0), 0u)
         << boxen()[1].text;
     EXPECT_EQ(g().z().datensatz_nr, 7);
+
+    // A working folder deleted while the program runs is named as the cause.
+    fs::create_directory("weg");
+    fs::current_path("weg");
+    fs::remove(ordner_ / "weg");
+    antworten({Antwort::ja});
+    waehlen(g().st().CBeinwahl, speichern);
+    fs::current_path(ordner_);
+    ASSERT_EQ(boxen().size(), 2u);
+    EXPECT_EQ(boxen()[1].text, "TAKTOMAT01.DAT kann nicht geschrieben werden: Der Ordner der "
+                               "Datei existiert nicht (mehr).");
+    EXPECT_EQ(g().z().datensatz_nr, 7);
 }
 
 TEST_F(Dateibefehle, ListsShowTheFilesOverTheClearedArea) {
@@ -189,6 +205,36 @@ TEST_F(Dateibefehle, EmptyListSaysSoAndReturnsToTheOverview) {
     EXPECT_EQ(boxen()[0].art, Meldungsart::information);
     EXPECT_EQ(sichtbarkeit(g().st()), sichtbar_uebersicht);
     EXPECT_EQ(g().bild(), uebersicht);
+}
+
+// With nothing to list, the frame and the headings are on the screen behind the box.
+TEST_F(Dateibefehle, EmptyListShowsItsFrameBeforeTheBox) {
+    QImage hinter_der_box;
+    g().meldungen.beim_zeigen = [this, &hinter_der_box](const GezeigteMeldung&) {
+        hinter_der_box = g().f().screen()->grabWindow(g().f().winId()).toImage();
+    };
+    waehlen(g().st().CBeinwahl, einlesen);
+    ASSERT_EQ(boxen().size(), 1u);
+    ASSERT_FALSE(hinter_der_box.isNull());
+    const QRgb vorne = qrgb_aus_farbe(g().z().farbe_vordergrund);
+    for (QPoint p : {QPoint(50, 50), QPoint(300, 50), QPoint(50, 200), QPoint(499, 299)})
+        EXPECT_EQ(hinter_der_box.pixel(p), vorne) << p.x() << "," << p.y();
+}
+
+// The list shows 20 lines at a time, below its box, however many files there are.
+TEST_F(Dateibefehle, TheListShowsTwentyLines) {
+    for (int nr = 1; nr <= 99; ++nr)
+        anlegen("TAKTOMAT" + text_nummer(nr) + ".DAT", datei("DATENSATZ", b_bsp, a_bsp));
+    waehlen(g().st().CBeinwahl, einlesen);
+    QComboBox* c = g().st().CBdatensaetze;
+    ASSERT_EQ(c->count(), 99);
+    c->showPopup();
+    QWidget* popup = c->view()->window();
+    const int zeile = c->view()->sizeHintForRow(0);
+    EXPECT_GE(popup->height(), 20 * zeile);
+    EXPECT_LT(popup->height(), 21 * zeile);
+    EXPECT_GE(popup->y(), c->mapToGlobal(QPoint(0, 0)).y()) << "opens below its box";
+    c->hidePopup();
 }
 
 TEST_F(Dateibefehle, LoadingReadsTheFileAndSetsTheSelections) {
@@ -250,7 +296,11 @@ TEST_F(Dateibefehle, BadFileIsRefusedAndNothingChanges) {
     struct Fall {
         std::string inhalt, grund;
     };
+    const std::string gut = datei("KAPUTT", b_bsp, a_bsp, "LOG", "80");
     for (const Fall& f : {Fall{kaputt, "1.0000000000000OE+0000"},
+                          Fall{gut.substr(0, 51), "Zeile 3: Die Datei endet mitten in der Zeile"},
+                          Fall{std::string(64, '\0'), "Steuerzeichen 0x00"},
+                          Fall{datei("KAPUTT", b_bsp, a_bsp, "LOG", "80", "-2"), "Zeile 18"},
                           Fall{datei("KAPUTT", null, a_bsp, "LOG", "80"), "TAKTOMAT02.DAT"},
                           Fall{datei("KAPUTT", b_bsp, null, "LOG", "80"), "TAKTOMAT02.DAT"},
                           Fall{datei("KAPUTT", {0, 1}, {0, 0, 1}, "LOG", "80"), "kausal"},
@@ -268,6 +318,7 @@ TEST_F(Dateibefehle, BadFileIsRefusedAndNothingChanges) {
         EXPECT_NE(boxen()[0].text.find(f.grund), std::string::npos) << boxen()[0].text;
         const Zustand& z = g().z();
         EXPECT_EQ(z.kenntext, "GUT");
+        EXPECT_EQ(z.datensatz_nr, 1); // the number of the data set still shown
         EXPECT_EQ(z.b, vorher.b);
         EXPECT_EQ(z.a, vorher.a);
         EXPECT_EQ(z.c, vorher.c);
@@ -279,19 +330,53 @@ TEST_F(Dateibefehle, BadFileIsRefusedAndNothingChanges) {
     }
 }
 
-TEST_F(Dateibefehle, LoadingAFileThatWentAwayShowsTheOpeningError) {
+TEST_F(Dateibefehle, LoadingAFileThatCantBeOpenedSaysWhyAndChangesNothing) {
     anlegen("TAKTOMAT05.DAT", datei("WEG", b_bsp, a_bsp));
-    const Zustand vorher = g().z();
+    anlegen("TAKTOMAT06.DAT", datei("GUT", b_bsp, a_bsp));
+    fs::create_symlink("TAKTOMAT06.DAT", "TAKTOMAT07.DAT");
     waehlen(g().st().CBeinwahl, einlesen);
-    fs::remove("TAKTOMAT05.DAT");
-    eintrag_waehlen(5);
-    ASSERT_EQ(boxen().size(), 1u);
-    EXPECT_EQ(boxen()[0].text, "Fehler beim Öffnen der Datei  TAKTOMAT05.DAT\r\r");
-    EXPECT_EQ(boxen()[0].art, Meldungsart::fehler);
-    EXPECT_TRUE(g().st().CBdatensaetze->isHidden());
-    EXPECT_EQ(g().z().datensatz_nr, 5);
-    EXPECT_EQ(g().z().b, vorher.b);
-    EXPECT_EQ(g().z().kenntext, vorher.kenntext);
+    eintrag_waehlen(6);
+    const Zustand vorher = g().z();
+    struct Fall {
+        int nr;
+        std::function<void()> vorbereiten;
+        std::string grund;
+    };
+    // Gone; swapped for a pipe (which must not block); swapped for a link to a readable
+    // file, planted between the list and the pick.
+    for (const Fall& f :
+         {Fall{5, [] { fs::remove("TAKTOMAT05.DAT"); }, "Die Datei existiert nicht."},
+          Fall{5,
+               [] {
+                   fs::remove("TAKTOMAT05.DAT");
+                   ::mkfifo("TAKTOMAT05.DAT", 0600);
+               },
+               "Das ist eine Pipe, keine gewöhnliche Datei."},
+          Fall{6,
+               [] {
+                   fs::rename("TAKTOMAT06.DAT", "ECHT.DAT");
+                   fs::create_symlink("ECHT.DAT", "TAKTOMAT06.DAT");
+               },
+               "Der Name ist eine symbolische Verknüpfung; ihr wird nicht gefolgt."}}) {
+        SCOPED_TRACE(f.grund);
+        fs::remove("TAKTOMAT05.DAT");
+        anlegen("TAKTOMAT05.DAT", datei("WEG", b_bsp, a_bsp));
+        waehlen(g().st().CBeinwahl, einlesen);
+        f.vorbereiten();
+        antworten({});
+        eintrag_waehlen(f.nr);
+        ASSERT_EQ(boxen().size(), 1u);
+        EXPECT_EQ(boxen()[0].text,
+                  "Fehler beim Öffnen der Datei  " + datensatz_dateiname(f.nr) + "\r\r" + f.grund);
+        EXPECT_EQ(boxen()[0].art, Meldungsart::fehler);
+        EXPECT_TRUE(g().st().CBdatensaetze->isHidden());
+        EXPECT_EQ(g().z().datensatz_nr, 6);
+        EXPECT_EQ(g().z().b, vorher.b);
+        EXPECT_EQ(g().z().kenntext, "GUT");
+    }
+    // A link is not even listed.
+    waehlen(g().st().CBeinwahl, einlesen);
+    EXPECT_EQ(listeneintraege(), (std::vector<std::string>{"  >>05<<     >>WEG<<"}));
 }
 
 TEST_F(Dateibefehle, DeletingAsksFirst) {
@@ -358,6 +443,16 @@ TEST_F(Dateibefehle, ExitWritesFileZeroOnlyWhenConfirmed) {
     EXPECT_EQ(boxen()[1].text.rfind("TAKTOMAT00.DAT kann nicht geschrieben werden: ", 0), 0u);
     EXPECT_TRUE(g().f().isVisible());
     EXPECT_EQ(lesen("TAKTOMAT00.DAT"), "ALT\r\n");
+
+    // A write-protected file 00 is the user's wish, for root too.
+    fs::permissions("TAKTOMAT00.DAT", fs::perms::owner_read);
+    antworten({Antwort::ja});
+    QTest::mouseClick(g().st().Bende, Qt::LeftButton);
+    ASSERT_EQ(boxen().size(), 2u);
+    EXPECT_EQ(boxen()[1].text, "TAKTOMAT00.DAT kann nicht geschrieben werden: Zugriff verweigert.");
+    EXPECT_TRUE(g().f().isVisible());
+    EXPECT_EQ(lesen("TAKTOMAT00.DAT"), "ALT\r\n");
+    fs::permissions("TAKTOMAT00.DAT", fs::perms::owner_write, fs::perm_options::add);
 
     g().z().b = b_bsp;
     g().z().a = a_bsp;

@@ -403,7 +403,7 @@ TEST(Masken, FailedCompletionShowsItsMessageAndMovesTheFocusBack) {
          "Der Zählergrad Ihrer Funktion ist  Nz = 8\r\r      Zulässig ist : 0 <= Nz <= 6\r",
          "Evz1"},
         {4,
-         {{"Epwn1", "90"}, {"En1", "4"}},
+         {{"Epbn1", "0.5"}, {"Epwn1", "90"}, {"En1", "4"}},
          "Bbwbeenden",
          "Der Nennergrad Ihrer Funktion ist  Nn = 8\r\r      Zulässig ist : 0 <= Nn <= 6\r",
          "En1"},

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace taktomat {
@@ -98,6 +99,36 @@ TEST(MeldungQt, EveryWayOfAnswering) {
           Fall{"OK by Escape", Knoepfe::ok, taste(Qt::Key_Escape), Antwort::ok}}) {
         SCOPED_TRACE(f.wie);
         EXPECT_EQ(beantworten(f.knoepfe, f.handlung), f.antwort);
+    }
+}
+
+// Lines break only where the text breaks them, however long they are, so the indents of
+// the following lines stay under each other; the box stays on the screen.
+TEST(MeldungQt, ZeilenBrechenNurAmZeilenende) {
+    const std::string lang =
+        "Möchten Sie  DEN AUSGEWÄHLTEN DATENSATZ ENDGÜLTIG  L Ö S C H E N ?  Sie können danach "
+        "die FUNKTIONEN nicht mehr bearbeiten.";
+    for (const std::string& text :
+         {lang + "\r\r   eingerückt", "Ihre Eingabe   " + std::string(60, '9') +
+                                          "…   liegt ausserhalb des zulässigen Wertebereiches!"}) {
+        Meldungsfenster m = meldungsfenster_bauen(text, Meldungsart::fehler, Knoepfe::ok, nullptr);
+        QMessageBox& box = *m.box;
+        QTimer::singleShot(0, &box, [&box] {
+            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            const QFontMetrics fm(label->font());
+            int breiteste = 0;
+            const QStringList zeilen = label->text().split(u'\n');
+            for (const QString& z : zeilen)
+                breiteste = std::max(breiteste, fm.horizontalAdvance(z));
+            EXPECT_GE(label->width(), breiteste);
+            // One text line per line of the text: its height holds no wrapped line.
+            EXPECT_LT(label->height(), (zeilen.size() + 1) * fm.lineSpacing());
+            EXPECT_TRUE(box.geometry().intersects(QRect(0, 0, 1024, 768)));
+            EXPECT_LE(box.width(), 1024);
+            box.accept();
+        });
+        box.exec();
     }
 }
 

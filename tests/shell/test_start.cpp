@@ -86,7 +86,8 @@ TEST(Start, ControlsAtTheirPlacesInStackingOrder) {
                                          {"Btabende", {584, 680, 160, 30}},
                                          {"CBdatensaetze", {100, 150, 313, 22}},
                                          {"RG_hide", {912, 623, 100, 50}},
-                                         {"Pbwz", {0, 0, 1015, 715}}};
+                                         {"Pbwz", {0, 0, 1015, 715}},
+                                         {"RG_loesung", {912, 623, 100, 50}}};
     std::vector<std::string> reihenfolge;
     for (QObject* o : g.f().children())
         if (auto* w = qobject_cast<QWidget*>(o))
@@ -148,14 +149,15 @@ TEST(Start, ListItemsAndFirstSelections) {
               "[kartesisch]| G(z) Produktform [polar]| Datensatz abspeichern| Datensatz einlesen "
               "| ! Datensatz endgültig löschen !");
     EXPECT_EQ(eintraege(st.CBwahl), "Übersichtsgrafik |Tabelle Zeitverhalten|Tabelle Frequenzgang "
-                                    "|Pseudo 3D-Bild |G(z)|");
+                                    "|Pseudo 3D-Bild |G(z)||Lösungsweg g(k), h(k)");
     EXPECT_EQ(eintraege(st.CBnzeit), "120|  80|  60|  40|  30|  20|  15|  10");
     EXPECT_EQ(eintraege(st.CBfmax), "  4.00|  2.00|  1.00|  0.50|  0.25|  0.10");
     EXPECT_EQ(st.CBeinwahl->currentIndex(), 0);
     EXPECT_EQ(st.CBwahl->currentIndex(), 0);
     EXPECT_EQ(st.CBnzeit->currentIndex(), 2);
     EXPECT_EQ(st.CBfmax->currentIndex(), 1);
-    EXPECT_EQ(st.CBwahl->maxVisibleItems(), 4);
+    // All five views show when the list drops down.
+    EXPECT_EQ(st.CBwahl->maxVisibleItems(), 5);
     EXPECT_EQ(st.CBfmax->maxVisibleItems(), 6);
     EXPECT_EQ(st.CBdatensaetze->maxVisibleItems(), 20);
     for (QComboBox* c : {st.CBeinwahl, st.CBwahl, st.CBnzeit, st.CBfmax, st.CBdatensaetze})

@@ -8,8 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace taktomat;
@@ -80,6 +86,9 @@ TEST_F(Arbeitsordner, ListHoldsReadableFilesInOrderWithTheirWholeFirstLine) {
     anlegen("TAKTOMAT05.DAT", "\xC4nderung"); // Windows-1252, no line end
     fs::create_directory("TAKTOMAT04.DAT");
     fs::create_symlink("nirgendwo", "TAKTOMAT06.DAT");
+    // A link to a readable file, planted to show another file's first line: not listed.
+    fs::create_symlink("TAKTOMAT07.DAT", "TAKTOMAT10.DAT");
+    anlegen("TAKTOMAT11.DAT", "\xEF\xBB\xBFMIT BOM\r\n"); // listed as it loads
     anlegen("TAKTOMAT08.BMP");
 
     auto liste = datensaetze_auflisten(0);
@@ -89,13 +98,78 @@ TEST_F(Arbeitsordner, ListHoldsReadableFilesInOrderWithTheirWholeFirstLine) {
                                                             {2, "nur LF"},
                                                             {3, ""},
                                                             {5, "\xC4nderung"},
-                                                            {7, lang}};
+                                                            {7, lang},
+                                                            {11, "MIT BOM"}};
     EXPECT_EQ(gefunden, erwartet);
     EXPECT_EQ(datensaetze_auflisten(1).front().nr, 2); // the deleting list starts at 01
 
     EXPECT_TRUE(datei_lesbar("TAKTOMAT03.DAT"));
     EXPECT_FALSE(datei_lesbar("TAKTOMAT04.DAT"));
     EXPECT_FALSE(datei_lesbar("TAKTOMAT09.DAT"));
+    EXPECT_FALSE(datei_lesbar("TAKTOMAT10.DAT"));
+}
+
+TEST_F(Arbeitsordner, NewDataSetPassesOverNumbersTakenMeanwhile) {
+    Zustand z;
+    datensatz_ruecksetzen(z);
+    anlegen("TAKTOMAT03.DAT", "fremd");
+    fs::create_symlink("nirgendwo", "TAKTOMAT04.DAT");
+    EXPECT_EQ(datensatz_neu_schreiben(z, 3), 5);
+    EXPECT_EQ(lesen("TAKTOMAT05.DAT"), datensatz_text(z));
+    EXPECT_EQ(lesen("TAKTOMAT03.DAT"), "fremd");
+    EXPECT_TRUE(fs::is_symlink("TAKTOMAT04.DAT"));
+    for (int nr = 6; nr <= 99; ++nr) anlegen(datensatz_dateiname(nr));
+    EXPECT_EQ(datensatz_neu_schreiben(z, 6), std::nullopt);
+    EXPECT_EQ(inhalt().size(), 97u); // 03 .. 99, no temporary file
+}
+
+TEST_F(Arbeitsordner, AFolderThatCantBeSearchedIsNamedAsTheCause) {
+    anlegen("TAKTOMAT01.DAT");
+    fs::permissions(".", fs::perms::owner_read | fs::perms::owner_write);
+    // Root searches any folder: the check runs as an ordinary user in a child process.
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+            try {
+                freie_nummer(datensatz_dateiname);
+            } catch (const Ordnerfehler& e) {
+                const std::string erwartet = "Im Ordner " + ordner_.string() +
+                                             " kann nicht nach freien Nummern gesucht werden: "
+                                             "Zugriff verweigert.";
+                std::_Exit(e.what() == erwartet ? 0 : 3);
+            }
+            std::_Exit(4);
+        },
+        testing::ExitedWithCode(0), "");
+    fs::permissions(".", fs::perms::owner_all);
+}
+
+TEST_F(Arbeitsordner, StaleTemporaryFilesAreRemovedAtStart) {
+    const std::vector<std::string> alt{".TAKTOMAT01.DAT.a1B2c3", ".TAKTOMAT00.DAT.XXXXXX",
+                                       ".TAKTOMAT07.BMP.zzzzzz"};
+    const std::vector<std::string> bleibt{".TAKTOMAT02.DAT.neu123", // younger than ten minutes
+                                          ".TAKTOMAT03.DAT.ab",     // not our pattern
+                                          ".TAKTOMAT04.TXT.abcdef", "TAKTOMAT05.DAT",
+                                          ".TAKTOMAT06.DAT.link01", ".TAKTOMAT08.DAT.ordner"};
+    for (const auto& n : alt) anlegen(n);
+    for (const auto& n : bleibt) anlegen(n);
+    fs::remove(".TAKTOMAT06.DAT.link01");
+    fs::create_symlink("TAKTOMAT05.DAT", ".TAKTOMAT06.DAT.link01");
+    fs::remove(".TAKTOMAT08.DAT.ordner");
+    fs::create_directory(".TAKTOMAT08.DAT.ordner");
+    const auto vor_elf_minuten = fs::file_time_type::clock::now() - std::chrono::minutes(11);
+    for (const auto& n : alt) fs::last_write_time(n, vor_elf_minuten);
+    fs::last_write_time(".TAKTOMAT03.DAT.ab", vor_elf_minuten);
+    fs::last_write_time(".TAKTOMAT04.TXT.abcdef", vor_elf_minuten);
+    fs::last_write_time("TAKTOMAT05.DAT", vor_elf_minuten);
+    fs::last_write_time(".TAKTOMAT08.DAT.ordner", vor_elf_minuten);
+    const timespec alt_zeit[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
+    ::utimensat(AT_FDCWD, ".TAKTOMAT06.DAT.link01", alt_zeit, AT_SYMLINK_NOFOLLOW);
+
+    EXPECT_EQ(zwischendateien_entfernen("."), 3);
+    std::vector<std::string> erwartet = bleibt;
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(inhalt(), erwartet);
 }
 
 TEST_F(Arbeitsordner, DeletingReportsFailure) {

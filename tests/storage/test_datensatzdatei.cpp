@@ -1,13 +1,16 @@
 #include "storage/datensatzdatei.h"
 
 #include "model/zahltext.h"
+#include "storage/systemfehler.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace taktomat;
@@ -121,10 +124,10 @@ TEST(Datensatzdatei, ReadingRules) {
     z = laden(datei("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", b_beispiel, a_beispiel));
     EXPECT_EQ(z.kenntext, "0123456789ABCDEFGHIJKLMNOPQRS");
 
-    // Blanks, empty lines and LF-only line ends before a number are skipped, the rest of
-    // a number's line is skipped too.
-    std::string locker = "LOCKER\n  5E-1 ist b0\n\n\n-.25\n0\n0\n0\n0\n0\n"
-                         "   1\n-1.5e0\n7E-1\n0\n0\n0\n0\nLIN\n  80 Perioden\n4\n";
+    // Blanks, empty lines and LF-only line ends before a number are skipped, blanks after it
+    // too.
+    std::string locker = "LOCKER\n  5E-1  \n\n\n-.25\t\n0\n0\n0\n0\n0\n"
+                         "   1\n-1.5e0\n7E-1\n0\n0\n0\n0\nLIN\n  80 \n4\n";
     z = laden(locker);
     EXPECT_EQ(z.b[0], 0.5L);
     EXPECT_EQ(z.b[1], -0.25L);
@@ -136,12 +139,53 @@ TEST(Datensatzdatei, ReadingRules) {
     // n_zeit 0 has no time scale and keeps the old value; other values are taken.
     EXPECT_EQ(laden(datei("X", b_beispiel, a_beispiel, "LIN", "0"), alt).n_zeit, 30);
     EXPECT_EQ(laden(datei("X", b_beispiel, a_beispiel, "LIN", "7"), alt).n_zeit, 7);
+}
 
-    // An empty file changes nothing but the display mode.
-    z = laden("", alt);
-    EXPECT_EQ(z.kenntext, alt.kenntext);
-    EXPECT_EQ(z.b, alt.b);
-    EXPECT_FALSE(z.fg_linear);
+// Every form of a file the writer writes or a person makes with an editor loads the same
+// data set: any line end, a byte-order mark, an end-of-file mark, no line end after the
+// last line, fewer than 18 lines.
+TEST(Datensatzdatei, EveryLineEndStyleAndHandMadeVariantLoads) {
+    Zustand z = startzustand();
+    z.kenntext = "VARIANTE";
+    z.b = b_beispiel;
+    z.a = a_beispiel;
+    z.fg_linear = false;
+    z.n_zeit = 120;
+    z.fmax_fs = 0.1L;
+    const std::string crlf = datensatz_text(z);
+    auto mit_ende = [&crlf](const char* ende) {
+        std::string s;
+        for (std::size_t i = 0; i < crlf.size(); ++i) {
+            if (crlf.compare(i, 2, "\r\n") == 0) {
+                s += ende;
+                ++i;
+            } else {
+                s += crlf[i];
+            }
+        }
+        return s;
+    };
+    const std::string ohne_letztes = crlf.substr(0, crlf.size() - 2);
+    const std::string lf = mit_ende("\n");
+    const std::string von_hand = lf.substr(0, lf.rfind('\n', lf.size() - 2) + 1) + " 1E-1";
+    for (const std::string& bytes : {crlf, mit_ende("\n"), mit_ende("\r"), mit_ende("\n\r"),
+                                     ohne_letztes, von_hand, "\xEF\xBB\xBF" + crlf, crlf + "\x1A",
+                                     ohne_letztes + "\x1A", crlf + "mehr Text danach\r\n"}) {
+        SCOPED_TRACE(bytes);
+        EXPECT_EQ(datensatz_text(laden(bytes)), crlf);
+    }
+
+    // Fewer lines: what is missing keeps its value, the display switches to dB.
+    Zustand alt = startzustand();
+    alt.n_zeit = 30;
+    for (const std::string& bytes :
+         {crlf.substr(0, crlf.find("LOG")), mit_ende("\r").substr(0, 33)}) {
+        Zustand geladen = laden(bytes, alt);
+        EXPECT_EQ(geladen.kenntext, "VARIANTE");
+        EXPECT_EQ(geladen.b[0], 0.5L);
+        EXPECT_EQ(geladen.n_zeit, 30);
+        EXPECT_EQ(geladen.fmax_fs, alt.fmax_fs);
+    }
 }
 
 TEST(Datensatzdatei, BadFilesAreRefusedWithoutChangingAnything) {
@@ -153,6 +197,19 @@ TEST(Datensatzdatei, BadFilesAreRefusedWithoutChangingAnything) {
 
     const Koeffizienten null{};
     const Koeffizienten verzoegert{0, 1, 0, 0, 0, 0, 0, 0};
+    const std::string gut =
+        datei("X", {0.2L, 0, 0, 0, 0, 0, 0, 0}, a_beispiel, "LIN", "60", " 1.00000000000000E-0001");
+    // A byte of the first coefficient (line 2) replaced.
+    auto ersetzt = [&gut](char c) {
+        std::string s = gut;
+        s[gut.find("E-0001") - 3] = c;
+        return s;
+    };
+    std::string lf_cr = gut;
+    for (std::size_t i = 0; (i = lf_cr.find("\r\n", i)) != std::string::npos; i += 2)
+        lf_cr.replace(i, 2, "\n\r");
+    std::string utf16;
+    for (char c : gut) utf16 += std::string{c, '\0'};
     const struct {
         std::string bytes;
         std::string meldung;
@@ -167,7 +224,40 @@ TEST(Datensatzdatei, BadFilesAreRefusedWithoutChangingAnything) {
         {datei("X", null, a_beispiel), "Der Zähler ist null"},
         {datei("X", verzoegert, null), "Der Nenner ist null"},
         {datei("X", {1E-11L, 0, 0, 0, 0, 0, 0, 0}, a_beispiel), "Der Zähler ist null"},
-        {datei("X", b_beispiel, verzoegert), "nicht kausal"},
+        {datei("X", b_beispiel, verzoegert), "nicht kausal (b0 ist ungleich 0, aber a0 ist 0)."},
+        {datei("X", b_beispiel, {0, 0, 1}), "aber a0 bis a1 sind 0)."},
+        // Cut off inside a number, inside the mode line, inside n_zeit, inside the last
+        // number as the writer writes it.
+        {gut.substr(0, 14), "TAKTOMAT07.DAT, Zeile 2: Die Datei endet mitten in der Zeile; sie ist "
+                            "abgeschnitten."},
+        {gut.substr(0, gut.find("E-0001") + 1), "Zeile 2: Die Datei endet mitten"},
+        {gut.substr(0, gut.find("LIN") + 2), "Zeile 16: Die Datei endet mitten"},
+        {gut.substr(0, gut.find("60") + 1), "Zeile 17: Die Datei endet mitten"},
+        {gut.substr(0, gut.size() - 3), "Zeile 18: Die Datei endet mitten"},
+        // A byte inside a number replaced.
+        {ersetzt(' '), "Zeile 2: Nach der Zahl \"2.00000000000\" steht noch \"00E-0001\""},
+        {ersetzt('\t'), "Zeile 2: Nach der Zahl"},
+        {ersetzt('\0'), "TAKTOMAT07.DAT ist keine Textdatei im erwarteten Format: Zeile 2 enthält "
+                        "das Steuerzeichen 0x00."},
+        {ersetzt('\x7F'), "Zeile 2 enthält das Steuerzeichen 0x7F."},
+        {ersetzt('\x1A'), "Zeile 2 enthält das Steuerzeichen 0x1A."},
+        {"KENNTEXT\x01\r\n" + gut.substr(3), "Zeile 1 enthält das Steuerzeichen 0x01."},
+        // Nothing of a data set.
+        {"", "TAKTOMAT07.DAT, Zeile 1: Die Datei endet vor der ersten Zahl"},
+        {"NUR EIN KENNTEXT\r\n", "Zeile 2: Die Datei endet vor der ersten Zahl"},
+        {"\xEF\xBB\xBF", "Zeile 1: Die Datei endet vor der ersten Zahl"},
+        {std::string(100, '\0'), "ist keine Textdatei im erwarteten Format: Zeile 1"},
+        {"\xFF\xFE" + utf16, "ist keine Textdatei im erwarteten Format: Zeile 1"},
+        // f max / f s outside (0, 4].
+        {datei("X", b_beispiel, a_beispiel, "LIN", "60", "0"),
+         "Zeile 18: \"0\" ist kein gültiges Verhältnis f max / f s"},
+        {datei("X", b_beispiel, a_beispiel, "LIN", "60", "-2"), "Zeile 18: \"-2\""},
+        {datei("X", b_beispiel, a_beispiel, "LIN", "60", "1E4000"), "Zeile 18: \"1E4000\""},
+        {datei("X", b_beispiel, a_beispiel, "LIN", "60", "4.000001"), "Zeile 18"},
+        // The line is right whatever the line ends are.
+        {lf_cr.substr(0, lf_cr.find("LIN")) + "LIN\n\rX\n\r", "Zeile 17: \"X\""},
+        {zeilen({"X", "1", "0", "0", "1,5"}, "\r"), "Zeile 5: \"1,5\""},
+        {zeilen({"X", "1", "", "", "1,5"}, "\n"), "Zeile 5: \"1,5\""},
     };
     for (const auto& f : faelle) {
         Zustand z = alt;
@@ -180,6 +270,8 @@ TEST(Datensatzdatei, BadFilesAreRefusedWithoutChangingAnything) {
         }
         EXPECT_EQ(datensatz_text(z), datensatz_text(alt));
     }
+    // f max / f s of exactly 4 is the largest item.
+    EXPECT_EQ(laden(datei("X", b_beispiel, a_beispiel, "LIN", "60", "4")).fmax_fs, 4);
     // A common factor z^-1 is causal and loads.
     EXPECT_EQ(laden(datei("X", verzoegert, verzoegert)).a[1], 1);
 }
@@ -232,7 +324,8 @@ TEST_F(Dateien, FailuresNameTheFileAndLeaveNoTrace) {
         datensatz_datei_lesen(ordner_ / "TAKTOMAT42.DAT", z);
         ADD_FAILURE();
     } catch (const Datensatzfehler& e) {
-        EXPECT_NE(std::string(e.what()).find("TAKTOMAT42.DAT kann nicht gelesen werden"),
+        EXPECT_NE(std::string(e.what()).find(
+                      "TAKTOMAT42.DAT kann nicht geöffnet werden: Die Datei existiert nicht."),
                   std::string::npos);
     }
     if (::geteuid() != 0) { // root may write anywhere
@@ -246,10 +339,86 @@ TEST_F(Dateien, FailuresNameTheFileAndLeaveNoTrace) {
                      Datensatzfehler);
         EXPECT_EQ(inhalt(p), datensatz_text(z));
     }
-    EXPECT_THROW(datensatz_datei_schreiben(ordner_ / "fehlt" / "TAKTOMAT01.DAT", z, false),
-                 Datensatzfehler);
+    try {
+        datensatz_datei_schreiben(ordner_ / "fehlt" / "TAKTOMAT01.DAT", z, false);
+        ADD_FAILURE();
+    } catch (const Datensatzfehler& e) {
+        EXPECT_NE(std::string(e.what()).find(
+                      "TAKTOMAT01.DAT kann nicht geschrieben werden: Der Ordner der Datei "
+                      "existiert nicht (mehr)."),
+                  std::string::npos)
+            << e.what();
+    }
     // Not even root can create files here.
     EXPECT_THROW(datensatz_datei_schreiben("/proc/TAKTOMAT01.DAT", z, false), Datensatzfehler);
+}
+
+TEST_F(Dateien, OnlyARegularFileOfThatNameIsRead) {
+    const fs::path gut = ordner_ / "TAKTOMAT01.DAT";
+    Zustand anders = startzustand();
+    anders.kenntext = "GUT";
+    datensatz_datei_schreiben(gut, anders, false);
+    const fs::path pipe = ordner_ / "TAKTOMAT02.DAT", link = ordner_ / "TAKTOMAT03.DAT",
+                   ordner = ordner_ / "TAKTOMAT04.DAT";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink(gut, link);
+    fs::create_directory(ordner);
+    const struct {
+        fs::path pfad;
+        std::string grund;
+    } faelle[] = {
+        // A pipe without a writer would block a reader for ever.
+        {pipe, "Das ist eine Pipe, keine gewöhnliche Datei."},
+        {link, "Der Name ist eine symbolische Verknüpfung; ihr wird nicht gefolgt."},
+        {ordner, "Das ist ein Ordner."},
+        {ordner_ / "TAKTOMAT05.DAT", "Die Datei existiert nicht."},
+    };
+    for (const auto& f : faelle) {
+        Zustand z = startzustand();
+        try {
+            datensatz_datei_lesen(f.pfad, z);
+            ADD_FAILURE() << f.pfad;
+        } catch (const Oeffnungsfehler& e) {
+            EXPECT_EQ(e.grund(), f.grund);
+            EXPECT_EQ(std::string(e.what()),
+                      f.pfad.string() + " kann nicht geöffnet werden: " + f.grund);
+        }
+        EXPECT_EQ(z.kenntext, kenntext_vorgabe);
+    }
+}
+
+TEST_F(Dateien, WriteProtectedFileIsNotReplaced) {
+    const fs::path p = ordner_ / datensatz_dateiname(0);
+    Zustand z = startzustand();
+    datensatz_datei_schreiben(p, z, true);
+    fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Zustand anders = z;
+    anders.kenntext = "ANDERS";
+    // Write bits count for root too.
+    try {
+        datensatz_datei_schreiben(p, anders, true);
+        ADD_FAILURE();
+    } catch (const Datensatzfehler& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  p.string() + " kann nicht geschrieben werden: Zugriff verweigert.");
+    }
+    EXPECT_EQ(inhalt(p), datensatz_text(z));
+    fs::permissions(p, fs::perms::owner_write, fs::perm_options::add);
+    datensatz_datei_schreiben(p, anders, true);
+    EXPECT_EQ(inhalt(p), datensatz_text(anders));
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator{}), 1);
+}
+
+TEST(Systemfehler, EveryReasonIsGerman) {
+    for (int fehler = 1; fehler < 134; ++fehler) {
+        const std::string grund = fehlergrund(fehler);
+        EXPECT_NE(grund, std::strerror(fehler)) << fehler;
+        EXPECT_EQ(grund.back(), '.') << fehler;
+    }
+    EXPECT_EQ(fehlergrund(ELOOP), "Der Pfad enthält zu viele symbolische Verknüpfungen.");
+    EXPECT_EQ(fehlergrund(EIO), "Ein- oder Ausgabefehler des Datenträgers.");
+    EXPECT_EQ(fehlergrund(1000), "Systemfehler Nummer 1000.");
+    EXPECT_EQ(schreibfehlergrund(ENOENT), "Der Ordner der Datei existiert nicht (mehr).");
 }
 
 } // namespace

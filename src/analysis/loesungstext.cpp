@@ -1,0 +1,409 @@
+#include "analysis/loesungstext.h"
+
+#include "model/zahltext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace taktomat {
+
+namespace {
+
+constexpr Real grad_je_bogenmass = 57.295779513082320877L; // 180 / π
+
+// A formula or sentence put together piece by piece.
+class Satz {
+  public:
+    Satz& t(std::string s) { return dazu(Stueckart::text, std::move(s)); }
+    Satz& n(Real x) {
+        stuecke_.push_back({Stueckart::zahl, "", "", x});
+        return *this;
+    }
+    Satz& hoch(std::string s) { return dazu(Stueckart::hoch, std::move(s)); }
+    Satz& tief(std::string s) { return dazu(Stueckart::tief, std::move(s)); }
+    Satz& binom(std::string oben, std::string unten) {
+        stuecke_.push_back({Stueckart::binom, std::move(oben), std::move(unten), 0});
+        return *this;
+    }
+    Satz& umbruch() { return dazu(Stueckart::umbruch_erlaubt, ""); }
+    Satz& bruch(const Satz& zaehler, const Satz& nenner) {
+        dazu(Stueckart::bruch_anfang, "");
+        anhaengen(zaehler);
+        dazu(Stueckart::bruch_mitte, "");
+        anhaengen(nenner);
+        return dazu(Stueckart::bruch_ende, "");
+    }
+    Satz& anhaengen(const Satz& s) {
+        stuecke_.insert(stuecke_.end(), s.stuecke_.begin(), s.stuecke_.end());
+        return *this;
+    }
+    // A complex number: a real one as its number, else (re ± j·|im|).
+    Satz& komplex(Komplex c) {
+        if (c.imag() == 0) return n(c.real());
+        t("(");
+        if (c.real() != 0)
+            n(c.real()).t(c.imag() < 0 ? " − " : " + ");
+        else if (c.imag() < 0)
+            t("−");
+        return t("j·").n(std::fabs(c.imag())).t(")");
+    }
+    // " + x" or " − |x|" after the first term; the first term keeps its sign in the number.
+    Satz& vorzeichen(Real& x, bool& erster) {
+        if (!erster) {
+            umbruch();
+            t(x < 0 ? " − " : " + ");
+            x = std::fabs(x);
+        }
+        erster = false;
+        return *this;
+    }
+    Block als(Blockart art) const { return {art, stuecke_, {}}; }
+
+  private:
+    Satz& dazu(Stueckart art, std::string s) {
+        stuecke_.push_back({art, std::move(s), "", 0});
+        return *this;
+    }
+    std::vector<Stueck> stuecke_;
+};
+
+Block ueberschrift(std::string text) {
+    return Satz().t(std::move(text)).als(Blockart::ueberschrift);
+}
+
+// (z − x)^v for a real root, ((z − re)² + im²)^v for a pair.
+void wurzelfaktoren(Satz& s, const Wurzeln& re, const Wurzeln& im, const Vielfachheiten& v) {
+    for (int i = 1; i <= 6; ++i) {
+        if (v[i] == 0) continue;
+        s.t("·");
+        Satz f;
+        if (re[i] == 0)
+            f.t("z");
+        else
+            f.t(re[i] > 0 ? "(z − " : "(z + ").n(std::fabs(re[i])).t(")");
+        if (im[i] != 0) {
+            s.t("(").anhaengen(f).hoch("2").t(" + ").n(std::fabs(im[i])).hoch("2").t(")");
+        } else {
+            s.anhaengen(f);
+        }
+        if (v[i] > 1) s.hoch(std::to_string(v[i]));
+    }
+}
+
+Satz produktform(const Zustand& z) {
+    Satz zaehler, nenner;
+    zaehler.n(z.Qz);
+    wurzelfaktoren(zaehler, z.zo_re, z.zo_im, z.vo);
+    nenner.n(z.Qn);
+    wurzelfaktoren(nenner, z.zp_re, z.zp_im, z.vp);
+    if (z.Nn == 0 && z.Qn == 1) return Satz().t("G(z) = ").anhaengen(zaehler);
+    return Satz().t("G(z) = ").bruch(zaehler, nenner);
+}
+
+// 1 − p·z^-1 for a pole; (…)^m for m > 1.
+Satz polnenner(Komplex p, int m) {
+    Satz s;
+    if (m > 1) s.t("(");
+    s.t("1");
+    if (p.imag() == 0) {
+        s.t(p.real() < 0 ? " + " : " − ");
+        if (std::fabs(p.real()) != 1) s.n(std::fabs(p.real())).t("·");
+    } else {
+        s.t(" − ").komplex(p).t("·");
+    }
+    s.t("z").hoch("−1");
+    if (m > 1) s.t(")").hoch(std::to_string(m));
+    return s;
+}
+
+// A coefficient that rounding left over where the exact one is 0 (r_1 of a double pole of
+// 1/(1 − p·z^-1)^2, say): below 1E-13 of the largest, it is no term of the solution.
+Real groesster_koeffizient(const Partialbruch& pb) {
+    Real g = 0;
+    for (Real K : pb.direkt) g = std::max(g, std::fabs(K));
+    for (const Partialbruchpol& pol : pb.pole)
+        for (const Komplex& r : pol.r) g = std::max(g, std::abs(r));
+    return g;
+}
+
+bool vernachlaessigbar(Real betrag, const Partialbruch& pb) {
+    return betrag <= 1E-13L * groesster_koeffizient(pb);
+}
+
+Satz entwicklung(const Partialbruch& pb, bool sprung) {
+    Satz s;
+    s.t(sprung ? "H(z) = " : "G(z) = ");
+    bool erster = true;
+    for (std::size_t n = 0; n < pb.direkt.size(); ++n) {
+        Real K = pb.direkt[n];
+        if (vernachlaessigbar(std::fabs(K), pb)) continue;
+        s.vorzeichen(K, erster).n(K);
+        if (n > 0) {
+            s.t("·z").hoch("−" + std::to_string(n));
+        }
+    }
+    for (const Partialbruchpol& pol : pb.pole) {
+        for (int m = 1; m <= pol.M; ++m) {
+            const Komplex r = pol.r[static_cast<std::size_t>(m - 1)];
+            if (vernachlaessigbar(std::abs(r), pb)) continue;
+            if (!pol.paar) {
+                Real x = r.real();
+                s.vorzeichen(x, erster).bruch(Satz().n(x), polnenner(pol.p, m));
+                continue;
+            }
+            for (bool konjugiert : {false, true}) {
+                Real eins = 1;
+                s.vorzeichen(eins, erster)
+                    .bruch(Satz().komplex(konjugiert ? std::conj(r) : r),
+                           polnenner(konjugiert ? std::conj(pol.p) : pol.p, m));
+            }
+        }
+    }
+    if (erster) s.n(0);
+    return s;
+}
+
+std::string winkel_text(Real grad) {
+    return text_fest(grad, 1, 4) + "°";
+}
+
+// C(k+m−1, m−1) as the closed form writes it: nothing for m = 1, (k+1) for m = 2.
+void binomialfaktor(Satz& s, int m) {
+    if (m == 2)
+        s.t("·(k + 1)");
+    else if (m > 2)
+        s.t("·").binom("k+" + std::to_string(m - 1), std::to_string(m - 1));
+}
+
+Satz geschlossene_form(const Partialbruch& pb, bool sprung) {
+    Satz s;
+    s.t(sprung ? "h(k) = " : "g(k) = ");
+    bool erster = true;
+    for (std::size_t n = 0; n < pb.direkt.size(); ++n) {
+        Real K = pb.direkt[n];
+        if (vernachlaessigbar(std::fabs(K), pb)) continue;
+        s.vorzeichen(K, erster).n(K).t(n == 0 ? "·δ(k)" : "·δ(k − " + std::to_string(n) + ")");
+    }
+    for (const Partialbruchpol& pol : pb.pole) {
+        for (int m = 1; m <= pol.M; ++m) {
+            const Komplex r = pol.r[static_cast<std::size_t>(m - 1)];
+            if (vernachlaessigbar(std::abs(r), pb)) continue;
+            if (pol.paar) {
+                Real zwei_r = 2 * std::abs(r);
+                s.vorzeichen(zwei_r, erster).n(zwei_r);
+                binomialfaktor(s, m);
+                s.t("·").n(std::abs(pol.p)).hoch("k").t("·cos(k·");
+                s.t(winkel_text(std::arg(pol.p) * grad_je_bogenmass));
+                const Real phi = std::arg(r) * grad_je_bogenmass;
+                s.t(phi < 0 ? " − " : " + ").t(winkel_text(std::fabs(phi))).t(")");
+            } else {
+                Real x = r.real();
+                s.vorzeichen(x, erster).n(x);
+                binomialfaktor(s, m);
+                const Real p = pol.p.real();
+                if (p < 0)
+                    s.t("·(").n(p).t(")").hoch("k");
+                else if (p != 1)
+                    s.t("·").n(p).hoch("k");
+            }
+        }
+    }
+    if (erster) s.n(0);
+    s.t(",   k ≥ 0");
+    return s;
+}
+
+void paarwerte(Loesungstext& t, const Partialbruch& pb) {
+    for (const Partialbruchpol& pol : pb.pole) {
+        if (!pol.paar) continue;
+        const Real omega = std::arg(pol.p) * grad_je_bogenmass;
+        Satz s;
+        s.t("Polpaar ").komplex(pol.p).t(", ").komplex(std::conj(pol.p)).t(":").umbruch();
+        s.t("  ρ = ").n(std::abs(pol.p)).t(",").umbruch().t("  Ω = ").t(winkel_text(omega));
+        const std::string bruch = pi_bruch(omega);
+        if (!bruch.empty()) s.t(" = ").t(bruch);
+        s.t(",");
+        for (int m = 1; m <= pol.M; ++m) {
+            if (m > 1) s.t(",");
+            s.umbruch().t("  φ");
+            if (pol.M > 1) s.tief(std::to_string(m));
+            s.t(" = ").t(
+                winkel_text(std::arg(pol.r[static_cast<std::size_t>(m - 1)]) * grad_je_bogenmass));
+        }
+        t.bloecke.push_back(s.als(Blockart::formel));
+    }
+}
+
+void korrespondenzen(Loesungstext& t, const Partialbruch& pb) {
+    t.bloecke.push_back(ueberschrift("3. Verwendete Korrespondenzen"));
+    t.bloecke.push_back(Satz().t("z").hoch("−n").t("  ↔  δ(k − n)").als(Blockart::formel));
+    Satz s;
+    s.bruch(Satz().t("1"), Satz().t("(1 − p·z").hoch("−1").t(")").hoch("m"));
+    s.t("  ↔  ").binom("k+m−1", "m−1").t("·p").hoch("k").t("·ε(k)");
+    t.bloecke.push_back(s.als(Blockart::formel));
+    if (std::none_of(pb.pole.begin(), pb.pole.end(),
+                     [](const Partialbruchpol& p) { return p.paar; }))
+        return;
+    t.bloecke.push_back(Satz()
+                            .t("Ein Polpaar p = ρ·e")
+                            .hoch("jΩ")
+                            .t(", p̄ mit dem Koeffizienten r = |r|·e")
+                            .hoch("jφ")
+                            .t(" und r̄ gibt zusammen die reelle Folge")
+                            .als(Blockart::prosa));
+    t.bloecke.push_back(Satz()
+                            .t("r·p")
+                            .hoch("k")
+                            .t(" + r̄·p̄")
+                            .hoch("k")
+                            .t(" = 2·|r|·ρ")
+                            .hoch("k")
+                            .t("·cos(k·Ω + φ)")
+                            .als(Blockart::formel));
+}
+
+std::string pol_text(Komplex p) {
+    std::string s = loesung_zahl(p.real());
+    if (p.imag() != 0) s += " ± j·" + loesung_zahl(std::fabs(p.imag()));
+    return s;
+}
+
+void stabilitaet(Loesungstext& t, const Stabilitaetsurteil& u, bool sprung) {
+    t.bloecke.push_back(ueberschrift("6. Stabilität"));
+    std::string s;
+    const std::string folge = "g(k)";
+    if (u.art == Stabilitaet::stabil) {
+        s = "Alle Pole liegen im Einheitskreis (|p| < 1): das System ist stabil, " + folge +
+            " klingt ab.";
+        if (sprung) s += " h(k) strebt gegen den Endwert G(1).";
+    } else if (u.art == Stabilitaet::grenzstabil) {
+        s = "Einfache Pole auf dem Einheitskreis und keiner außerhalb: " + folge +
+            " bleibt beschränkt, klingt aber nicht ab. Pole mit |p| = 1:";
+        for (const Stabilitaetspol& p : u.pole) s += " p = " + pol_text(p.p) + ";";
+        s.back() = '.';
+    } else {
+        s = "Das System ist instabil:";
+        for (const Stabilitaetspol& p : u.pole) {
+            const Real rho = std::abs(p.p);
+            if (rho > 1 + 1E-10L)
+                s += " der Pol p = " + pol_text(p.p) +
+                     " liegt außerhalb des Einheitskreises (|p| = " + loesung_zahl(rho) + ");";
+            else
+                s += " der Pol p = " + pol_text(p.p) + " liegt " + std::to_string(p.M) +
+                     "-fach auf dem Einheitskreis;";
+        }
+        s.back() = '.';
+    }
+    t.bloecke.push_back(Satz().t(s).als(Blockart::prosa));
+}
+
+const char* fehlersatz(Partialbruchfehler f) {
+    switch (f) {
+    case Partialbruchfehler::produktform_unvollstaendig:
+        return "Die Nullstellensuche hat nicht alle Wurzeln gefunden: ohne vollständige "
+               "Produktform gibt es keine Partialbruchzerlegung.";
+    case Partialbruchfehler::nicht_kausal:
+        return "Der Zähler hat einen höheren Grad als der Nenner: das System ist nicht kausal.";
+    case Partialbruchfehler::kein_nenner:
+        return "Der Nenner ist null: es gibt kein System zu zerlegen.";
+    case Partialbruchfehler::keiner:
+        break;
+    }
+    return "";
+}
+
+} // namespace
+
+std::string loesung_zahl(Real x) {
+    return text_e4(x);
+}
+
+std::string pi_bruch(Real grad) {
+    for (int q = 1; q <= 24; ++q) {
+        const Real p = std::round(grad * q / 180);
+        if (std::fabs(grad - p * 180 / q) > 1E-9L) continue;
+        if (p == 0) return "0";
+        const long long zahl = std::llabs(static_cast<long long>(p));
+        std::string s = p < 0 ? "−" : "";
+        if (zahl != 1) s += std::to_string(zahl);
+        s += "π";
+        if (q != 1) s += "/" + std::to_string(q);
+        return s;
+    }
+    return "";
+}
+
+Loesungstext loesungstext_bauen(const Zustand& z, const Loesungsweg& l, bool sprung) {
+    Loesungstext t;
+    const Partialbruch& pb = sprung ? l.h : l.g;
+    const char* folge = sprung ? "h(k)" : "g(k)";
+    t.bloecke.push_back(
+        ueberschrift(sprung ? "Lösungsweg: Sprungantwort h(k)" : "Lösungsweg: Impulsantwort g(k)"));
+    t.bloecke.push_back(ueberschrift("1. Übertragungsfunktion in Produktform"));
+    t.bloecke.push_back(produktform(z).als(Blockart::formel));
+    if (!pb.erfolg()) {
+        t.bloecke.push_back(Satz().t(fehlersatz(pb.fehler)).als(Blockart::prosa));
+        return t;
+    }
+
+    t.bloecke.push_back(ueberschrift("2. Partialbruchzerlegung in Potenzen von z⁻¹"));
+    if (sprung) {
+        t.bloecke.push_back(Satz()
+                                .t("H(z) = G(z)·")
+                                .bruch(Satz().t("1"), Satz().t("1 − z").hoch("−1"))
+                                .als(Blockart::formel));
+        t.bloecke.push_back(
+            Satz()
+                .t(l.h.pole.size() == l.g.pole.size()
+                       ? "Der Pol des Systems bei z = 1 und der Pol der Sprungfolge fallen "
+                         "zusammen: seine Vielfachheit wächst um eins."
+                       : "Die Sprungfolge bringt einen Pol bei z = 1 hinzu.")
+                .als(Blockart::prosa));
+    }
+    if (!pb.direkt.empty()) {
+        bool pol_null = false;
+        for (int i = 1; i <= 6; ++i)
+            pol_null = pol_null || (z.vp[i] > 0 && z.zp_re[i] == 0 && z.zp_im[i] == 0);
+        t.bloecke.push_back(
+            Satz()
+                .t(pol_null ? "Die Pole bei z = 0 geben den Polynomteil mit den Termen in z⁻ⁿ."
+                            : "Der Zähler hat in z⁻¹ mindestens den Grad des Nenners: die "
+                              "Polynomdivision gibt den Polynomteil.")
+                .als(Blockart::prosa));
+    }
+    t.bloecke.push_back(entwicklung(pb, sprung).als(Blockart::formel));
+
+    korrespondenzen(t, pb);
+
+    t.bloecke.push_back(ueberschrift(std::string("4. Geschlossene Form von ") + folge));
+    t.bloecke.push_back(geschlossene_form(pb, sprung).als(Blockart::formel));
+    paarwerte(t, pb);
+    if (sprung ? l.h_heikel : l.g_heikel)
+        t.bloecke.push_back(
+            Satz()
+                .t("Achtung: Pole liegen hier so dicht beieinander, dass sich große "
+                   "Summanden fast aufheben; die geschlossene Form ist numerisch "
+                   "heikel.")
+                .als(Blockart::prosa));
+
+    t.bloecke.push_back(ueberschrift(std::string("5. Probe: ") + folge +
+                                     " aus der Differenzengleichung (Rekursion) und aus der "
+                                     "geschlossenen Form"));
+    Block tabelle;
+    tabelle.art = Blockart::tabelle;
+    tabelle.zeilen.push_back(
+        {"k", std::string(folge) + " Rekursion", std::string(folge) + " Formel"});
+    const Ergebnisreihe& rekursion = sprung ? z.h : z.g;
+    const std::array<Real, 121>& formel = sprung ? l.h_formel : l.g_formel;
+    for (int k = 0; k <= 9; ++k)
+        tabelle.zeilen.push_back(
+            {std::to_string(k), text_tabelle(rekursion[k]), text_tabelle(formel[k])});
+    t.bloecke.push_back(tabelle);
+
+    stabilitaet(t, l.urteil, sprung);
+    return t;
+}
+
+} // namespace taktomat

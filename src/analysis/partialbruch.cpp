@@ -1,0 +1,280 @@
+#include "analysis/partialbruch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace taktomat {
+
+namespace {
+
+using Polynom = std::vector<Real>; // ascending powers of w = z^-1
+
+constexpr Real kreis_toleranz = 1E-10L;
+// A system pole this close to z = 1 is the step's pole: merging keeps the closed form free of
+// two huge, cancelling terms.
+constexpr Real eins_toleranz = 1E-12L;
+
+Polynom mal(const Polynom& p, const Polynom& q) {
+    Polynom r(p.size() + q.size() - 1, 0);
+    for (std::size_t i = 0; i < p.size(); ++i)
+        for (std::size_t j = 0; j < q.size(); ++j) r[i + j] += p[i] * q[j];
+    return r;
+}
+
+int grad(const Polynom& p) {
+    for (int i = static_cast<int>(p.size()) - 1; i > 0; --i)
+        if (p[static_cast<std::size_t>(i)] != 0) return i;
+    return 0;
+}
+
+// The factor (1 − p·w) of a real root, or (1 − 2·Re p·w + |p|²·w²) of a pair.
+Polynom linearfaktor(Komplex p, bool paar) {
+    if (paar) return {1, -2 * p.real(), std::norm(p)};
+    return {1, -p.real()};
+}
+
+struct Wurzel {
+    Komplex p;
+    int M;
+    bool paar;
+};
+
+// The used entries of one side of the product form, identical entries merged, and whether
+// they add up to the degree. A pair is stored with its positive imaginary part.
+bool wurzeln_lesen(const Wurzeln& re, const Wurzeln& im, const Vielfachheiten& v, int grad_soll,
+                   std::vector<Wurzel>& liste) {
+    int anzahl = 0;
+    for (int i = 1; i <= 6; ++i) {
+        if (v[i] == 0) continue;
+        const bool paar = im[i] != 0;
+        const Komplex p(re[i], std::fabs(im[i]));
+        anzahl += v[i] * (paar ? 2 : 1);
+        auto gleich =
+            std::find_if(liste.begin(), liste.end(), [&](const Wurzel& w) { return w.p == p; });
+        if (gleich != liste.end())
+            gleich->M += v[i];
+        else
+            liste.push_back({p, v[i], paar});
+    }
+    return anzahl == grad_soll;
+}
+
+// Coefficients 0 .. L-1 of P(w0 + t) in powers of t, by repeated synthetic division.
+std::vector<Komplex> taylor_polynom(const Polynom& P, Komplex w0, int L) {
+    std::vector<Komplex> a(P.begin(), P.end());
+    const int n = static_cast<int>(a.size()) - 1;
+    std::vector<Komplex> t(static_cast<std::size_t>(L), 0);
+    for (int l = 0; l < L && l <= n; ++l) {
+        for (int i = n - 1; i >= l; --i)
+            a[static_cast<std::size_t>(i)] += w0 * a[static_cast<std::size_t>(i + 1)];
+        t[static_cast<std::size_t>(l)] = a[static_cast<std::size_t>(l)];
+    }
+    return t;
+}
+
+Real binomial(int k, int m) { // C(k + m − 1, m − 1)
+    Real c = 1;
+    for (int i = 1; i < m; ++i) c = c * (k + i) / i;
+    return c;
+}
+
+// r_{j,m} for one pole: the Taylor series of φ(w) = G(w)·(1 − p_j·w)^M at w0 = 1/p_j, read in
+// powers of u = 1 − p_j·w = −p_j·(w − w0).
+std::vector<Komplex> koeffizienten_am_pol(const Polynom& P, const std::vector<Wurzel>& pole,
+                                          std::size_t j) {
+    const Komplex pj = pole[j].p;
+    const int M = pole[j].M;
+    const Komplex w0 = Komplex(1) / pj;
+    std::vector<Komplex> reihe = taylor_polynom(P, w0, M);
+
+    auto faktor_einrechnen = [&](Komplex pi, int Mi) {
+        // (1 − pi·(w0 + t))^-Mi = α^-Mi · Σ C(n + Mi − 1, n)·β^n·t^n
+        const Komplex alpha = Komplex(1) - pi * w0;
+        const Komplex beta = pi / alpha;
+        std::vector<Komplex> f(static_cast<std::size_t>(M));
+        Komplex potenz = std::pow(alpha, -Mi);
+        for (int n = 0; n < M; ++n) {
+            f[static_cast<std::size_t>(n)] = binomial(n, Mi) * potenz;
+            potenz *= beta;
+        }
+        std::vector<Komplex> neu(static_cast<std::size_t>(M), 0);
+        for (int a = 0; a < M; ++a)
+            for (int b = 0; a + b < M; ++b)
+                neu[static_cast<std::size_t>(a + b)] +=
+                    reihe[static_cast<std::size_t>(a)] * f[static_cast<std::size_t>(b)];
+        reihe = neu;
+    };
+    for (std::size_t i = 0; i < pole.size(); ++i) {
+        if (i != j) faktor_einrechnen(pole[i].p, pole[i].M);
+        if (pole[i].paar) faktor_einrechnen(std::conj(pole[i].p), pole[i].M);
+    }
+
+    std::vector<Komplex> r(static_cast<std::size_t>(M));
+    const Komplex schritt = Komplex(-1) / pj;
+    Komplex potenz = 1;
+    for (int l = 0; l < M; ++l) { // l = M − m
+        r[static_cast<std::size_t>(M - l - 1)] = reihe[static_cast<std::size_t>(l)] * potenz;
+        potenz *= schritt;
+    }
+    if (!pole[j].paar)
+        for (Komplex& x : r) x = Komplex(x.real(), 0);
+    return r;
+}
+
+// The quotient of P / Q by long division from the highest powers; empty when deg P < deg Q.
+std::vector<Real> polynomteil(Polynom P, const Polynom& Q) {
+    const int gp = grad(P), gq = grad(Q);
+    if (gp < gq) return {};
+    std::vector<Real> K(static_cast<std::size_t>(gp - gq + 1), 0);
+    for (int n = gp - gq; n >= 0; --n) {
+        const Real q = P[static_cast<std::size_t>(n + gq)] / Q[static_cast<std::size_t>(gq)];
+        K[static_cast<std::size_t>(n)] = q;
+        for (int i = 0; i <= gq; ++i)
+            P[static_cast<std::size_t>(n + i)] -= q * Q[static_cast<std::size_t>(i)];
+    }
+    return K;
+}
+
+} // namespace
+
+Partialbruch partialbruch_berechnen(const Zustand& z, bool sprung) {
+    Partialbruch pb;
+    std::vector<Wurzel> nullstellen, pole;
+    const bool zaehler_ganz = wurzeln_lesen(z.zo_re, z.zo_im, z.vo, z.Nz, nullstellen);
+    const bool nenner_ganz = wurzeln_lesen(z.zp_re, z.zp_im, z.vp, z.Nn, pole);
+    if (!zaehler_ganz || !nenner_ganz) {
+        pb.fehler = Partialbruchfehler::produktform_unvollstaendig;
+        return pb;
+    }
+    if (z.Qn == 0) {
+        pb.fehler = Partialbruchfehler::kein_nenner;
+        return pb;
+    }
+    if (z.Nz > z.Nn) {
+        pb.fehler = Partialbruchfehler::nicht_kausal;
+        return pb;
+    }
+
+    // G = Qz/Qn · w^(Nn − Nz) · Π (1 − z_i·w) / Π (1 − p_j·w)^M_j with w = z^-1: every root
+    // at the origin gives the factor 1, so poles at 0 only raise the power of w.
+    Polynom P(static_cast<std::size_t>(z.Nn - z.Nz) + 1, 0);
+    P.back() = z.Qz / z.Qn;
+    for (const Wurzel& n : nullstellen)
+        if (n.p != Komplex(0))
+            for (int m = 0; m < n.M; ++m) P = mal(P, linearfaktor(n.p, n.paar));
+    std::erase_if(pole, [](const Wurzel& p) { return p.p == Komplex(0); });
+    if (sprung) {
+        auto eins = std::find_if(pole.begin(), pole.end(), [](const Wurzel& p) {
+            return !p.paar && std::fabs(p.p.real() - 1) <= eins_toleranz;
+        });
+        if (eins != pole.end()) {
+            eins->p = 1;
+            ++eins->M;
+        } else {
+            pole.push_back({1, 1, false});
+        }
+    }
+
+    Polynom Q{1};
+    for (const Wurzel& p : pole)
+        for (int m = 0; m < p.M; ++m) Q = mal(Q, linearfaktor(p.p, p.paar));
+    pb.direkt = polynomteil(P, Q);
+    for (std::size_t j = 0; j < pole.size(); ++j)
+        pb.pole.push_back({pole[j].p, pole[j].M, pole[j].paar, koeffizienten_am_pol(P, pole, j)});
+    return pb;
+}
+
+Real formel_wert(const Partialbruch& pb, int k) {
+    Real summe = 0;
+    if (k >= 0 && static_cast<std::size_t>(k) < pb.direkt.size())
+        summe += pb.direkt[static_cast<std::size_t>(k)];
+    for (const Partialbruchpol& pol : pb.pole) {
+        for (int m = 1; m <= pol.M; ++m) {
+            const Komplex r = pol.r[static_cast<std::size_t>(m - 1)];
+            const Real c = binomial(k, m);
+            if (pol.paar) {
+                const Real rho = std::abs(pol.p);
+                const Real omega = std::arg(pol.p);
+                summe += 2 * std::abs(r) * c * std::pow(rho, k) * std::cos(k * omega + std::arg(r));
+            } else {
+                summe += r.real() * c * std::pow(pol.p.real(), k);
+            }
+        }
+    }
+    return summe;
+}
+
+Komplex partialbruch_auswerten(const Partialbruch& pb, Komplex w) {
+    Komplex summe = 0, potenz = 1;
+    for (Real K : pb.direkt) {
+        summe += K * potenz;
+        potenz *= w;
+    }
+    for (const Partialbruchpol& pol : pb.pole) {
+        for (int m = 1; m <= pol.M; ++m) {
+            const Komplex r = pol.r[static_cast<std::size_t>(m - 1)];
+            summe += r / std::pow(Komplex(1) - pol.p * w, m);
+            if (pol.paar) summe += std::conj(r) / std::pow(Komplex(1) - std::conj(pol.p) * w, m);
+        }
+    }
+    return summe;
+}
+
+Real groesster_summand(const Partialbruch& pb) {
+    Real groesster = 0;
+    for (Real K : pb.direkt) groesster = std::max(groesster, std::fabs(K));
+    for (const Partialbruchpol& pol : pb.pole) {
+        const Real rho = std::abs(pol.p);
+        for (int m = 1; m <= pol.M; ++m) {
+            const Real betrag =
+                std::abs(pol.r[static_cast<std::size_t>(m - 1)]) * (pol.paar ? 2 : 1);
+            for (int k = 0; k <= 120; ++k)
+                groesster = std::max(groesster, betrag * binomial(k, m) * std::pow(rho, k));
+        }
+    }
+    return groesster;
+}
+
+Stabilitaetsurteil stabilitaet_beurteilen(const Zustand& z) {
+    std::vector<Wurzel> pole;
+    wurzeln_lesen(z.zp_re, z.zp_im, z.vp, z.Nn, pole);
+    Stabilitaetsurteil u;
+    std::vector<Stabilitaetspol> grenz, instabil;
+    for (const Wurzel& p : pole) {
+        const Real rho = std::abs(p.p);
+        if (rho > 1 + kreis_toleranz || (rho >= 1 - kreis_toleranz && p.M > 1))
+            instabil.push_back({p.p, p.M});
+        else if (rho >= 1 - kreis_toleranz)
+            grenz.push_back({p.p, p.M});
+    }
+    if (!instabil.empty()) {
+        u.art = Stabilitaet::instabil;
+        u.pole = instabil;
+    } else if (!grenz.empty()) {
+        u.art = Stabilitaet::grenzstabil;
+        u.pole = grenz;
+    }
+    return u;
+}
+
+Loesungsweg loesungsweg_berechnen(const Zustand& z) {
+    Loesungsweg l;
+    l.g = partialbruch_berechnen(z, false);
+    l.h = partialbruch_berechnen(z, true);
+    l.urteil = stabilitaet_beurteilen(z);
+    auto fuellen = [](const Partialbruch& pb, std::array<Real, 121>& werte) {
+        if (!pb.erfolg()) return false;
+        Real groesster = 0;
+        for (int k = 0; k <= 120; ++k) {
+            werte[static_cast<std::size_t>(k)] = formel_wert(pb, k);
+            groesster = std::max(groesster, std::fabs(werte[static_cast<std::size_t>(k)]));
+        }
+        return groesster_summand(pb) > 1E+6L * groesster;
+    };
+    l.g_heikel = fuellen(l.g, l.g_formel);
+    l.h_heikel = fuellen(l.h, l.h_formel);
+    return l;
+}
+
+} // namespace taktomat

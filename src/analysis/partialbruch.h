@@ -1,0 +1,89 @@
+#pragma once
+// The worked solution from G(z) to g(k) and h(k): the partial fraction expansion in powers of
+// z^-1, built from the product form exactly as the program holds it (so the solution matches
+// the pole-zero plan the student sees), the closed forms it gives, and the stability verdict.
+//
+//   G(z) = Σ K_n·z^-n + Σ_j Σ_m r_{j,m} / (1 − p_j·z^-1)^m
+//   g(k) = Σ K_n·δ(k − n) + Σ_j Σ_m r_{j,m}·C(k+m−1, m−1)·p_j^k
+//
+// Poles at z = 0 end up in the polynomial part K. The step response uses
+// H(z) = G(z) / (1 − z^-1); a system pole at z = 1 merges with the step's pole.
+
+#include "model/zustand.h"
+
+#include <array>
+#include <complex>
+#include <vector>
+
+namespace taktomat {
+
+using Komplex = std::complex<Real>;
+
+enum class Partialbruchfehler {
+    keiner,
+    produktform_unvollstaendig, // the root search found fewer roots than the degree
+    nicht_kausal,               // more zeros than poles: G has positive powers of z
+    kein_nenner,                // Qn is 0
+};
+
+// One distinct pole p ≠ 0 with its multiplicity M and the coefficients r[m − 1], m = 1 .. M.
+// A conjugate pair is one entry: p has the positive imaginary part, the partner p̄ carries
+// the conjugate coefficients.
+struct Partialbruchpol {
+    Komplex p;
+    int M = 1;
+    bool paar = false;
+    std::vector<Komplex> r;
+};
+
+struct Partialbruch {
+    Partialbruchfehler fehler = Partialbruchfehler::keiner;
+    std::vector<Real> direkt; // K_0, K_1, ... (empty when there is no polynomial part)
+    std::vector<Partialbruchpol> pole;
+    bool erfolg() const { return fehler == Partialbruchfehler::keiner; }
+};
+
+// The expansion of G(z) (sprung = false) or of H(z) = G(z) / (1 − z^-1) (sprung = true).
+Partialbruch partialbruch_berechnen(const Zustand& z, bool sprung);
+
+// The closed form at k ≥ 0; a pair enters as 2·|r|·C·ρ^k·cos(k·Ω + φ).
+Real formel_wert(const Partialbruch& pb, int k);
+
+// The expansion evaluated at w = z^-1 (away from the poles): Σ K_n·w^n + Σ r/(1 − p·w)^m.
+Komplex partialbruch_auswerten(const Partialbruch& pb, Komplex w);
+
+// The largest single term |r|·C(k+m−1, m−1)·|p|^k (doubled for a pair) over k = 0 .. 120.
+Real groesster_summand(const Partialbruch& pb);
+
+enum class Stabilitaet { stabil, grenzstabil, instabil };
+
+// A pole of the system with |p| ≥ 1 that the verdict names (pairs once, positive imaginary
+// part), with its multiplicity.
+struct Stabilitaetspol {
+    Komplex p;
+    int M = 1;
+};
+
+struct Stabilitaetsurteil {
+    Stabilitaet art = Stabilitaet::stabil;
+    // grenzstabil: the simple poles on the unit circle; instabil: the poles outside it and
+    // the multiple ones on it.
+    std::vector<Stabilitaetspol> pole;
+};
+
+// Poles within 1E-10 of the unit circle count as on it.
+Stabilitaetsurteil stabilitaet_beurteilen(const Zustand& z);
+
+// Everything the view and the export show, computed once from the state.
+struct Loesungsweg {
+    Partialbruch g, h;
+    std::array<Real, 121> g_formel{}, h_formel{};
+    // The closed form adds terms that are far larger than the response and cancel: more than
+    // 1E+6 times max |g(k)| (or max |h(k)|) over k = 0 .. 120.
+    bool g_heikel = false, h_heikel = false;
+    Stabilitaetsurteil urteil;
+};
+
+Loesungsweg loesungsweg_berechnen(const Zustand& z);
+
+} // namespace taktomat

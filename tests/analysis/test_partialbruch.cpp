@@ -1,0 +1,260 @@
+#include "analysis/partialbruch.h"
+
+#include "analysis/umformung.h"
+#include "analysis/zeitverhalten.h"
+#include "pruefhilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+using namespace taktomat;
+using taktomat::pruefung::nahe;
+
+namespace {
+
+// The state as the program has it after a difference-equation entry: b, a -> c, d -> product
+// form, and the time responses from the recursion.
+Zustand system_aus(const Koeffizienten& b, const Koeffizienten& a) {
+    Zustand z;
+    datensatz_ruecksetzen(z);
+    z.b = b;
+    z.a = a;
+    koeffizienten_umkehren(z.b, z.a, z.c, z.d);
+    summe_nach_produkt(z);
+    zeitverhalten_berechnen(z);
+    return z;
+}
+
+Komplex bruch_auswerten(const Koeffizienten& b, const Koeffizienten& a, Komplex w) {
+    Komplex zaehler = 0, nenner = 0;
+    for (int i = 7; i >= 0; --i) {
+        zaehler = zaehler * w + b[i];
+        nenner = nenner * w + a[i];
+    }
+    return zaehler / nenner;
+}
+
+// (1 − 0.5 w)(1 − 0.5 w) ... multiplied out, for the multiple poles.
+Koeffizienten potenz(std::vector<Real> faktor, int n) {
+    std::vector<Real> p{1};
+    for (int i = 0; i < n; ++i) {
+        std::vector<Real> q(p.size() + faktor.size() - 1, 0);
+        for (std::size_t x = 0; x < p.size(); ++x)
+            for (std::size_t y = 0; y < faktor.size(); ++y) q[x + y] += p[x] * faktor[y];
+        p = q;
+    }
+    Koeffizienten k{};
+    for (std::size_t i = 0; i < p.size(); ++i) k[i] = p[i];
+    return k;
+}
+
+struct Fall {
+    const char* name;
+    Koeffizienten b, a;
+    Real rekonstruktion; // relative tolerance of the expansion against B(w)/A(w)
+};
+
+const Real cos60 = 0.5L;
+const std::vector<Fall> faelle = {
+    {"distinct real poles 0.5, -0.8", {1, 0.2L}, {1, 0.3L, -0.4L}, 1E-12L},
+    {"complex pair 0.5 +- j0.5, Nz = Nn", {1, 0, -0.25L}, {1, -1, 0.5L}, 1E-12L},
+    {"real pole and pair with zeros", {1, -0.3L, 0.2L}, {1, -1.9L, 1.4L, -0.45L}, 1E-12L},
+    {"double real pole", {1}, potenz({1, -0.5L}, 2), 1E-9L},
+    {"triple real pole", {1, 0.3L}, potenz({1, -0.6L}, 3), 1E-6L},
+    {"double complex pair", {1, 0.5L}, potenz({1, -1, 0.5L}, 2), 1E-6L},
+    {"triple complex pair", {1}, potenz({1, -0.8L, 0.4L}, 3), 1E-4L},
+    {"pole at z = 1", {1}, {1, -1}, 1E-12L},
+    {"FIR, all poles at 0", {1, 2, 3}, {1}, 1E-15L},
+    {"a0 = b0 = 0", {0, 1}, {0, 1, 0.5L}, 1E-12L},
+    {"direct term, Nz = Nn", {2, 1}, {1, -0.5L}, 1E-12L},
+    {"pair on the unit circle", {1}, {1, -2 * cos60, 1}, 1E-12L},
+    {"poles at 0 and elsewhere", {1, 0, 0, 0.5L}, {1, -0.5L}, 1E-12L},
+};
+
+class Entwicklung : public testing::TestWithParam<Fall> {};
+
+// The expansion must give back B(w)/A(w) at points away from the poles; the multiple poles
+// come out of the root search only to its accuracy, which bounds the tolerance there.
+TEST_P(Entwicklung, ReconstructsTheSystem) {
+    const Fall& f = GetParam();
+    const Zustand z = system_aus(f.b, f.a);
+    const Partialbruch pb = partialbruch_berechnen(z, false);
+    ASSERT_TRUE(pb.erfolg());
+    Koeffizienten a_sprung{};
+    for (int i = 0; i <= 7; ++i) a_sprung[i] = f.a[i] - (i > 0 ? f.a[i - 1] : 0);
+    const Partialbruch ph = partialbruch_berechnen(z, true);
+    ASSERT_TRUE(ph.erfolg());
+    for (Komplex w : {Komplex(0.3L, 0.2L), Komplex(-0.35L, 0), Komplex(0, -0.7L),
+                      Komplex(-1.3L, 0.9L), Komplex(0.05L, 0.01L)}) {
+        const Komplex soll = bruch_auswerten(f.b, f.a, w);
+        const Komplex ist = partialbruch_auswerten(pb, w);
+        EXPECT_LE(std::abs(ist - soll), f.rekonstruktion * std::abs(soll))
+            << f.name << " at w = " << static_cast<double>(w.real()) << "+j"
+            << static_cast<double>(w.imag());
+        // H(w) against B(w) / ((1 − w)·A(w)).
+        const Komplex soll_h = bruch_auswerten(f.b, a_sprung, w);
+        EXPECT_LE(std::abs(partialbruch_auswerten(ph, w) - soll_h),
+                  f.rekonstruktion * std::abs(soll_h))
+            << f.name << " (step)";
+    }
+}
+
+// The closed form against the recursion for k = 0 .. 120, g and h.
+TEST_P(Entwicklung, ClosedFormAgreesWithTheRecursion) {
+    const Fall& f = GetParam();
+    const Zustand z = system_aus(f.b, f.a);
+    const Loesungsweg l = loesungsweg_berechnen(z);
+    Real g_max = 0, h_max = 0;
+    for (int k = 0; k <= 120; ++k) {
+        g_max = std::max(g_max, std::fabs(z.g[k]));
+        h_max = std::max(h_max, std::fabs(z.h[k]));
+    }
+    for (int k = 0; k <= 120; ++k) {
+        EXPECT_TRUE(nahe(l.g_formel[k], z.g[k], 1E-10L * g_max)) << f.name << ", g(" << k << ")";
+        EXPECT_TRUE(nahe(l.h_formel[k], z.h[k], 1E-10L * h_max)) << f.name << ", h(" << k << ")";
+    }
+    EXPECT_FALSE(l.g_heikel) << f.name;
+}
+
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Entwicklung, testing::ValuesIn(faelle));
+
+// Coefficients derived by hand or with mpmath at 40 digits (poles of z^n·A(1/z) by
+// polyroots, r = B(1/p) / (a0 · Π over the other poles of (1 − q/p))).
+TEST(Partialbruch, CoefficientsOfKnownSystems) {
+    { // 1 / ((1 − 0.5w)(1 + 0.8w)): r = 5/13 at 0.5, 8/13 at −0.8 (by hand)
+        const Partialbruch pb = partialbruch_berechnen(system_aus({1}, {1, 0.3L, -0.4L}), false);
+        ASSERT_EQ(pb.pole.size(), 2u);
+        EXPECT_TRUE(pb.direkt.empty());
+        for (const Partialbruchpol& p : pb.pole) {
+            const Real soll = p.p.real() > 0 ? 5.0L / 13 : 8.0L / 13;
+            EXPECT_TRUE(nahe(p.r[0].real(), soll, 1E-17L));
+            EXPECT_EQ(p.r[0].imag(), 0);
+        }
+    }
+    { // (1 − 0.25w²)/(1 − w + 0.5w²): K0 = −0.5, r = 0.75 − j0.25 at 0.5 + j0.5 (mpmath);
+        // step: r = 1.5 at 1, −0.25 − j0.75 at 0.5 + j0.5, no polynomial part (mpmath)
+        const Zustand z = system_aus({1, 0, -0.25L}, {1, -1, 0.5L});
+        const Partialbruch pb = partialbruch_berechnen(z, false);
+        ASSERT_EQ(pb.direkt.size(), 1u);
+        EXPECT_TRUE(nahe(pb.direkt[0], -0.5L, 1E-17L));
+        ASSERT_EQ(pb.pole.size(), 1u);
+        EXPECT_TRUE(pb.pole[0].paar);
+        EXPECT_GT(pb.pole[0].p.imag(), 0);
+        EXPECT_TRUE(nahe(pb.pole[0].r[0].real(), 0.75L, 1E-17L));
+        EXPECT_TRUE(nahe(pb.pole[0].r[0].imag(), -0.25L, 1E-17L));
+        const Partialbruch ph = partialbruch_berechnen(z, true);
+        EXPECT_TRUE(ph.direkt.empty());
+        ASSERT_EQ(ph.pole.size(), 2u);
+        for (const Partialbruchpol& p : ph.pole) {
+            const Komplex soll = p.paar ? Komplex(-0.25L, -0.75L) : Komplex(1.5L, 0);
+            EXPECT_LE(std::abs(p.r[0] - soll), 1E-17L);
+        }
+    }
+    { // 1 / (1 − 0.5w)²: r1 = 0, r2 = 1 (by hand)
+        const Partialbruch pb = partialbruch_berechnen(system_aus({1}, {1, -1, 0.25L}), false);
+        ASSERT_EQ(pb.pole.size(), 1u);
+        ASSERT_EQ(pb.pole[0].M, 2);
+        EXPECT_TRUE(nahe(pb.pole[0].r[0].real(), 0, 1E-15L));
+        EXPECT_TRUE(nahe(pb.pole[0].r[1].real(), 1, 1E-15L));
+    }
+    { // A pole at z = 1 merges with the step's: H = 1/(1 − w)², so r1 = 0, r2 = 1 and
+        // h(k) = k + 1 (by hand).
+        const Partialbruch ph = partialbruch_berechnen(system_aus({1}, {1, -1}), true);
+        ASSERT_EQ(ph.pole.size(), 1u);
+        EXPECT_EQ(ph.pole[0].p, Komplex(1));
+        ASSERT_EQ(ph.pole[0].M, 2);
+        EXPECT_TRUE(nahe(formel_wert(ph, 120), 121, 1E-15L));
+    }
+    { // FIR 1 + 2w + 3w²: only the polynomial part; the step adds r = 6 at 1 and
+        // K = (−5, −3) (by hand: H = (1 + 2w + 3w²)/(1 − w) = −3w − 5 + 6/(1 − w)).
+        const Zustand z = system_aus({1, 2, 3}, {1});
+        const Partialbruch pb = partialbruch_berechnen(z, false);
+        EXPECT_TRUE(pb.pole.empty());
+        ASSERT_EQ(pb.direkt.size(), 3u);
+        EXPECT_TRUE(nahe(pb.direkt[2], 3, 1E-18L));
+        const Partialbruch ph = partialbruch_berechnen(z, true);
+        ASSERT_EQ(ph.direkt.size(), 2u);
+        EXPECT_TRUE(nahe(ph.direkt[0], -5, 1E-17L));
+        EXPECT_TRUE(nahe(ph.direkt[1], -3, 1E-17L));
+        ASSERT_EQ(ph.pole.size(), 1u);
+        EXPECT_TRUE(nahe(ph.pole[0].r[0].real(), 6, 1E-17L));
+    }
+}
+
+TEST(Partialbruch, IncompleteOrUnusableProductForm) {
+    Zustand z = system_aus({1}, {1, -1, 0.5L});
+    z.vp[1] = 0; // the search found no pole of the two
+    EXPECT_EQ(partialbruch_berechnen(z, false).fehler,
+              Partialbruchfehler::produktform_unvollstaendig);
+    const Loesungsweg l = loesungsweg_berechnen(z);
+    EXPECT_FALSE(l.g.erfolg());
+    EXPECT_FALSE(l.h.erfolg());
+
+    z = system_aus({1}, {1, -0.5L});
+    z.Qn = 0;
+    EXPECT_EQ(partialbruch_berechnen(z, false).fehler, Partialbruchfehler::kein_nenner);
+
+    // Two entries with the same pole count as one pole of multiplicity 2.
+    z = system_aus({1}, {1, -1, 0.25L});
+    ASSERT_EQ(z.vp[1], 2);
+    z.vp[1] = 1;
+    z.vp[2] = 1;
+    z.zp_re[2] = z.zp_re[1];
+    const Partialbruch pb = partialbruch_berechnen(z, false);
+    ASSERT_EQ(pb.pole.size(), 1u);
+    EXPECT_EQ(pb.pole[0].M, 2);
+}
+
+TEST(Partialbruch, NearlyEqualPolesAreDelicate) {
+    // Poles 0.5 and 0.5 + 1E-7 entered in the product form: residues of about ±5E+6 cancel to
+    // a response below 1.
+    Zustand z;
+    datensatz_ruecksetzen(z);
+    z.Nn = 2;
+    z.zp_re[1] = 0.5L;
+    z.zp_re[2] = 0.5000001L;
+    z.vp[1] = z.vp[2] = 1;
+    produkt_nach_summe(z);
+    koeffizienten_umkehren(z.c, z.d, z.b, z.a);
+    zeitverhalten_berechnen(z);
+    const Loesungsweg l = loesungsweg_berechnen(z);
+    ASSERT_TRUE(l.g.erfolg());
+    EXPECT_TRUE(l.g_heikel);
+    EXPECT_FALSE(loesungsweg_berechnen(system_aus({1}, {1, 0.3L, -0.4L})).g_heikel);
+}
+
+TEST(Partialbruch, StabilityVerdict) {
+    struct Urteilsfall {
+        const char* name;
+        Koeffizienten a;
+        Stabilitaet art;
+        std::size_t genannt;
+        Real betrag; // of the first pole named
+    };
+    const Urteilsfall urteile[] = {
+        {"stable", {1, 0.3L, -0.4L}, Stabilitaet::stabil, 0, 0},
+        {"FIR", {1}, Stabilitaet::stabil, 0, 0},
+        {"simple pair on the circle", {1, -1, 1}, Stabilitaet::grenzstabil, 1, 1},
+        {"simple pole at 1 and one inside", {1, -1.5L, 0.5L}, Stabilitaet::grenzstabil, 1, 1},
+        {"double pole at -1", {1, 2, 1}, Stabilitaet::instabil, 1, 1},
+        {"pole outside", {1, -1.5L}, Stabilitaet::instabil, 1, 1.5L},
+        {"outside beats on the circle", {1, -0.5L, -1.5L}, Stabilitaet::instabil, 1, 1.5L},
+    };
+    for (const Urteilsfall& f : urteile) {
+        const Stabilitaetsurteil u = stabilitaet_beurteilen(system_aus({1}, f.a));
+        EXPECT_EQ(u.art, f.art) << f.name;
+        ASSERT_EQ(u.pole.size(), f.genannt) << f.name;
+        if (f.genannt > 0) {
+            EXPECT_TRUE(nahe(std::abs(u.pole[0].p), f.betrag, 1E-12L)) << f.name;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# End to end: what a user meets beyond the numbers, with the real program on its own Xvfb
+# screen, driven with xdotool.
+# - The mouse wheel over the data-set and view lists, and over the setting lists without
+#   focus, changes nothing: no mask opens, the picture stays.
+# - A keystroke right after a message box is not lost: b0 := 1, "Koeffizienten und Kenntext
+#   rücksetzen" answered by Escape, then at once Tab, 7, Tab, "Eingabe beenden"; the saved
+#   data set has b0 = 7 (the 7 was checked, not appended to the 1).
+# Usage: e2e_bedienung.sh <path of taktomat>. Exit 77 (skipped) when Xvfb is not installed.
+set -u
+
+programm=$1
+source "$(dirname "$0")/xvfb_sitzung.sh" compare
+
+abbrechen() { # <description>
+    echo "FEHLER: $1" >&2
+    cat "$arbeit/programm.log" >&2
+    exit 1
+}
+
+ordner="$arbeit/ordner"
+mkdir "$ordner"
+(cd "$ordner" && exec "$programm") >"$arbeit/programm.log" 2>&1 &
+programm_pid=$!
+
+fenster=
+for _ in $(seq 100); do
+    fenster=$(xdotool search --name "PROGRAMM    TAKTOMAT" 2>/dev/null | head -n1)
+    [ -n "$fenster" ] && break
+    kill -0 "$programm_pid" 2>/dev/null || break
+    sleep 0.1
+done
+[ -n "$fenster" ] || abbrechen "kein Fenster"
+sleep 0.5
+xdotool windowfocus --sync "$fenster"
+
+box_warten() { # <caption>; prints the box's window id
+    local box=
+    for _ in $(seq 100); do
+        box=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || abbrechen "keine Box \"$1\""
+    sleep 0.3
+    echo "$box"
+}
+box_weg() { # <window id>
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^(Bestätigen|Informationen|Fehler|Warnung)\$" 2>/dev/null |
+            grep -qx "$1" || return 0
+        sleep 0.1
+    done
+    abbrechen "die Box $1 bleibt"
+}
+
+# The drawing area as it is now, to compare with later.
+flaeche() { # <file>
+    import -window root "$arbeit/voll.png"
+    convert "$arbeit/voll.png" -crop 1024x676+0+0 +repage "$1"
+}
+
+# --- The wheel: five notches down and up over each list; nothing may change.
+sleep 0.5
+flaeche "$arbeit/vorher.png"
+for stelle in "400 696" "600 696" "75 696" "213 696"; do
+    set -- $stelle
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+    for _ in 1 2 3 4 5; do xdotool click 5; sleep 0.1; done
+    for _ in 1 2; do xdotool click 4; sleep 0.1; done
+    sleep 0.5
+    flaeche "$arbeit/nachher.png"
+    abweichung=$(compare -metric AE "$arbeit/vorher.png" "$arbeit/nachher.png" null: 2>&1)
+    pruefen "Mausrad über $1,$2 ändert das Bild" 0 "$abweichung"
+done
+pruefen "keine Box nach dem Mausrad" "" "$(xdotool search --onlyvisible --name '^(Bestätigen|Informationen|Fehler)$' 2>/dev/null)"
+
+# --- No keystroke lost after a box.
+xdotool mousemove 400 696 click 1
+sleep 0.5
+xdotool key Home Return
+sleep 0.5
+xdotool mousemove 383 211 click 1 # b0
+sleep 0.2
+xdotool type --delay 20 "1"
+xdotool key Tab
+sleep 0.2
+xdotool mousemove 382 556 click 1 # "Koeffizienten und Kenntext  rücksetzen"
+box=$(box_warten "Bestätigen")
+xdotool windowfocus --sync "$box" key Escape
+# No help here: the next keys go wherever the program's focus is after the box.
+xdotool key Tab
+xdotool type --delay 20 "7"
+xdotool key Tab
+sleep 0.3
+xdotool mousemove 653 556 click 1 # "Eingabe beenden"
+sleep 1
+pruefen "keine Box nach Eingabe beenden" "" "$(xdotool search --onlyvisible --name '^(Fehler|Warnung)$' 2>/dev/null)"
+# Save (item 5) and read b0 from the file.
+xdotool windowfocus --sync "$fenster"
+xdotool mousemove 400 696 click 1
+sleep 0.5
+xdotool key Home
+for _ in 1 2 3 4 5; do xdotool key Down; done
+xdotool key Return
+for _ in 1 2; do
+    box=$(box_warten "Bestätigen")
+    xdotool windowfocus --sync "$box" key Return
+    box_weg "$box"
+done
+for _ in $(seq 50); do [ -e "$ordner/TAKTOMAT01.DAT" ] && break; sleep 0.1; done
+pruefen "b0 im gespeicherten Datensatz" " 7.00000000000000E+0000" \
+    "$(sed -n 2p "$ordner/TAKTOMAT01.DAT" 2>/dev/null | tr -d '\r')"
+
+if [ "$fehler" -ne 0 ]; then
+    bild
+    cp "$arbeit/shot.png" /tmp/e2e_bedienung_fehler.png 2>/dev/null
+    cat "$arbeit/programm.log" >&2
+fi
+exit "$fehler"

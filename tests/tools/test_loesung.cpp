@@ -1,0 +1,144 @@
+#include "export_befehle.h"
+
+#include "model/zahltext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+using namespace taktomat;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Ergebnis {
+    int code;
+    std::string aus, fehler;
+};
+
+Ergebnis rufen(std::vector<std::string> argumente) {
+    std::ostringstream aus, fehler;
+    const int code = export_ausfuehren(argumente, aus, fehler);
+    return {code, aus.str(), fehler.str()};
+}
+
+std::vector<std::vector<std::string>> csv(const std::string& text) {
+    std::vector<std::vector<std::string>> zeilen;
+    std::istringstream s(text);
+    for (std::string zeile; std::getline(s, zeile);) {
+        std::vector<std::string> felder;
+        std::istringstream f(zeile);
+        for (std::string feld; std::getline(f, feld, ',');) felder.push_back(feld);
+        zeilen.push_back(felder);
+    }
+    return zeilen;
+}
+
+Real zahl(const std::string& s) {
+    return std::strtold(s.c_str(), nullptr);
+}
+
+class Loesung : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ordner_ = fs::temp_directory_path() / ("taktomat-loesung-" + std::to_string(::getpid()));
+        fs::create_directories(ordner_);
+    }
+    void TearDown() override { fs::remove_all(ordner_); }
+
+    std::string datei(const Koeffizienten& b, const Koeffizienten& a) {
+        const fs::path pfad = ordner_ / "TAKTOMAT07.DAT";
+        std::ofstream f(pfad, std::ios::binary);
+        f << "TEST\r\n";
+        for (int i = 0; i <= 6; ++i) f << text_datei(b[i]) << "\r\n";
+        for (int i = 0; i <= 6; ++i) f << text_datei(a[i]) << "\r\n";
+        f << "LIN\r\n60\r\n 2.00000000000000E+0000\r\n";
+        return pfad.string();
+    }
+    fs::path ordner_;
+};
+
+TEST_F(Loesung, WrongCallsAndMissingFile) {
+    EXPECT_EQ(rufen({"partialbruch"}).code, 2);
+    EXPECT_EQ(rufen({"partialbruch", "x.dat", "--werte"}).code, 2);
+    EXPECT_EQ(rufen({"loesung", "x.dat", "--format", "pdf"}).code, 2);
+    EXPECT_EQ(rufen({"loesung", "x.dat", "--format"}).code, 2);
+    const Ergebnis fehlt = rufen({"loesung", (ordner_ / "TAKTOMAT98.DAT").string()});
+    EXPECT_EQ(fehlt.code, 1);
+    EXPECT_EQ(fehlt.aus, "");
+    EXPECT_NE(fehlt.fehler.find("TAKTOMAT98.DAT"), std::string::npos);
+}
+
+// (1 − 0.25w²)/(1 − w + 0.5w²): K0 = −0.5, r = 0.75 ∓ j0.25 at 0.5 ± j0.5; the step: r = 1.5 at
+// 1, −0.25 ∓ j0.75 at the pair (mpmath, 40 digits).
+TEST_F(Loesung, PartialFractionsCsv) {
+    const std::string pfad = datei({1, 0, -0.25L}, {1, -1, 0.5L});
+    const Ergebnis g = rufen({"partialbruch", pfad});
+    ASSERT_EQ(g.code, 0) << g.fehler;
+    const auto z = csv(g.aus);
+    ASSERT_EQ(z.size(), 4u) << g.aus;
+    EXPECT_EQ(z[0][0], "direkt");
+    EXPECT_EQ(z[0][1], "0");
+    EXPECT_LE(std::fabs(zahl(z[0][2]) + 0.5L), 1E-17L);
+    struct Pol {
+        Real re, im;
+        Real r_re, r_im;
+    };
+    const Pol soll[] = {{0.5L, 0.5L, 0.75L, -0.25L}, {0.5L, -0.5L, 0.75L, 0.25L}};
+    for (int i = 0; i < 2; ++i) {
+        const auto& f = z[static_cast<std::size_t>(1 + i)];
+        ASSERT_EQ(f.size(), 6u);
+        EXPECT_EQ(f[0], "pol");
+        EXPECT_LE(std::fabs(zahl(f[1]) - soll[i].re), 1E-17L);
+        EXPECT_LE(std::fabs(zahl(f[2]) - soll[i].im), 1E-17L);
+        EXPECT_EQ(f[3], "1");
+        EXPECT_LE(std::fabs(zahl(f[4]) - soll[i].r_re), 1E-17L);
+        EXPECT_LE(std::fabs(zahl(f[5]) - soll[i].r_im), 1E-17L);
+        EXPECT_EQ(f[4].size(), std::string("7.50000000000000000000e-01").size()) << f[4];
+    }
+    EXPECT_EQ(g.aus.substr(g.aus.size() - 9), "erfolg,1\n");
+
+    const auto h = csv(rufen({"partialbruch", pfad, "--sprung"}).aus);
+    ASSERT_EQ(h.size(), 4u);
+    EXPECT_EQ(h[0][0], "pol");
+    EXPECT_LE(std::fabs(zahl(h[0][4]) + 0.25L), 1E-17L);
+    EXPECT_LE(std::fabs(zahl(h[0][5]) + 0.75L), 1E-17L);
+    EXPECT_LE(std::fabs(zahl(h[2][1]) - 1), 1E-17L);
+    EXPECT_LE(std::fabs(zahl(h[2][4]) - 1.5L), 1E-17L);
+}
+
+// The closed form's values against the recursion the `zeit` export writes.
+TEST_F(Loesung, ValuesFromTheClosedFormMatchTheRecursion) {
+    const std::string pfad = datei({0.1L, 0.1L}, {1, -1.6L, 0.9L});
+    const auto formel = csv(rufen({"loesung", pfad, "--werte"}).aus);
+    const auto rekursion = csv(rufen({"zeit", pfad}).aus);
+    ASSERT_EQ(formel.size(), 122u);
+    ASSERT_EQ(rekursion.size(), 122u);
+    EXPECT_EQ(formel[0], (std::vector<std::string>{"k", "g", "h"}));
+    for (std::size_t k = 1; k < formel.size(); ++k) {
+        EXPECT_EQ(formel[k][0], rekursion[k][0]);
+        for (std::size_t s : {1u, 2u})
+            EXPECT_LE(std::fabs(zahl(formel[k][s]) - zahl(rekursion[k][s])), 1E-12L)
+                << "k = " << formel[k][0];
+    }
+}
+
+TEST_F(Loesung, WorkedSolutionInThreeFormats) {
+    const std::string pfad = datei({0.1L, 0.1L}, {1, -1.6L, 0.9L});
+    const Ergebnis text = rufen({"loesung", pfad});
+    ASSERT_EQ(text.code, 0);
+    EXPECT_NE(text.aus.find("Lösungsweg: Impulsantwort g(k)"), std::string::npos);
+    EXPECT_NE(text.aus.find("Lösungsweg: Sprungantwort h(k)"), std::string::npos);
+    EXPECT_EQ(rufen({"loesung", pfad, "--format", "text"}).aus, text.aus);
+    const std::string md = rufen({"loesung", pfad, "--format", "markdown"}).aus;
+    EXPECT_EQ(md.rfind("## Lösungsweg: Impulsantwort g(k)", 0), 0u);
+    const std::string tex = rufen({"loesung", pfad, "--format", "latex"}).aus;
+    EXPECT_NE(tex.find("\\subsection*{Lösungsweg: Sprungantwort h(k)}"), std::string::npos);
+    EXPECT_NE(tex.find("\\begin{tabular}{rrr}"), std::string::npos);
+}
+
+} // namespace

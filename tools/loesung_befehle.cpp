@@ -1,0 +1,142 @@
+#include "loesung_befehle.h"
+
+#include "analysis/loesungstext.h"
+#include "analysis/partialbruch.h"
+#include "analysis/umformung.h"
+#include "analysis/zeitverhalten.h"
+#include "storage/datensatzdatei.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+namespace taktomat {
+
+namespace {
+
+// 21 significant digits, as the other CSV exports write them.
+std::string csv_zahl(Real x) {
+    if (std::isnan(x)) return "nan";
+    if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.20Le", x);
+    return puffer;
+}
+
+struct Aufruf {
+    std::string befehl, datei, format = "text";
+    bool sprung = false, werte = false;
+};
+
+std::optional<Aufruf> lesen(const std::vector<std::string>& a) {
+    if (a.size() < 2) return std::nullopt;
+    Aufruf auf{a[0], a[1]};
+    if (a[0] == "partialbruch") {
+        if (a.size() == 2) return auf;
+        if (a.size() == 3 && a[2] == "--sprung") {
+            auf.sprung = true;
+            return auf;
+        }
+    } else if (a[0] == "loesung") {
+        if (a.size() == 2) return auf;
+        if (a.size() == 3 && a[2] == "--werte") {
+            auf.werte = true;
+            return auf;
+        }
+        if (a.size() == 4 && a[2] == "--format" &&
+            (a[3] == "text" || a[3] == "markdown" || a[3] == "latex")) {
+            auf.format = a[3];
+            return auf;
+        }
+    }
+    return std::nullopt;
+}
+
+// The box text of a failed root search as one line, as the other commands report it.
+std::string eine_zeile(const std::string& text) {
+    std::string zeile, teil;
+    auto anhaengen = [&]() {
+        const auto anfang = teil.find_first_not_of(' ');
+        const auto ende = teil.find_last_not_of(' ');
+        if (anfang != std::string::npos)
+            zeile += (zeile.empty() ? "" : ": ") + teil.substr(anfang, ende - anfang + 1);
+        teil.clear();
+    };
+    for (char ch : text) {
+        if (ch == '\n' || ch == '\r')
+            anhaengen();
+        else
+            teil.push_back(ch);
+    }
+    anhaengen();
+    return zeile;
+}
+
+void pol_zeilen(std::ostream& aus, Komplex p, const std::vector<Komplex>& r, bool konjugiert) {
+    for (std::size_t m = 1; m <= r.size(); ++m) {
+        const Komplex pp = konjugiert ? std::conj(p) : p;
+        const Komplex rr = konjugiert ? std::conj(r[m - 1]) : r[m - 1];
+        aus << "pol," << csv_zahl(pp.real()) << ',' << csv_zahl(pp.imag()) << ',' << m << ','
+            << csv_zahl(rr.real()) << ',' << csv_zahl(rr.imag()) << '\n';
+    }
+}
+
+void partialbruch_schreiben(std::ostream& aus, const Partialbruch& pb) {
+    for (std::size_t n = 0; n < pb.direkt.size(); ++n)
+        aus << "direkt," << n << ',' << csv_zahl(pb.direkt[n]) << '\n';
+    for (const Partialbruchpol& pol : pb.pole) {
+        pol_zeilen(aus, pol.p, pol.r, false);
+        if (pol.paar) pol_zeilen(aus, pol.p, pol.r, true);
+    }
+    aus << "erfolg," << (pb.erfolg() ? 1 : 0) << '\n';
+}
+
+} // namespace
+
+std::optional<int> loesung_befehl(const std::vector<std::string>& argumente, std::ostream& aus,
+                                  std::ostream& fehler) {
+    const std::optional<Aufruf> a = lesen(argumente);
+    if (!a) return std::nullopt;
+
+    // The program's load: reset, file, G(z), product form, time responses.
+    Zustand z;
+    datensatz_ruecksetzen(z);
+    z.kenntext = kenntext_vorgabe;
+    try {
+        datensatz_datei_lesen(a->datei, z);
+    } catch (const Datensatzfehler& f) {
+        fehler << "taktomat-export: " << f.what() << '\n';
+        return 1;
+    }
+    koeffizienten_umkehren(z.b, z.a, z.c, z.d);
+    const Umformungsfehler suche = summe_nach_produkt(z);
+    for (Nullstellenfehler f : {suche.zaehler, suche.nenner})
+        if (f != Nullstellenfehler::keiner)
+            fehler << "taktomat-export: " << eine_zeile(nullstellen_fehlertext(f)) << '\n';
+    zeitverhalten_berechnen(z);
+    const Loesungsweg l = loesungsweg_berechnen(z);
+
+    if (a->befehl == "partialbruch") {
+        partialbruch_schreiben(aus, a->sprung ? l.h : l.g);
+    } else if (a->werte) {
+        aus << "k,g,h\n";
+        const Real nan = std::nan("");
+        for (std::size_t k = 0; k <= 120; ++k)
+            aus << k << ',' << csv_zahl(l.g.erfolg() ? l.g_formel[k] : nan) << ','
+                << csv_zahl(l.h.erfolg() ? l.h_formel[k] : nan) << '\n';
+    } else {
+        for (bool sprung : {false, true}) {
+            const Loesungstext t = loesungstext_bauen(z, l, sprung);
+            if (sprung) aus << '\n';
+            if (a->format == "markdown")
+                aus << als_markdown(t);
+            else if (a->format == "latex")
+                aus << als_latex(t);
+            else
+                aus << als_text(t);
+        }
+    }
+    return 0;
+}
+
+} // namespace taktomat
