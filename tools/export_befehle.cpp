@@ -3,9 +3,8 @@
 
 #include "stapel.h"
 
-#include "analysis/frequenzgang.h"
+#include "analysis/ergebnisse.h"
 #include "analysis/umformung.h"
-#include "analysis/zeitverhalten.h"
 #include "graphics/koeffizienten.h"
 #include "graphics/loesungsweg.h"
 #include "graphics/uebersicht.h"
@@ -146,6 +145,7 @@ int nummer_aus_dateiname(const std::string& pfad) {
 // The views as the program shows them after the view switch: the tables and the 3D image
 // show the results of the overview drawn before them.
 void ansicht_zeichnen(Leinwand& l, Zustand& z, const std::string& ansicht) {
+    ergebnisse_berechnen(z);
     uebersicht_rendern(l, z);
     if (ansicht == "loesung") {
         zeichenflaeche_loeschen(l, z);
@@ -252,10 +252,7 @@ Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei,
         return e;
     }
 
-    z.zo_betr = z.zo_wink = z.zp_betr = z.zp_wink = Wurzeln{};
-    kartesisch_nach_polar(z);
-    zeitverhalten_berechnen(z);
-    frequenzgang_berechnen(z);
+    ergebnisse_berechnen(z);
 
     std::ostringstream aus;
     if (art.befehl == "zeit") {

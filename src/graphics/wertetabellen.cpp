@@ -45,8 +45,9 @@ std::string frequenztabelle_zeile(const Zustand& z, int r) {
     const Real df = z.fmax_fs / n_freq;
     const int p = 8 * r;
     return text_fest(p * df, 6, 3) + " _____" + text_tabelle(z.fg_betrag[p]) + " _____" +
-           text_tabelle(z.fg_db[p]) + " _____" + text_tabelle(z.fg_phi[p]) + " _____" +
-           text_tabelle(z.fg_re[p]) + " _____" + text_tabelle(z.fg_im[p]);
+           text_tabelle((z.fg_linear ? z.fg_db : z.fg_db_begrenzt)[p]) + " _____" +
+           text_tabelle(z.fg_phi[p]) + " _____" + text_tabelle(z.fg_re[p]) + " _____" +
+           text_tabelle(z.fg_im[p]);
 }
 
 void zeittabelle_zeichnen(Leinwand& l, const Zustand& z) {
