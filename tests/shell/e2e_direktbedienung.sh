@@ -8,7 +8,7 @@ set -u
 
 programm=$1
 vorlage=$2
-source "$(dirname "$0")/xvfb_sitzung.sh"
+source "$(dirname "$0")/xvfb_sitzung.sh" cp
 
 abbrechen() { # <description>
     echo "FEHLER: $1" >&2
