@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <filesystem>
 
 namespace taktomat {
 namespace {
@@ -238,6 +239,31 @@ TEST(Direktbedienung, FrequencyCursorFollowsThePointerAndStaysOutOfTheCanvas) {
     EXPECT_NEAR(static_cast<double>(frequenz_fs(g.z(), *g.db().frequenzcursor())), 0.5, 1e-12);
     QTest::mouseRelease(&g.fl(), Qt::LeftButton, {}, QPoint(187, 169));
     EXPECT_TRUE(g.db().frequenzcursor());
+}
+
+TEST(Direktbedienung, BitmapExportShowsTheCursorAsTheScreenDoes) {
+    namespace fs = std::filesystem;
+    const fs::path alt = fs::current_path();
+    const fs::path ordner = fs::temp_directory_path() / "taktomat_direkt_bmp";
+    fs::remove_all(ordner);
+    fs::create_directories(ordner);
+    fs::current_path(ordner);
+    {
+        Fenster g;
+        const int x = frequenz_x(Diagramm::phase, 150);
+        QTest::mouseMove(&g.fl(), QPoint(x, 600));
+        ASSERT_TRUE(g.db().frequenzcursor());
+        g.meldungen.antworten({Antwort::ja});
+        g.f().BdruckClick();
+        const QImage bild(QString::fromLatin1("TAKTOMAT01.BMP"));
+        ASSERT_FALSE(bild.isNull());
+        const QPoint stelle = bild.size() == QSize(1024, 768) ? g.fl().mapToGlobal(QPoint(x, 650))
+                                                              : QPoint(x, 650) + g.fl().pos();
+        EXPECT_EQ(bild.pixel(stelle.x(), stelle.y() - 10), orange);
+        EXPECT_NE(g.bild().pixel(x, 640), orange);
+    }
+    fs::current_path(alt);
+    fs::remove_all(ordner);
 }
 
 } // namespace
