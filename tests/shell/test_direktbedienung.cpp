@@ -95,6 +95,19 @@ TEST(Direktbedienung, DraggingAPoleGivesTheSystemTheCartesianMaskMakes) {
     EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
     EXPECT_TRUE(g.meldungen.gezeigt.empty());
 
+    // The cartesian mask opened on the dragged system and completed unchanged keeps it.
+    g.f().maske_oeffnen(3);
+    QApplication::processEvents();
+    QPushButton* ende = g.f().findChild<QPushButton*>("Bgzprodende");
+    ASSERT_NE(ende, nullptr);
+    QTest::mouseClick(ende, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(g.z().zp_re, erwartet.zp_re);
+    EXPECT_EQ(g.z().zp_im, erwartet.zp_im);
+    EXPECT_EQ(g.z().c, erwartet.c);
+    EXPECT_EQ(g.z().d, erwartet.d);
+    EXPECT_TRUE(g.meldungen.gezeigt.empty());
+
     // Beyond the plan's edge the mark stops at it.
     g.ziehen(QPoint(324, 88), QPoint(600, 20));
     EXPECT_EQ(g.z().zp_re[1], 1.2L);
