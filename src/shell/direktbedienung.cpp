@@ -189,7 +189,8 @@ void Direktbedienung::bewegen(QPoint pos) {
     const Zustand& z = f_.zustand();
     if (kreis_zug_) {
         const Ebenenpunkt q = plan_punkt(pos.x(), pos.y());
-        if (q.re != 0 || q.im != 0) cursor_setzen(frequenzpunkt_am_kreis(z, q, *cursor_));
+        if (q.re != 0 || q.im != 0)
+            cursor_setzen(frequenzpunkt_am_kreis(z, q, cursor_.value_or(0)));
         return;
     }
     zeiger_anpassen(pos);
