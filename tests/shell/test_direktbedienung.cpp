@@ -10,6 +10,7 @@
 #include "shell/zeichenflaeche.h"
 
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <cmath>
@@ -277,6 +278,24 @@ TEST(Direktbedienung, BitmapExportShowsTheCursorAsTheScreenDoes) {
     }
     fs::current_path(alt);
     fs::remove_all(ordner);
+}
+
+TEST(Direktbedienung, MotionThatPilesUpDuringARedrawMakesOneStep) {
+    Fenster g;
+    const Zustand start = g.z();
+    QTest::mousePress(&g.fl(), Qt::LeftButton, {}, g.pol_oben());
+    for (QPoint p : {QPoint(340, 100), QPoint(330, 95), QPoint(324, 88)}) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), g.fl().mapToGlobal(QPointF(p)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&g.fl(), &e);
+    }
+    // Nothing is computed per event: the step runs once the queue is empty, at the newest
+    // position.
+    EXPECT_EQ(g.z().zp_re, start.zp_re);
+    QApplication::processEvents();
+    EXPECT_EQ(g.z().zp_re[1], 0.37L);
+    EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
+    QTest::mouseRelease(&g.fl(), Qt::LeftButton, {}, QPoint(324, 88));
 }
 
 } // namespace
