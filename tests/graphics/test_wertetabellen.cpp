@@ -21,7 +21,7 @@ Zustand identitaet(Real fmax_fs = 2) {
     return z;
 }
 
-TEST(Wertetabellen, RowTextsOfTheIdentity) {
+TEST(Wertetabellen, ZeilentexteDerIdentitaet) {
     Zustand z = identitaet();
     EXPECT_EQ(zeittabelle_zeile(z, 0), " 0 ________ 1.000000E+000 _____ 1.000000E+000     |     50 "
                                        "________ 0.000000E+000 _____ 1.000000E+000");
@@ -47,7 +47,7 @@ TEST(Wertetabellen, RowTextsOfTheIdentity) {
     EXPECT_EQ(tabellen_kopfzeile(z), "DATENSATZ NR. 07     KENNTEXT : ÄNDERUNG");
 }
 
-TEST(Wertetabellen, RowsComeInGroupsOfFive) {
+TEST(Wertetabellen, ZeilenInFuenfergruppen) {
     EXPECT_EQ(tabellenzeile_y(65, 0), 70);
     EXPECT_EQ(tabellenzeile_y(65, 4), 114);
     EXPECT_EQ(tabellenzeile_y(65, 5), 130);
@@ -55,7 +55,7 @@ TEST(Wertetabellen, RowsComeInGroupsOfFive) {
     EXPECT_EQ(tabellenzeile_y(55, 50), 660);
 }
 
-TEST(Wertetabellen, DrawnAtTheirPlacesInBothSchemes) {
+TEST(Wertetabellen, AnIhrenPlaetzenInBeidenFarbschemen) {
     for (bool hell : {true, false}) {
         Zustand z = identitaet();
         z.hintergrund_hell = hell;

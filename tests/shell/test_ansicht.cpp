@@ -27,7 +27,7 @@ QImage ansicht_von(const Zustand& z, int ansicht) {
     return l.bild();
 }
 
-TEST(Ansicht, EachViewAndBackToTheOverview) {
+TEST(Ansicht, JedeAnsichtUndZurueckZurUebersicht) {
     GestartetesFenster g;
     beispiel_laden(g);
     waehlen(g.st().CBnzeit, 3);
@@ -56,7 +56,7 @@ TEST(Ansicht, EachViewAndBackToTheOverview) {
     EXPECT_EQ(g.bild(), uebersicht);
 }
 
-TEST(Ansicht, HiddenLinesSwitchAndBackOnAllAfterARedraw) {
+TEST(Ansicht, VerdeckteLinienUmschaltenUndNachNeuzeichnenWiederAlle) {
     GestartetesFenster g;
     beispiel_laden(g);
     waehlen(g.st().CBwahl, 3);
@@ -93,7 +93,7 @@ QImage loesung_von(const Zustand& z, bool sprung) {
     return l.bild();
 }
 
-TEST(Ansicht, WorkedSolutionForGAndH) {
+TEST(Ansicht, LoesungswegFuerGUndH) {
     GestartetesFenster g;
     beispiel_laden(g);
     const Zustand vorher = g.z();

@@ -22,7 +22,7 @@ QImage uebersicht_von(const Zustand& z) {
     return l.bild();
 }
 
-TEST(Anzeige, TimeAndFrequencyAxisChoicesRedrawTheOverview) {
+TEST(Anzeige, ZeitUndFrequenzachsenwahlZeichnetDieUebersichtNeu) {
     struct Fall {
         int nzeit_index, fmax_index;
         int n_zeit;
@@ -41,7 +41,7 @@ TEST(Anzeige, TimeAndFrequencyAxisChoicesRedrawTheOverview) {
     EXPECT_NE(g.bild().pixel(457, 500), qrgb_aus_farbe(farbe_kurve));
 }
 
-TEST(Anzeige, MagnitudeScaleRedrawsOnlyTheMagnitudeChart) {
+TEST(Anzeige, BetragsskalaZeichnetNurDasBetragsdiagrammNeu) {
     GestartetesFenster g;
     waehlen(g.st().CBnzeit, 4);
     const QImage vorher = g.bild();
@@ -71,7 +71,7 @@ TEST(Anzeige, MagnitudeScaleRedrawsOnlyTheMagnitudeChart) {
     EXPECT_EQ(g.bild(), vorher);
 }
 
-TEST(Anzeige, InvertingTwiceRestoresEveryColour) {
+TEST(Anzeige, ZweimalInvertiertGibtJedeFarbeZurueck) {
     GestartetesFenster g;
     auto farben = [&g] {
         return std::vector<QColor>{
@@ -113,7 +113,7 @@ TEST(Anzeige, InvertingTwiceRestoresEveryColour) {
 
 // A fault no check catches ends the handler in an error box with its text; the window then
 // takes the next event as usual.
-TEST(Anzeige, UncheckedFaultEndsTheHandlerInAnErrorBox) {
+TEST(Anzeige, UngepruefteAusnahmeEndetDenBefehlInEinerFehlerbox) {
     GestartetesFenster g;
     g.f().polarmaske_anmelden([] { throw std::runtime_error("Datei nicht lesbar"); });
     waehlen(g.st().CBnzeit, 5);
@@ -135,7 +135,7 @@ TEST(Anzeige, UncheckedFaultEndsTheHandlerInAnErrorBox) {
     EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
 }
 
-TEST(Anzeige, PolarMaskIsRefilledAfterThePolarFormBeforeTheCharts) {
+TEST(Anzeige, PolarmaskeWirdNachDerPolarformVorDenDiagrammenGefuellt) {
     GestartetesFenster g;
     int aufrufe = 0;
     g.f().polarmaske_anmelden([&] {
