@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/pakete.sh
 pakete_installieren
-bauen build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+bauen build -DCMAKE_BUILD_TYPE=Release >/dev/null
 exec ./build/src/shell/taktomat

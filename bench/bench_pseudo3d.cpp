@@ -1,10 +1,16 @@
 // The pseudo-3D image of |G(z)| for a system of six poles and six zeros: the whole image
 // (surface sampling and drawing) with all mesh lines and with only the visible ones, and
-// its two expensive parts on their own.
+// its two expensive parts on their own. The image and the sampling are measured twice: in
+// a clean process, and right after a QImage has been saved as PNG, which leaves the CPU in
+// the state the window is in all the time (Qt's own code has used the wide vector
+// registers); the two must not differ much.
 
 #include "pseudo3d/bild3d.h"
 #include "pseudo3d/flaeche.h"
 #include "pseudo3d/verdeckung.h"
+
+#include <QBuffer>
+#include <QImage>
 
 #include <benchmark/benchmark.h>
 
@@ -43,26 +49,59 @@ Zustand sechs_pole_sechs_nullstellen() {
     return z;
 }
 
-void BM_Bild3d(benchmark::State& state) {
+// Saves the canvas image as PNG into memory, as the bitmap export and the batch tool do.
+void png_speichern(const Leinwand& l) {
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    l.bild().save(&puffer, "PNG");
+    benchmark::DoNotOptimize(puffer.data().constData());
+}
+
+// Runs `schritt` once per iteration; with nach_png, a PNG save (not timed) before each.
+template <class Schritt>
+void messen(benchmark::State& state, const Leinwand& l, bool nach_png, Schritt schritt) {
+    for (auto _ : state) {
+        if (nach_png) {
+            state.PauseTiming();
+            png_speichern(l);
+            state.ResumeTiming();
+        }
+        schritt();
+    }
+}
+
+void BM_Bild3d(benchmark::State& state, bool nach_png) {
     Zustand z = sechs_pole_sechs_nullstellen();
     z.nur_sichtbare = state.range(0) != 0;
     Leinwand l;
-    for (auto _ : state) {
+    bild_3d_zeichnen(l, z);
+    messen(state, l, nach_png, [&] {
         bild_3d_zeichnen(l, z);
         benchmark::DoNotOptimize(l.bild().constBits());
-    }
+    });
 }
-BENCHMARK(BM_Bild3d)->ArgName("nur_sichtbare")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Bild3d, sauber, false)
+    ->ArgName("nur_sichtbare")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Bild3d, nach_png, true)
+    ->ArgName("nur_sichtbare")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
-void BM_GitterBerechnen(benchmark::State& state) {
+void BM_GitterBerechnen(benchmark::State& state, bool nach_png) {
     const Zustand z = sechs_pole_sechs_nullstellen();
     auto f = std::make_unique<Flaeche>();
-    for (auto _ : state) {
+    Leinwand l;
+    messen(state, l, nach_png, [&] {
         gitter_berechnen(z, *f);
         benchmark::DoNotOptimize(f->gitter_y.data());
-    }
+    });
 }
-BENCHMARK(BM_GitterBerechnen)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GitterBerechnen, sauber, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GitterBerechnen, nach_png, true)->Unit(benchmark::kMillisecond);
 
 // The running minimum against the literal scan of every grid point.
 void BM_Sichtbarkeit(benchmark::State& state) {

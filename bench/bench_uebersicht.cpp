@@ -1,6 +1,7 @@
-// The whole overview (computations and drawing into the image, one call of the renderer)
-// and the two value tables.
+// The whole overview (every result computed anew, then drawn into the image), the path one
+// changed coefficient takes up to the new overview, and the two value tables.
 
+#include "analysis/ergebnisse.h"
 #include "analysis/umformung.h"
 #include "graphics/koeffizienten.h"
 #include "graphics/uebersicht.h"
@@ -29,17 +30,40 @@ void BM_Uebersicht(benchmark::State& state) {
     Leinwand l;
     Zustand z = beispiel();
     for (auto _ : state) {
+        ergebnisse_verwerfen(z);
+        ergebnisse_berechnen(z);
         uebersicht_rendern(l, z);
         benchmark::DoNotOptimize(l.bild().constBits());
     }
 }
 BENCHMARK(BM_Uebersicht)->Unit(benchmark::kMillisecond);
 
+// The step a drag takes: one coefficient of the difference equation changes, the handler
+// derives the other forms, the computation step brings the results up to date, and the
+// overview is drawn anew.
+void BM_UebersichtNachEinerAenderung(benchmark::State& state) {
+    Leinwand l;
+    Zustand z = beispiel();
+    ergebnisse_berechnen(z);
+    uebersicht_rendern(l, z);
+    int n = 0;
+    for (auto _ : state) {
+        z.a[1] = n++ % 2 ? -1.3L : -1.31L;
+        koeffizienten_umkehren(z.b, z.a, z.c, z.d);
+        summe_nach_produkt(z);
+        ergebnisse_berechnen(z);
+        uebersicht_rendern(l, z);
+        benchmark::DoNotOptimize(l.bild().constBits());
+    }
+}
+BENCHMARK(BM_UebersichtNachEinerAenderung)->Unit(benchmark::kMillisecond);
+
 // Each value table with the coefficient column beside it, as the view switch draws it.
 template <void (*tabelle)(Leinwand&, const Zustand&)>
 void BM_Tabelle(benchmark::State& state) {
     Leinwand l;
     Zustand z = beispiel();
+    ergebnisse_berechnen(z);
     uebersicht_rendern(l, z);
     for (auto _ : state) {
         zeichenflaeche_loeschen(l, z);

@@ -1,8 +1,9 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 # Sourced by start.sh and check.sh.
 
-taktomat_pakete=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation fonts-dejavu-core fonts-ocr-b xvfb xdotool imagemagick x11-utils)
+taktomat_pakete=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev
+    libbenchmark-dev fonts-liberation fonts-dejavu-core fonts-ocr-b xvfb xdotool imagemagick
+    x11-utils dpkg-dev lintian appstream man-db)
 
 pakete_installieren() {
     local fehlend=()
@@ -25,11 +26,14 @@ pakete_installieren() {
     "${als_root[@]}" apt-get install -y -q --no-install-recommends "${fehlend[@]}"
 }
 
-# Configures (once) and builds one build folder: bauen <folder> [cmake options...]
+# Configures and builds one build folder: bauen <folder> [cmake options...]. The options
+# are given every time, so a folder configured earlier with others follows them.
 bauen() {
     local ordner=$1
     shift
-    if [ ! -f "$ordner/build.ninja" ]; then
+    if [ -f "$ordner/build.ninja" ]; then
+        cmake -S . -B "$ordner" "$@" >/dev/null
+    else
         cmake -S . -B "$ordner" -G Ninja "$@"
     fi
     cmake --build "$ordner" -j "$(nproc)"

@@ -1,15 +1,19 @@
 #include "export_befehle.h"
 #include "loesung_befehle.h"
 
-#include "analysis/frequenzgang.h"
+#include "stapel.h"
+
+#include "analysis/ergebnisse.h"
 #include "analysis/umformung.h"
-#include "analysis/zeitverhalten.h"
 #include "graphics/koeffizienten.h"
 #include "graphics/loesungsweg.h"
 #include "graphics/uebersicht.h"
 #include "graphics/wertetabellen.h"
 #include "pseudo3d/bild3d.h"
+#include "storage/atomar.h"
 #include "storage/datensatzdatei.h"
+#include "storage/pngdatei.h"
+#include "storage/systemfehler.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -22,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,10 +36,13 @@ namespace {
 
 constexpr const char* aufruf =
     "Aufruf: taktomat-export produktform|zeit|frequenz DATEI.DAT\n"
+    "        taktomat-export produktform|zeit|frequenz --ausgabe ORDNER DATEI.DAT...\n"
     "        taktomat-export bild ANSICHT DATEI.DAT AUSGABE.png [--dunkel]\n"
-    "        ANSICHT: uebersicht, zeittabelle, frequenztabelle, 3d, 3d-sichtbar, loesung\n"
+    "        taktomat-export bild ANSICHT --ausgabe ORDNER DATEI.DAT... [--dunkel]\n"
     "        taktomat-export partialbruch DATEI.DAT [--sprung]\n"
     "        taktomat-export loesung DATEI.DAT [--format text|markdown|latex | --werte]\n"
+    "        taktomat-export --version\n"
+    "        ANSICHT: uebersicht, zeittabelle, frequenztabelle, 3d, 3d-sichtbar, loesung\n"
     "\n"
     "Liest einen Datensatz (TAKTOMATnn.DAT) wie das Programm und schreibt CSV:\n"
     "  produktform  Nullstellen und Pole mit Vielfachheit, Konstanten, Grade und\n"
@@ -49,7 +57,15 @@ constexpr const char* aufruf =
     "bild schreibt eine Ansicht des Programms als PNG von 1024 x 740 Pixeln, mit\n"
     "--dunkel auf dunklem Grund: die Übersichtsgrafik, eine der Wertetabellen oder\n"
     "das Pseudo-3D-Bild von |G(z)| mit allen oder nur den sichtbaren Linien oder\n"
-    "den Lösungsweg von G(z) zu g(k).\n";
+    "den Lösungsweg von G(z) zu g(k).\n"
+    "\n"
+    "Mit --ausgabe ORDNER werden alle genannten Dateien in einem Lauf auf allen\n"
+    "Prozessorkernen bearbeitet; jede Ausgabe heißt wie ihre Eingabe mit .csv oder .png\n"
+    "statt der Endung und gleicht Byte für Byte der eines einzelnen Aufrufs. Eine Datei,\n"
+    "die nicht bearbeitet werden kann, wird gemeldet, die übrigen werden geschrieben.\n"
+    "\n"
+    "Rückgabewert: 0 erledigt, 1 eine Datei war nicht zu gebrauchen oder nicht zu\n"
+    "schreiben, 2 falscher Aufruf. Näheres in man taktomat-export.\n";
 
 // 21 significant digits: enough for every long double to come back bit for bit.
 std::string csv_zahl(Real x) {
@@ -129,6 +145,7 @@ int nummer_aus_dateiname(const std::string& pfad) {
 // The views as the program shows them after the view switch: the tables and the 3D image
 // show the results of the overview drawn before them.
 void ansicht_zeichnen(Leinwand& l, Zustand& z, const std::string& ansicht) {
+    ergebnisse_berechnen(z);
     uebersicht_rendern(l, z);
     if (ansicht == "loesung") {
         zeichenflaeche_loeschen(l, z);
@@ -147,6 +164,47 @@ void ansicht_zeichnen(Leinwand& l, Zustand& z, const std::string& ansicht) {
     }
 }
 
+bool ist_ansicht(const std::string& a) {
+    return a == "uebersicht" || a == "zeittabelle" || a == "frequenztabelle" || a == "3d" ||
+           a == "3d-sichtbar" || a == "loesung";
+}
+
+bool ist_csv_befehl(const std::string& a) {
+    return a == "produktform" || a == "zeit" || a == "frequenz";
+}
+
+// A call with --ausgabe ORDNER: the command (and view), then the folder, --dunkel for
+// pictures and the files in any order.
+std::optional<Stapelauftrag> stapel_lesen(const std::vector<std::string>& a) {
+    Stapelauftrag s;
+    std::size_t i = 0;
+    if (a.size() >= 1 && ist_csv_befehl(a[0])) {
+        s.art.befehl = a[i++];
+    } else if (a.size() >= 2 && a[0] == "bild" && ist_ansicht(a[1])) {
+        s.art.befehl = a[i++];
+        s.art.ansicht = a[i++];
+    } else {
+        return std::nullopt;
+    }
+    bool ordner_genannt = false;
+    for (; i < a.size(); ++i) {
+        if (a[i] == "--ausgabe" && !ordner_genannt && i + 1 < a.size()) {
+            s.ordner = a[++i];
+            ordner_genannt = true;
+        } else if (a[i] == "--dunkel" && s.art.befehl == "bild" && !s.art.dunkel) {
+            s.art.dunkel = true;
+        } else if (a[i].rfind("--", 0) == 0) {
+            return std::nullopt;
+        } else {
+            s.dateien.push_back(a[i]);
+        }
+    }
+    if (!ordner_genannt || s.dateien.empty()) return std::nullopt;
+    return s;
+}
+
+} // namespace
+
 // Text needs a QGuiApplication; a batch tool has no display, so it takes the offscreen
 // platform unless the caller chose one.
 std::unique_ptr<QGuiApplication> grafik_starten() {
@@ -163,64 +221,45 @@ std::unique_ptr<QGuiApplication> grafik_starten() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-} // namespace
-
-int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& aus,
-                      std::ostream& fehler) {
-    if (argumente.size() == 1 && (argumente[0] == "--help" || argumente[0] == "-h")) {
-        aus << aufruf;
-        return 0;
-    }
-    if (!argumente.empty() && (argumente[0] == "partialbruch" || argumente[0] == "loesung")) {
-        if (std::optional<int> code = loesung_befehl(argumente, aus, fehler)) return *code;
-        fehler << aufruf;
-        return 2;
-    }
-    std::optional<Aufruf> a = aufruf_lesen(argumente);
-    if (!a) {
-        fehler << aufruf;
-        return 2;
-    }
-
+Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei, Leinwand* l,
+                                 bool datei_nennen) {
+    Exportergebnis e;
+    std::ostringstream fehler;
     // The state as the program has it after start-up, then the program's load.
     Zustand z;
     datensatz_ruecksetzen(z);
     z.kenntext = kenntext_vorgabe;
-    farbschema_setzen(z, !a->dunkel);
-    z.datensatz_nr = static_cast<std::uint8_t>(nummer_aus_dateiname(a->datei));
+    farbschema_setzen(z, !art.dunkel);
+    z.datensatz_nr = static_cast<std::uint8_t>(nummer_aus_dateiname(datei));
     try {
-        datensatz_datei_lesen(a->datei, z);
+        datensatz_datei_lesen(datei, z);
     } catch (const Datensatzfehler& f) {
-        fehler << "taktomat-export: " << f.what() << '\n';
-        return 1;
+        e.meldungen = std::string("taktomat-export: ") + f.what() + '\n';
+        return e;
     }
     koeffizienten_umkehren(z.b, z.a, z.c, z.d);
     Umformungsfehler suche = summe_nach_produkt(z);
     for (Nullstellenfehler f : {suche.zaehler, suche.nenner})
         if (f != Nullstellenfehler::keiner)
-            fehler << "taktomat-export: " << eine_zeile(nullstellen_fehlertext(f)) << '\n';
+            fehler << "taktomat-export: " << (datei_nennen ? datei + ": " : std::string())
+                   << eine_zeile(nullstellen_fehlertext(f)) << '\n';
+    e.meldungen = fehler.str();
+    e.gelungen = true;
 
-    if (a->befehl == "bild") {
-        auto app = grafik_starten();
-        Leinwand l;
-        ansicht_zeichnen(l, z, a->ansicht);
-        if (!l.bild().save(QString::fromStdString(a->ausgabe), "PNG")) {
-            fehler << "taktomat-export: " << a->ausgabe << " kann nicht geschrieben werden.\n";
-            return 1;
-        }
-        return 0;
+    if (art.befehl == "bild") {
+        ansicht_zeichnen(*l, z, art.ansicht);
+        e.bytes = png_kodieren(l->bild());
+        return e;
     }
 
-    z.zo_betr = z.zo_wink = z.zp_betr = z.zp_wink = Wurzeln{};
-    kartesisch_nach_polar(z);
-    zeitverhalten_berechnen(z);
-    frequenzgang_berechnen(z);
+    ergebnisse_berechnen(z);
 
-    if (a->befehl == "zeit") {
+    std::ostringstream aus;
+    if (art.befehl == "zeit") {
         aus << "k,g,h\n";
         for (int k = 0; k <= 120; ++k)
             aus << k << ',' << csv_zahl(z.g[k]) << ',' << csv_zahl(z.h[k]) << '\n';
-    } else if (a->befehl == "frequenz") {
+    } else if (art.befehl == "frequenz") {
         aus << "i,f_fs,betrag,db,phi,re,im\n";
         for (int i = 0; i <= n_freq; ++i)
             aus << i << ',' << csv_zahl(i * z.fmax_fs / n_freq) << ',' << csv_zahl(z.fg_betrag[i])
@@ -237,6 +276,52 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
         koeffizienten_zeile(aus, "d", z.d);
         aus << "erfolg," << (suche.zaehler == Nullstellenfehler::keiner ? 1 : 0) << ','
             << (suche.nenner == Nullstellenfehler::keiner ? 1 : 0) << '\n';
+    }
+    e.bytes = aus.str();
+    return e;
+}
+
+int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& aus,
+                      std::ostream& fehler, bool fortschritt) {
+    if (argumente.size() == 1 && (argumente[0] == "--help" || argumente[0] == "-h")) {
+        aus << aufruf;
+        return 0;
+    }
+    if (argumente.size() == 1 && argumente[0] == "--version") {
+        aus << "taktomat-export " << TAKTOMAT_VERSION << '\n';
+        return 0;
+    }
+    if (!argumente.empty() && (argumente[0] == "partialbruch" || argumente[0] == "loesung")) {
+        if (std::optional<int> code = loesung_befehl(argumente, aus, fehler)) return *code;
+        fehler << aufruf;
+        return 2;
+    }
+    if (std::optional<Stapelauftrag> s = stapel_lesen(argumente))
+        return stapel_ausfuehren(*s, fehler, 0, fortschritt);
+    std::optional<Aufruf> a = aufruf_lesen(argumente);
+    if (!a) {
+        fehler << aufruf;
+        return 2;
+    }
+
+    const Exportart art{a->befehl, a->ansicht, a->dunkel};
+    std::unique_ptr<QGuiApplication> app;
+    std::optional<Leinwand> l;
+    if (art.befehl == "bild") {
+        app = grafik_starten();
+        l.emplace();
+    }
+    Exportergebnis e = datei_exportieren(art, a->datei, l ? &*l : nullptr, false);
+    fehler << e.meldungen;
+    if (!e.gelungen) return 1;
+    if (art.befehl != "bild") {
+        aus << e.bytes;
+        return 0;
+    }
+    if (int f = atomar_schreiben(a->ausgabe, e.bytes, true, false); f != 0) {
+        fehler << "taktomat-export: " << a->ausgabe
+               << " kann nicht geschrieben werden: " << fehlergrund(f) << '\n';
+        return 1;
     }
     return 0;
 }

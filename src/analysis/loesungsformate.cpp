@@ -253,7 +253,7 @@ std::string latex_prosa(const std::vector<Stueck>& st) {
             std::size_t j = 0;
             int umbrueche = 0;
             const std::vector<Stueck> eins{st[i]};
-            aus += "$" + latex(eins, j, Stueckart::bruch_ende, umbrueche) + "$";
+            aus.append("$").append(latex(eins, j, Stueckart::bruch_ende, umbrueche)).append("$");
         }
     }
     return aus;

@@ -150,15 +150,8 @@ void betrag_linear_zeichnen(Leinwand& l, const Zustand& z, Real gmax) {
     });
 }
 
-// Raises every value more than -db_min below the largest finite one to that limit, in place.
-void db_begrenzen(Ergebnisreihe& fg_db, Real dmax) {
-    for (int i = 1; i <= n_freq; ++i) {
-        Real& v = fg_db[static_cast<std::size_t>(i)];
-        if (v - dmax < db_min) v = dmax + db_min;
-    }
-}
-
-void betrag_db_zeichnen(Leinwand& l, Zustand& z, Real dmax) {
+// The curve of the limited dB values the computation step left in fg_db_begrenzt.
+void betrag_db_zeichnen(Leinwand& l, const Zustand& z, Real dmax) {
     const Frequenzdiagramm& d = betrag_diagramm;
     l.TextOut(753, 10, "| G | / | G max |  [ log. ]  f\u00FCr s = j w");
     l.TextOut(743, 43, "0 dB");
@@ -167,8 +160,7 @@ void betrag_db_zeichnen(Leinwand& l, Zustand& z, Real dmax) {
         pegel_zeichnen(l, d, d.y_unten - Round(Real(j * 254) / m), 732, db_text(j));
     l.stiftart_setzen(Stiftart::durchgezogen);
     if (std::isnan(dmax)) return;
-    db_begrenzen(z.fg_db, dmax);
-    kurve_zeichnen(l, z, d, z.fg_db,
+    kurve_zeichnen(l, z, d, z.fg_db_begrenzt,
                    [&](Real v) { return d.y_oben - Round((v - dmax) * 254 / (-db_min)); });
 }
 
@@ -198,7 +190,7 @@ void phase_skala_zeichnen(Leinwand& l, const Frequenzdiagramm& d) {
 
 } // namespace
 
-void betrag_zeichnen(Leinwand& l, Zustand& z) {
+void betrag_zeichnen(Leinwand& l, const Zustand& z) {
     LeinwandWaechter waechter(l);
     l.festschrift_freigeben(); // every text here is in the base font
     l.stiftbreite_setzen(1);
@@ -208,7 +200,7 @@ void betrag_zeichnen(Leinwand& l, Zustand& z) {
     flaeche_loeschen(l, z, 730, 0, 1025, 340);
     l.Rectangle(links, betrag_diagramm.oben, rechts, betrag_diagramm.unten);
     const Maximum gmax = maximum_suchen(z.fg_betrag);
-    const Maximum dmax = maximum_suchen(z.fg_db);
+    const Maximum dmax = maximum_suchen(z.fg_db_begrenzt);
     l.TextOut(803, 25, betrag_max_text(gmax.geordnet));
     betrag_rahmen_zeichnen(l, z);
     if (z.fg_linear)

@@ -11,9 +11,8 @@
 
 namespace taktomat {
 
-// In dB mode it raises the entries of fg_db that lie more than -db_min below their maximum
-// to that limit and stores them back, so the value table shows what the chart shows.
-void betrag_zeichnen(Leinwand& l, Zustand& z);
+// In dB mode the curve shows fg_db_begrenzt, the values the value table shows too.
+void betrag_zeichnen(Leinwand& l, const Zustand& z);
 void phase_zeichnen(Leinwand& l, const Zustand& z);
 
 // "Max { | G | } = 1.000000E+000".

@@ -42,8 +42,11 @@ class Spalte {
 // Seven lines "<name>[i]<gleich><coefficient>" for i = 0 .. 6.
 void koeffizienten_auflisten(Spalte& s, const Koeffizienten& k, const char* name,
                              const char* gleich) {
-    for (int i = 0; i <= 6; ++i)
-        s.zeile(name + ("[" + std::to_string(i) + "]") + gleich + text_koeffizient(k[i]));
+    for (int i = 0; i <= 6; ++i) {
+        std::string zeile = name;
+        zeile.append("[").append(std::to_string(i)).append("]").append(gleich);
+        s.zeile(zeile.append(text_koeffizient(k[i])));
+    }
 }
 
 // Seven lines "<coefficient>·<signal>[k-i]" of one side of the difference equation.

@@ -8,7 +8,8 @@ namespace taktomat {
 namespace {
 
 std::string index_text(int k) {
-    return (k < 10 ? " " : "") + std::to_string(k);
+    std::string s = k < 10 ? " " : "";
+    return s.append(std::to_string(k));
 }
 
 // Heading line and title in 18 x 10, the column header in 14 with the face's own step,
@@ -44,8 +45,9 @@ std::string frequenztabelle_zeile(const Zustand& z, int r) {
     const Real df = z.fmax_fs / n_freq;
     const int p = 8 * r;
     return text_fest(p * df, 6, 3) + " _____" + text_tabelle(z.fg_betrag[p]) + " _____" +
-           text_tabelle(z.fg_db[p]) + " _____" + text_tabelle(z.fg_phi[p]) + " _____" +
-           text_tabelle(z.fg_re[p]) + " _____" + text_tabelle(z.fg_im[p]);
+           text_tabelle((z.fg_linear ? z.fg_db : z.fg_db_begrenzt)[p]) + " _____" +
+           text_tabelle(z.fg_phi[p]) + " _____" + text_tabelle(z.fg_re[p]) + " _____" +
+           text_tabelle(z.fg_im[p]);
 }
 
 void zeittabelle_zeichnen(Leinwand& l, const Zustand& z) {

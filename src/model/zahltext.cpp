@@ -33,6 +33,14 @@ bool nicht_negativ(Real x) {
     return !(x < 0);
 }
 
+// "text" + std::string&& inserts at the front of the temporary, where GCC 12 at -O3 sees a
+// false overlap (-Wrestrict); the texts are appended front to back instead.
+std::string davor(const char* vorn, const std::string& hinten) {
+    std::string s(vorn);
+    s += hinten;
+    return s;
+}
+
 } // namespace
 
 std::string text_e(Real x, int stellen) {
@@ -85,11 +93,11 @@ std::string text_diffgl_koeffizient(Real x) {
 }
 
 std::string text_vorzeichen(Real x) {
-    return (nicht_negativ(x) ? "+" : "") + text_e7(x);
+    return davor(nicht_negativ(x) ? "+" : "", text_e7(x));
 }
 
 std::string text_tabelle(Real x) {
-    return (nicht_negativ(x) ? " " : "") + text_e7(x);
+    return davor(nicht_negativ(x) ? " " : "", text_e7(x));
 }
 
 std::string feldtext_koeffizient(Real x) {
@@ -99,7 +107,7 @@ std::string feldtext_koeffizient(Real x) {
 
 std::string feldtext_imaginaer(Real x) {
     if (x == 0) return "+0.000";
-    return " " + text_e7(x);
+    return davor(" ", text_e7(x));
 }
 
 std::string feldtext_konstante(Real x) {
@@ -113,25 +121,25 @@ std::string feldtext_konstante_polar(Real x) {
 
 std::string feldtext_betrag(Real x) {
     if (x == 0) return " 0.000";
-    return (nicht_negativ(x) ? " " : "") + text_fest(x, 9, 6);
+    return davor(nicht_negativ(x) ? " " : "", text_fest(x, 9, 6));
 }
 
 std::string feldtext_winkel(Real x) {
     if (x == 0) return " 0.000";
-    return " " + text_fest(x, 8, 4);
+    return davor(" ", text_fest(x, 8, 4));
 }
 
 std::string feldtext_vielfachheit(int v) {
-    return "   " + std::to_string(v);
+    return davor("   ", std::to_string(v));
 }
 
 std::string feldtext_geprueft(Real x) {
     std::string s = x != 0 ? text_e7(x) : "0.000";
-    return (nicht_negativ(x) ? "+" : "") + s;
+    return davor(nicht_negativ(x) ? "+" : "", s);
 }
 
 std::string text_datei(Real x) {
-    if (!std::isfinite(x)) return " " + nicht_endlich(x);
+    if (!std::isfinite(x)) return davor(" ", nicht_endlich(x));
     std::string vorzeichen = x < 0 ? "-" : " ";
     if (x == 0) return " 0.00000000000000E+0000";
     // 41 significant digits: far beyond the 15 kept, so the digit that decides the
@@ -156,7 +164,7 @@ std::string text_datei(Real x) {
             }
         }
         if (i < 0) { // carry out of the first digit: 9.99…95 becomes 1.00…0 of the next power
-            stellen = "1" + stellen.substr(0, 14);
+            stellen = davor("1", stellen.substr(0, 14));
             ++exponent;
         }
     }
@@ -184,7 +192,7 @@ int Round(Real x) {
 }
 
 std::string text_nummer(int nr) {
-    return (nr < 10 ? "0" : "") + std::to_string(nr);
+    return davor(nr < 10 ? "0" : "", std::to_string(nr));
 }
 
 } // namespace taktomat

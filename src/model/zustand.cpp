@@ -43,4 +43,10 @@ void datensatz_ruecksetzen(Zustand& z) {
     z.Nn = 0;
 }
 
+void farbschema_setzen(Zustand& z, bool hell) {
+    z.hintergrund_hell = hell;
+    z.farbe_vordergrund = hell ? 0x000000 : 0xFFFFFF;
+    z.farbe_hintergrund = hell ? farbe_hintergrund_hell : farbe_hintergrund_dunkel;
+}
+
 } // namespace taktomat

@@ -1,7 +1,9 @@
 #pragma once
 // The program state: the one current data set in all its forms, the display settings,
 // the colours and the computed results. One record of it lives for the whole run and is
-// passed by reference to every routine that reads or writes it.
+// passed by reference to every routine that reads or writes it. The results are written
+// only by the computation step ergebnisse_berechnen (analysis/ergebnisse.h); the drawing
+// routines take the state as const.
 
 #include <array>
 #include <cstdint>
@@ -65,6 +67,24 @@ inline constexpr int fmax_start_index = 1;
 int nzeit_index(int n_zeit);
 int fmax_index(Real fmax_fs);
 
+// What each group of results was last computed from. The computation step compares it with
+// the data set and recomputes only the groups whose inputs differ; nothing else writes it.
+struct Berechnungsstand {
+    // The polar form: from the cartesian zeros and poles. The polar arrays it wrote are kept
+    // too, so that values typed into the polar mask are replaced like before.
+    bool polarform = false;
+    Wurzeln zo_re{}, zo_im{}, zp_re{}, zp_im{};
+    Wurzeln zo_betr{}, zo_wink{}, zp_betr{}, zp_wink{};
+    // g and h: from b and a.
+    bool zeitverhalten = false;
+    Koeffizienten b{}, a{};
+    // The frequency response and its limited dB values: from c, d, Nz, Nn and fmax_fs.
+    bool frequenzgang = false;
+    Koeffizienten c{}, d{};
+    std::uint8_t Nz = 0, Nn = 0;
+    Real fmax_fs = 0;
+};
+
 struct Zustand {
     // G(1/z) / difference equation and G(z) sum form.
     Koeffizienten b{}, a{}, c{}, d{};
@@ -89,9 +109,14 @@ struct Zustand {
     Farbe farbe_vordergrund = 0x000000;
     Farbe farbe_hintergrund = 0;
 
-    // Results of the last overview redraw.
+    // Results, as the last computation step left them.
     Ergebnisreihe g{}, h{};
     Ergebnisreihe fg_betrag{}, fg_db{}, fg_phi{}, fg_re{}, fg_im{};
+    // fg_db as the magnitude chart shows it in dB: every point 1 .. n_freq that lies more
+    // than -db_min below the largest finite one raised to that limit. The frequency table
+    // shows these in dB mode and fg_db in linear mode.
+    Ergebnisreihe fg_db_begrenzt{};
+    Berechnungsstand stand;
 
     // Application shell.
     int fenster_links = 0;
@@ -102,5 +127,9 @@ struct Zustand {
 // Puts the data set back to the identity system G = 1 in all forms. Kenntext, number,
 // settings, colours and results stay as they are.
 void datensatz_ruecksetzen(Zustand& z);
+
+// The colours of the light (hell = true) or the dark scheme: window colour, foreground and
+// disc fill always change together.
+void farbschema_setzen(Zustand& z, bool hell);
 
 } // namespace taktomat

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 namespace taktomat {
@@ -104,17 +106,97 @@ Pegelstufen stufen_genau(Real betragsquadrat) {
     return {Round(L * hoehe_pegel_1), Round(L * 255)};
 }
 
-// How far a height or a colour step computed in double precision may come to the middle
-// between two integers and still round like the extended-precision level. The double
-// path is within about 1E-13 of it (one rounding of |G|² to double, one double log10);
-// this keeps a factor of 1E5 in hand.
-constexpr double rand_abstand = 1E-8;
+// The smallest |G|² whose `stufe` (height or colour step) reaches n, by bisection
+// between two neighbouring reals. The levels grow with |G|², so below it the step is less.
+Real schwelle_suchen(int n, int Pegelstufen::*stufe, Real teiler) {
+    const auto erreicht = [&](Real v) { return stufen_genau(v).*stufe >= n; };
+    // The edge lies near the level (n - 1/2)/teiler, that is 10^(dB/10) for its dB value.
+    const Real schaetzung = std::pow(10.0L, ((n - 0.5L) / teiler * 100 - 40) / 10);
+    Real unten = schaetzung, oben = schaetzung;
+    for (Real f = 1E-15L; erreicht(unten); f *= 10) unten = schaetzung * (1 - f);
+    for (Real f = 1E-15L; !erreicht(oben); f *= 10) oben = schaetzung * (1 + f);
+    while (std::nextafter(unten, oben) != oben) {
+        const Real mitte = unten + (oben - unten) / 2;
+        if (mitte == unten || mitte == oben) break;
+        (erreicht(mitte) ? oben : unten) = mitte;
+    }
+    return oben;
+}
 
-// Round of a non-negative x, or -1 when x lies too close to a rounding edge to decide.
-int sicher_runden(double x) {
-    const int n = static_cast<int>(x + 0.5);
-    const double rest = x + 0.5 - n;
-    return rest < rand_abstand || rest > 1 - rand_abstand ? -1 : n;
+// An extended real's two fields: the sign and the exponent, and the 64-bit significand with
+// its explicit leading bit. For positive values, ordering by (exponent, significand) is
+// ordering by value.
+struct Bits {
+    std::uint16_t exponent;
+    std::uint64_t signifikand;
+};
+
+Bits bits_von(Real v) {
+    static_assert(std::numeric_limits<Real>::digits == 64);
+    Bits b;
+    std::memcpy(&b.signifikand, &v, sizeof b.signifikand);
+    std::memcpy(&b.exponent, reinterpret_cast<const unsigned char*>(&v) + 8, sizeof b.exponent);
+    return b;
+}
+
+// Every |G|² at which the height or the colour step changes, ascending, and the steps from
+// each on: |G|² below schwellen[0] has stufen[0], from schwellen[k] on stufen[k + 1].
+//
+// The lookup is integer work: the exponent and the next 6 bits of the significand pick one
+// of 64 slices of a binade, `anfang` holds the number of edges below that slice, and the
+// few edges inside it (rarely more than one) are compared by their bits.
+struct Stufentabelle {
+    static constexpr int teile_bits = 6;
+    std::vector<Real> schwellen;
+    std::vector<Bits> schwellen_bits; // one more, an end mark no exponent equals
+    std::vector<Pegelstufen> stufen;
+    std::uint16_t exponent_min = 0, exponent_max = 0;
+    std::vector<std::uint16_t> anfang;
+};
+
+Stufentabelle stufentabelle_bauen() {
+    struct Kante {
+        Real v;
+        bool hoehe;
+    };
+    std::vector<Kante> kanten;
+    for (int n = 1; n <= hoehe_pegel_1; ++n)
+        kanten.push_back({schwelle_suchen(n, &Pegelstufen::hoehe, hoehe_pegel_1), true});
+    for (int n = 1; n <= 255; ++n)
+        kanten.push_back({schwelle_suchen(n, &Pegelstufen::farbstufe, 255), false});
+    std::sort(kanten.begin(), kanten.end(),
+              [](const Kante& a, const Kante& b) { return a.v < b.v; });
+    Stufentabelle t;
+    t.stufen.push_back({0, 0});
+    for (const Kante& k : kanten) {
+        t.schwellen.push_back(k.v);
+        t.schwellen_bits.push_back(bits_von(k.v));
+        Pegelstufen s = t.stufen.back();
+        ++(k.hoehe ? s.hoehe : s.farbstufe);
+        t.stufen.push_back(s);
+    }
+    t.schwellen_bits.push_back({0xFFFF, 0});
+    t.exponent_min = t.schwellen_bits.front().exponent;
+    t.exponent_max = t.schwellen_bits[kanten.size() - 1].exponent;
+    const int teile = 1 << Stufentabelle::teile_bits;
+    std::size_t k = 0;
+    for (int e = t.exponent_min; e <= t.exponent_max; ++e) {
+        for (int teil = 0; teil < teile; ++teil) {
+            const std::uint64_t unten = (std::uint64_t{1} << 63) |
+                                        (std::uint64_t(teil) << (63 - Stufentabelle::teile_bits));
+            while (k < kanten.size() &&
+                   (t.schwellen_bits[k].exponent < e ||
+                    (t.schwellen_bits[k].exponent == e && t.schwellen_bits[k].signifikand < unten)))
+                ++k;
+            t.anfang.push_back(static_cast<std::uint16_t>(k));
+        }
+    }
+    return t;
+}
+
+const Stufentabelle& stufentabelle() {
+    static const Stufentabelle t = stufentabelle_bauen();
+    return t;
 }
 
 } // namespace
@@ -158,14 +240,26 @@ Real pegel_normiert(Real betrag) {
 }
 
 Pegelstufen stufen_zu_betragsquadrat(Real v) {
-    // Outside the range of double, and for a NaN, only the exact path knows.
-    if (!(v > 1E-300L && v < 1E300L)) return stufen_genau(v);
-    const double db = 10 * std::log10(static_cast<double>(v));
-    const double L = std::clamp((db + 40) / 100, 0.0, 1.0);
-    const int hoehe = sicher_runden(L * hoehe_pegel_1);
-    const int farbstufe = sicher_runden(L * 255);
-    if (hoehe < 0 || farbstufe < 0) return stufen_genau(v);
-    return {hoehe, farbstufe};
+    const Stufentabelle& t = stufentabelle();
+    // Below the first edge: also 0, negative values and NaN, which the exact path puts at
+    // the floor too.
+    if (!(v >= t.schwellen.front())) return t.stufen.front();
+    const Bits b = bits_von(v);
+    if (b.exponent > t.exponent_max) return t.stufen.back(); // up to +inf
+    const int teil = static_cast<int>((b.signifikand >> (63 - Stufentabelle::teile_bits)) &
+                                      ((1u << Stufentabelle::teile_bits) - 1));
+    std::size_t k = t.anfang[static_cast<std::size_t>(
+        ((b.exponent - t.exponent_min) << Stufentabelle::teile_bits) + teil)];
+    while (t.schwellen_bits[k].exponent == b.exponent &&
+           t.schwellen_bits[k].signifikand <= b.signifikand)
+        ++k;
+    return t.stufen[k];
+}
+
+const Real* stufenschwellen(std::size_t& anzahl) {
+    const Stufentabelle& t = stufentabelle();
+    anzahl = t.schwellen.size();
+    return t.schwellen.data();
 }
 
 Farbe farbe_zu_pegel(Real L, bool hintergrund_hell) {

@@ -12,6 +12,7 @@
 #include "model/zustand.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace taktomat {
@@ -53,10 +54,14 @@ struct Pegelstufen {
 };
 
 // The height and colour step of L = pegel_normiert(sqrt(v)) for v = |G|², exactly as that
-// extended-precision path gives them, but mostly decided by one double logarithm: only
-// where a value lies within 1E-8 of a rounding edge (or outside the double range, or NaN)
-// does it take the extended-precision path itself.
+// extended-precision path gives them, looked up in a table of the |G|² values at which a
+// step changes (built once per run from that very path). No logarithm and no double
+// arithmetic per point: after Qt has used the wide vector registers, those instructions run
+// several times slower, and the window saves and copies images all the time.
 Pegelstufen stufen_zu_betragsquadrat(Real v);
+
+// The table's edges, ascending, for the tests: `anzahl` of them.
+const Real* stufenschwellen(std::size_t& anzahl);
 
 // The colour (0x00BBGGRR) of a level: blue, cyan, green, yellow, red, magenta and then
 // black on the light area or white on the dark one, in 256 steps Round(L·255). A step

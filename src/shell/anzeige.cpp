@@ -1,5 +1,6 @@
 // The overview redraw and the handlers of the display settings in the bottom bar.
 
+#include "analysis/ergebnisse.h"
 #include "graphics/frequenzdiagramme.h"
 #include "graphics/uebersicht.h"
 #include "shell/hauptfenster.h"
@@ -22,7 +23,8 @@ void TForm1::uebersicht_zeichnen() {
     st_.RGlinear->show();
     st_.Btabende->hide();
     uebersichtsleiste_zeigen(st_);
-    uebersicht_rendern(leinwand_, z_, [this] { prod_betrwink_fuellen(); });
+    berechnen();
+    uebersicht_rendern(leinwand_, z_);
     neu_anzeigen();
 }
 
@@ -38,6 +40,8 @@ void TForm1::CBfmax_click() {
 
 void TForm1::linear_click() {
     z_.fg_linear = auswahl(st_.RGlinear_auswahl) == 0;
+    // The limited dB values are computed with the frequency response: nothing is stale.
+    berechnen();
     betrag_zeichnen(leinwand_, z_);
     neu_anzeigen();
 }

@@ -1,5 +1,6 @@
 #include "shell/hauptfenster.h"
 
+#include "analysis/ergebnisse.h"
 #include "analysis/umformung.h"
 #include "graphics/uebersicht.h"
 #include "shell/zeichenflaeche.h"
@@ -129,7 +130,7 @@ void TForm1::CBeingabe_click() {
         z_.liste_laden = true;
         liste_zum_laden();
         produktform_herleiten();
-        kartesisch_nach_polar(z_);
+        berechnen();
     } else if (item == 7) {
         z_.liste_laden = false;
         liste_zum_loeschen();
@@ -141,6 +142,11 @@ void TForm1::produktform_herleiten() {
     for (Nullstellenfehler e : {f.zaehler, f.nenner})
         if (e != Nullstellenfehler::keiner)
             meldungen_.melden(nullstellen_fehlertext(e), Meldungsart::fehler, Knoepfe::ok);
+}
+
+void TForm1::berechnen() {
+    ergebnisse_berechnen(z_);
+    prod_betrwink_fuellen();
 }
 
 void TForm1::prod_betrwink_fuellen() {

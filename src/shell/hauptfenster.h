@@ -1,15 +1,23 @@
 #pragma once
 // The main window TForm1.
 //
-// Data flow: every user event arrives at one handler of TForm1. The handler reads its
-// control, changes the Zustand, and ends in uebersicht_zeichnen (or, for the full-area views
-// and the magnitude chart, in the one drawing routine concerned). Drawing goes into the
-// canvas's off-screen image only; the handler then asks the drawing area to repaint, which
-// copies the image to the screen. The window itself computes and draws nothing: the
-// handlers' steps are in start.cpp (screen and placement), steuerelemente.cpp (controls and
-// their visibility) and the graphics and pseudo-3D layers. Each handler runs under the
-// general error report (model/meldung.h), so a fault ends the handler in an error box and
-// the window waits for the next event.
+// Data flow, one way for every event:
+//   1. A handler of TForm1 reads its control and changes the Zustand (the data set, a
+//      setting); converting between the forms of the data set belongs here, and so does a
+//      failed root search's error box.
+//   2. berechnen(): the computation step ergebnisse_berechnen (analysis/ergebnisse.h)
+//      brings every stale result up to date (polar form, g and h, frequency response) and
+//      recomputes nothing else; then the window refills the polar mask from the polar form.
+//   3. The drawing routines of graphics and pseudo3d read the Zustand (const) and draw into
+//      the canvas's off-screen image: uebersicht_zeichnen the whole overview, linear_click
+//      only the magnitude chart, the view switch a value table or the pseudo-3D image from
+//      the results as they are.
+//   4. The handler asks the drawing area to repaint, which copies the image to the screen.
+// Nothing calls back from a drawing into the window. The handlers' steps are in start.cpp
+// (screen and placement), steuerelemente.cpp (controls and their visibility) and the
+// analysis, graphics and pseudo-3D layers. Each handler runs under the general error report
+// (model/meldung.h), so a fault ends the handler in an error box and the window waits for
+// the next event.
 
 #include "graphics/leinwand.h"
 #include "model/meldung.h"
@@ -36,7 +44,8 @@ class TForm1 : public QWidget {
     void Form_create();
     void Form_aktiv();
 
-    // Sets the controls of the overview, then recomputes and redraws the whole overview.
+    // Sets the controls of the overview, computes what is stale, then redraws the whole
+    // overview.
     void uebersicht_zeichnen();
 
     void CBnzeit_click();
@@ -63,8 +72,8 @@ class TForm1 : public QWidget {
     void BendeClick();
     void BdruckClick();
 
-    // Refills the polar mask from the polar form the redraw has just derived. The masks
-    // register their fill here; until they do, it does nothing.
+    // Refills the polar mask from the polar form the computation step has just derived. The
+    // masks register their fill here; until they do, it does nothing.
     void prod_betrwink_fuellen();
     void polarmaske_anmelden(std::function<void()> fuellen) {
         polarmaske_fuellen_ = std::move(fuellen);
@@ -81,6 +90,9 @@ class TForm1 : public QWidget {
   private:
     // The product form from the sum form; a failed root search shows its error box.
     void produktform_herleiten();
+    // The computation step: brings every stale result up to date, then refills the polar
+    // mask from the polar form.
+    void berechnen();
     // Runs a handler under the general error report.
     void ausfuehren(void (TForm1::*handler)());
     void verbinden();

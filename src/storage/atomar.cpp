@@ -19,7 +19,7 @@ std::filesystem::path ordner_von(const std::filesystem::path& pfad) {
     return ordner.empty() ? std::filesystem::path(".") : ordner;
 }
 
-int alles_schreiben(int fd, std::string_view bytes) {
+int alles_schreiben(int fd, std::string_view bytes, bool auf_platte) {
     std::size_t geschrieben = 0;
     while (geschrieben < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + geschrieben, bytes.size() - geschrieben);
@@ -29,7 +29,7 @@ int alles_schreiben(int fd, std::string_view bytes) {
         }
         geschrieben += static_cast<std::size_t>(n);
     }
-    return ::fsync(fd) != 0 ? errno : 0;
+    return auf_platte && ::fsync(fd) != 0 ? errno : 0;
 }
 
 // The folder entry of a new or renamed file reaches the disk only when the folder is
@@ -55,7 +55,8 @@ int ersetzen_erlaubt(const std::filesystem::path& pfad) {
 
 std::string zufallsendung() {
     static const char zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    static std::mt19937 zufall(std::random_device{}());
+    // One generator a thread: the batch export writes from several threads at once.
+    thread_local std::mt19937 zufall(std::random_device{}());
     std::uniform_int_distribution<int> wahl(0, 61);
     std::string s(6, 'x');
     for (char& c : s) c = zeichen[wahl(zufall)];
@@ -63,7 +64,9 @@ std::string zufallsendung() {
 }
 
 std::filesystem::path zwischenname(const std::filesystem::path& pfad) {
-    return ordner_von(pfad) / ("." + pfad.filename().string() + "." + zufallsendung());
+    std::string name = ".";
+    name.append(pfad.filename().string()).append(".").append(zufallsendung());
+    return ordner_von(pfad) / name;
 }
 
 // Gives the complete named file `quelle` the name `pfad` (see atomar_schreiben); `quelle`
@@ -89,13 +92,14 @@ int benennen(const std::string& quelle, const std::filesystem::path& pfad, bool 
 }
 
 // The temporary file without a name; -2 when the folder does not give one.
-int unbenannt_schreiben(const std::filesystem::path& pfad, std::string_view bytes, bool ersetzen) {
+int unbenannt_schreiben(const std::filesystem::path& pfad, std::string_view bytes, bool ersetzen,
+                        bool auf_platte) {
     const std::filesystem::path ordner = ordner_von(pfad);
     const int fd = ::open(ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     // Any refusal is left to the named way, whose errors say what is wrong with the folder
     // (a deleted folder refuses an unnamed file with EPERM, not ENOENT).
     if (fd < 0) return -2;
-    if (const int fehler = alles_schreiben(fd, bytes); fehler != 0) {
+    if (const int fehler = alles_schreiben(fd, bytes, auf_platte); fehler != 0) {
         ::close(fd);
         return fehler;
     }
@@ -123,9 +127,11 @@ int unbenannt_schreiben(const std::filesystem::path& pfad, std::string_view byte
     return fehler;
 }
 
-int benannt_schreiben(const std::filesystem::path& pfad, std::string_view bytes, bool ersetzen) {
-    std::string vorlage =
-        (ordner_von(pfad) / ("." + pfad.filename().string() + ".XXXXXX")).string();
+int benannt_schreiben(const std::filesystem::path& pfad, std::string_view bytes, bool ersetzen,
+                      bool auf_platte) {
+    std::string name = ".";
+    name.append(pfad.filename().string()).append(".XXXXXX");
+    std::string vorlage = (ordner_von(pfad) / name).string();
     const int fd = ::mkstemp(vorlage.data());
     if (fd < 0) return errno;
     auto scheitern = [&](int fehler) {
@@ -133,11 +139,17 @@ int benannt_schreiben(const std::filesystem::path& pfad, std::string_view bytes,
         ::unlink(vorlage.c_str());
         return fehler;
     };
-    // mkstemp creates the file for the owner only; ours are ordinary files.
-    const mode_t maske = ::umask(0);
-    ::umask(maske);
+    // mkstemp creates the file for the owner only; ours are ordinary files. The mask can
+    // only be read by setting it, which must happen once: two threads writing at the same
+    // time would otherwise read each other's 0 and leave the process without a mask.
+    static const mode_t maske = [] {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+    }();
     if (::fchmod(fd, 0666 & ~maske) != 0) return scheitern(errno);
-    if (const int fehler = alles_schreiben(fd, bytes); fehler != 0) return scheitern(fehler);
+    if (const int fehler = alles_schreiben(fd, bytes, auf_platte); fehler != 0)
+        return scheitern(fehler);
     if (::close(fd) != 0) {
         const int fehler = errno;
         ::unlink(vorlage.c_str());
@@ -160,13 +172,14 @@ bool ist_zwischenname(std::string_view n) {
 
 } // namespace
 
-int atomar_schreiben(const std::filesystem::path& pfad, std::string_view bytes, bool ersetzen) {
+int atomar_schreiben(const std::filesystem::path& pfad, std::string_view bytes, bool ersetzen,
+                     bool auf_platte) {
     if (ersetzen)
         if (const int fehler = ersetzen_erlaubt(pfad); fehler != 0) return fehler;
-    int fehler = unbenannt_schreiben(pfad, bytes, ersetzen);
-    if (fehler == -2) fehler = benannt_schreiben(pfad, bytes, ersetzen);
+    int fehler = unbenannt_schreiben(pfad, bytes, ersetzen, auf_platte);
+    if (fehler == -2) fehler = benannt_schreiben(pfad, bytes, ersetzen, auf_platte);
     if (fehler != 0) return fehler;
-    return ordner_sichern(ordner_von(pfad));
+    return auf_platte ? ordner_sichern(ordner_von(pfad)) : 0;
 }
 
 int zwischendateien_entfernen(const std::filesystem::path& ordner, std::chrono::seconds alter) {

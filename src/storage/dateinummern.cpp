@@ -31,8 +31,9 @@ std::optional<int> freie_nummer(std::string (*dateiname)(int)) {
         // disk): every other name would fail alike.
         const int fehler = errno;
         std::error_code ec;
-        std::string ordner = std::filesystem::current_path(ec).string();
-        if (ec) ordner = ".";
+        const std::filesystem::path aktuell = std::filesystem::current_path(ec);
+        std::string ordner(1, '.');
+        if (!ec) ordner = aktuell.string();
         throw Ordnerfehler(
             "Im Ordner " + ordner +
             " kann nicht nach freien Nummern gesucht werden: " + fehlergrund(fehler));

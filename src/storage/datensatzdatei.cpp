@@ -91,7 +91,8 @@ class Leser {
     }
 
     static std::string gezeigt(std::string_view wort) {
-        std::string text = "\"" + cp1252_nach_utf8(std::string(wort.substr(0, 40)));
+        std::string text(1, '"');
+        text.append(cp1252_nach_utf8(std::string(wort.substr(0, 40))));
         if (wort.size() > 40) text += "…";
         return text + "\"";
     }

@@ -1,9 +1,9 @@
-// The magnitude and phase charts: layout in linear and dB mode, the dB write-back, the grid
+// The magnitude and phase charts: layout in linear and dB mode, the limited dB values, the grid
 // for each fmax_fs, values the scale cannot place, both colour schemes.
 
 #include "graphics/frequenzdiagramme.h"
 
-#include "analysis/frequenzgang.h"
+#include "analysis/ergebnisse.h"
 #include "diagramm_hilfen.h"
 #include "pixel_hilfen.h"
 
@@ -25,11 +25,11 @@ Zustand mit_summenform(Koeffizienten c, Koeffizienten d, int Nz, int Nn, bool he
     z.d = d;
     z.Nz = static_cast<std::uint8_t>(Nz);
     z.Nn = static_cast<std::uint8_t>(Nn);
-    frequenzgang_berechnen(z);
+    ergebnisse_berechnen(z);
     return z;
 }
 
-void beide_zeichnen(Leinwand& l, Zustand& z) {
+void beide_zeichnen(Leinwand& l, const Zustand& z) {
     zeichenflaeche_loeschen(l, z);
     betrag_zeichnen(l, z);
     phase_zeichnen(l, z);
@@ -120,25 +120,22 @@ TEST(Frequenzdiagramme, NegativeKonstantePhaseAufMinus180) {
 
 // The zero at z = -1 takes |G| to the floor at f/fs = 0.5 and 1.5, far more than 100 dB
 // below the maximum of about +6 dB.
-TEST(Frequenzdiagramme, DbModusHebtTiefeWerteAnUndSchreibtSieZurueck) {
+TEST(Frequenzdiagramme, DbModusZeigtDieAngehobenenWerte) {
     Zustand z = mit_summenform({1, 1}, {0, 1}, 1, 1);
     const Ergebnisreihe berechnet = z.fg_db;
     Real dmax = berechnet[1];
     for (int i = 1; i <= n_freq; ++i) dmax = std::max(dmax, berechnet[i]);
     ASSERT_LT(berechnet[100] - dmax, db_min);
     ASSERT_GT(dmax, 6);
-
-    Leinwand linear;
-    beide_zeichnen(linear, z);
-    EXPECT_EQ(z.fg_db, berechnet) << "linear mode leaves fg_db alone";
+    for (int i = 0; i <= n_freq; ++i) {
+        const bool tief = i > 0 && berechnet[i] - dmax < db_min;
+        EXPECT_EQ(z.fg_db_begrenzt[i], tief ? dmax + db_min : berechnet[i]) << i;
+    }
 
     z.fg_linear = false;
     Leinwand l;
     beide_zeichnen(l, z);
-    for (int i = 0; i <= n_freq; ++i) {
-        const bool tief = i > 0 && berechnet[i] - dmax < db_min;
-        EXPECT_EQ(z.fg_db[i], tief ? dmax + db_min : berechnet[i]) << i;
-    }
+    EXPECT_EQ(z.fg_db, berechnet) << "the chart draws from the results and changes none";
     // Point 100 lies at x = 821: the curve dips to the bottom line and not below it.
     EXPECT_EQ(l.farbe_bei(821, 250), gruen);
     EXPECT_EQ(l.farbe_bei(821, 305), gruen);
@@ -171,7 +168,7 @@ TEST(Frequenzdiagramme, GitterZehntelNurBeiHalberAbtastfrequenz) {
         SCOPED_TRACE(testing::Message() << "fmax_fs " << static_cast<double>(f.fmax_fs));
         Zustand z = zustand_im_schema(true);
         z.fmax_fs = f.fmax_fs;
-        frequenzgang_berechnen(z);
+        ergebnisse_berechnen(z);
         Leinwand l;
         beide_zeichnen(l, z);
         // Rows where only the verticals are dotted-on, between the axes' ends.
@@ -194,7 +191,7 @@ TEST(Frequenzdiagramme, NichtEndlicheWerteUnterbrechenDieKurven) {
     z.fg_betrag.fill(1);
     z.fg_db.fill(0);
     z.fg_phi.fill(0);
-    // Point 0 takes no part: neither in the maximum nor in the write-back.
+    // Point 0 takes no part: neither in the maximum nor in the raising.
     z.fg_betrag[0] = 1E6;
     z.fg_db[0] = 50;
     for (int i = 150; i <= 250; ++i) {
@@ -203,6 +200,7 @@ TEST(Frequenzdiagramme, NichtEndlicheWerteUnterbrechenDieKurven) {
         z.fg_phi[i] = keine_zahl;
     }
     z.fg_db[10] = -unendlich;
+    z.fg_db_begrenzt = db_begrenzen(z.fg_db);
 
     for (bool linear : {true, false}) {
         SCOPED_TRACE(linear ? "linear" : "dB");
@@ -218,10 +216,10 @@ TEST(Frequenzdiagramme, NichtEndlicheWerteUnterbrechenDieKurven) {
         EXPECT_TRUE(pixel_der_farbe(l, QRect(840, 340, 40, 338), gruen).empty());
         EXPECT_TRUE(text_steht_an(l, z, 803, 25, "Max { | G | } = INF"));
     }
-    EXPECT_EQ(z.fg_db[10], db_min) << "-INF is raised like any deep value";
-    EXPECT_EQ(z.fg_db[0], 50);
-    EXPECT_TRUE(std::isinf(z.fg_db[151]));
-    EXPECT_TRUE(std::isnan(z.fg_db[150]));
+    EXPECT_EQ(z.fg_db_begrenzt[10], db_min) << "-INF is raised like any deep value";
+    EXPECT_EQ(z.fg_db_begrenzt[0], 50);
+    EXPECT_TRUE(std::isinf(z.fg_db_begrenzt[151]));
+    EXPECT_TRUE(std::isnan(z.fg_db_begrenzt[150]));
 }
 
 // A coefficient near the end of the real range makes every magnitude overflow: the charts

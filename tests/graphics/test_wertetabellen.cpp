@@ -21,6 +21,17 @@ Zustand identitaet(Real fmax_fs = 2) {
     return z;
 }
 
+// The dB column shows fg_db in linear mode and the values the dB chart shows in dB mode,
+// whichever chart was drawn before.
+TEST(Wertetabellen, DbSpalteFolgtDerBetragsart) {
+    Zustand z = identitaet();
+    z.fg_db[8] = -100;
+    z.fg_db_begrenzt[8] = -80;
+    EXPECT_NE(frequenztabelle_zeile(z, 1).find("-1.000000E+002"), std::string::npos);
+    z.fg_linear = false;
+    EXPECT_NE(frequenztabelle_zeile(z, 1).find("-8.000000E+001"), std::string::npos);
+}
+
 TEST(Wertetabellen, ZeilentexteDerIdentitaet) {
     Zustand z = identitaet();
     EXPECT_EQ(zeittabelle_zeile(z, 0), " 0 ________ 1.000000E+000 _____ 1.000000E+000     |     50 "

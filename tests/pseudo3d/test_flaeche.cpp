@@ -58,9 +58,9 @@ TEST(Flaeche, PegelWirdAufDasDbFensterBegrenzt) {
             << static_cast<double>(f.betrag);
 }
 
-// The fast height and colour step of |G|² against the extended-precision path, right at
-// every rounding edge of both (where the fast path has to give up), a few ulps either side,
-// across the whole range at random and at the special values.
+// The looked-up height and colour step of |G|² against the extended-precision path: at and
+// beside every edge of the table, a few ulps either side of the mathematical rounding
+// edges, across the whole range at random and at the special values.
 TEST(Flaeche, PegelstufenGleichDemErweitertenWeg) {
     const auto genau = [](Real v) {
         const Real L = pegel_normiert(std::sqrt(v));
@@ -79,6 +79,18 @@ TEST(Flaeche, PegelstufenGleichDemErweitertenWeg) {
     };
     kanten(300, 300); // heights
     kanten(255, 255); // colour steps
+    // The lookup table's own edges and their neighbours: the step changes exactly there.
+    std::size_t anzahl = 0;
+    const Real* schwellen = stufenschwellen(anzahl);
+    EXPECT_EQ(anzahl, 300u + 255u);
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        if (k > 0) {
+            EXPECT_LE(schwellen[k - 1], schwellen[k]);
+        }
+        werte.push_back(schwellen[k]);
+        werte.push_back(std::nextafter(schwellen[k], Real{0}));
+        werte.push_back(std::nextafter(schwellen[k], unendlich));
+    }
     std::mt19937_64 zufall(7);
     std::uniform_real_distribution<double> exponent(-12, 12);
     for (int n = 0; n < 200000; ++n) werte.push_back(std::pow(10.0L, Real{exponent(zufall)}));

@@ -45,7 +45,11 @@ Vergleich vergleichen(const Flaeche& f) {
             const bool literal = punkt_sichtbar(f, i, j);
             if (!literal) ++v.verdeckt;
             if (s->sichtbar[i][j] != literal && v.abweichungen++ == 0)
-                v.erste = "(" + std::to_string(i) + ", " + std::to_string(j) + ")";
+                v.erste.append("(")
+                    .append(std::to_string(i))
+                    .append(", ")
+                    .append(std::to_string(j))
+                    .append(")");
         }
     return v;
 }

@@ -85,6 +85,34 @@ TEST(Ansicht, VerdeckteLinienUmschaltenUndNachNeuzeichnenWiederAlle) {
     EXPECT_EQ(g.bild(), alle);
 }
 
+// The frequency table shows the dB values of the current magnitude mode, whichever chart
+// was drawn before: G = 1 + 1/z has its zero at f/fs = 0.5, table row 25 with fmax_fs = 1,
+// far below the maximum.
+TEST(Ansicht, FrequenztabelleFolgtDerBetragsartNichtIhrerVorgeschichte) {
+    GestartetesFenster g;
+    Zustand& z = g.z();
+    z.b = {1, 1, 0, 0, 0, 0, 0, 0};
+    z.a = {1, 0, 0, 0, 0, 0, 0, 0};
+    koeffizienten_umkehren(z.b, z.a, z.c, z.d);
+    summe_nach_produkt(z);
+    z.fmax_fs = 1;
+    waehlen(g.st().CBwahl, 0);
+    ASSERT_TRUE(z.fg_linear);
+    waehlen(g.st().CBwahl, 2);
+    const QImage linear = g.bild();
+    QTest::mouseClick(g.st().Btabende, Qt::LeftButton);
+
+    anklicken(g.st().RGlinear_auswahl, 1);
+    waehlen(g.st().CBwahl, 2);
+    const QImage db = g.bild();
+    EXPECT_NE(db, linear);
+    QTest::mouseClick(g.st().Btabende, Qt::LeftButton);
+
+    anklicken(g.st().RGlinear_auswahl, 0);
+    waehlen(g.st().CBwahl, 2);
+    EXPECT_EQ(g.bild(), linear);
+}
+
 QImage loesung_von(const Zustand& z, bool sprung) {
     Leinwand l;
     zeichenflaeche_loeschen(l, z);

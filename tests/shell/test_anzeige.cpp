@@ -1,5 +1,6 @@
 // The display handlers of the bottom bar and the general error report around them.
 
+#include "analysis/ergebnisse.h"
 #include "fenster_hilfen.h"
 #include "graphics/frequenzdiagramme.h"
 #include "graphics/uebersicht.h"
@@ -18,6 +19,7 @@ namespace {
 QImage uebersicht_von(const Zustand& z) {
     Zustand kopie = z;
     Leinwand l;
+    ergebnisse_berechnen(kopie);
     uebersicht_rendern(l, kopie);
     return l.bild();
 }
@@ -135,20 +137,25 @@ TEST(Anzeige, UngepruefteAusnahmeEndetDenBefehlInEinerFehlerbox) {
     EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
 }
 
-TEST(Anzeige, PolarmaskeWirdNachDerPolarformVorDenDiagrammenGefuellt) {
+// The redraw computes first (every stale result, the polar form among them), then refills
+// the polar mask, then draws.
+TEST(Anzeige, PolarmaskeWirdNachDemRechnenVorDemZeichnenGefuellt) {
     GestartetesFenster g;
+    waehlen(g.st().CBwahl, 1);
+    const QImage tabelle = g.bild();
     int aufrufe = 0;
     g.f().polarmaske_anmelden([&] {
         ++aufrufe;
-        // The polar form has just been derived; the time responses are not computed yet.
         EXPECT_EQ(g.z().zo_betr[1], 0.0L);
-        EXPECT_EQ(g.z().g[0], -7.0L);
+        EXPECT_EQ(g.z().g[0], 1.0L);
+        EXPECT_EQ(g.bild(), tabelle) << "nothing is drawn before the mask is filled";
     });
     g.z().zo_betr[1] = 9.0L;
     g.z().g[0] = -7.0L;
-    waehlen(g.st().CBwahl, 0);
+    ergebnisse_verwerfen(g.z());
+    g.f().Btabende_click();
     EXPECT_EQ(aufrufe, 1);
-    EXPECT_EQ(g.z().g[0], 1.0L);
+    EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The four input masks driven like a user: keys and clicks into the real fields of the main
 // window, with the window active so that focus events flow.
 
+#include "analysis/ergebnisse.h"
 #include "fenster_hilfen.h"
 #include "graphics/uebersicht.h"
 
@@ -542,6 +543,7 @@ TEST(Masken, DurchJedeMaskeUndZurueckGibtDenDatensatzWieder) {
         // The overview shows the completed data set.
         Zustand kopie = g.z();
         Leinwand l;
+        ergebnisse_berechnen(kopie);
         uebersicht_rendern(l, kopie);
         EXPECT_EQ(g.bild(), l.bild()) << f.item;
 

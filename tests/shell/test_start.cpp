@@ -1,6 +1,7 @@
 // Start-up: the state after activation, the controls and their places, the caption, the
 // screen messages and the window's place, and the number format.
 
+#include "analysis/ergebnisse.h"
 #include "fenster_hilfen.h"
 #include "graphics/uebersicht.h"
 #include "shell/zeichenflaeche.h"
@@ -42,6 +43,7 @@ TEST(Start, ZustandNachDemAktivierenIstDieUebersichtVonGGleichEins) {
     // The picture is the overview of that state, and the drawing area shows it.
     Zustand kopie = z;
     Leinwand erwartet;
+    ergebnisse_berechnen(kopie);
     uebersicht_rendern(erwartet, kopie);
     EXPECT_EQ(g.bild(), erwartet.bild());
     const QImage gezeigt = g.f().zeichenflaeche().grab().toImage();

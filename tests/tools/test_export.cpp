@@ -1,10 +1,13 @@
 #include "export_befehle.h"
+#include "stapel.h"
 
 #include "model/zahltext.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -163,6 +166,135 @@ TEST_F(Export, UebersichtsbildInBeidenFarbschemen) {
         EXPECT_EQ(bild.pixel(0, 100) == qRgb(0, 0, 0), tabelle) << ansicht; // column frame
     }
     EXPECT_EQ(rufen({"bild", "uebersicht", pfad, "x.png", "--hell"}).code, 2);
+}
+
+} // namespace
+
+namespace {
+
+std::string inhalt(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+class Stapel : public Export {
+  protected:
+    // Three data sets with different pictures: a resonance, a first-order low pass and a
+    // system whose numerator roots cannot all be found.
+    std::vector<std::string> drei_dateien() {
+        return {datei("TAKTOMAT01.DAT", {1, 0, -0.25L}, {1, -1, 0.5L}),
+                datei("TAKTOMAT02.DAT", {1}, {1, -0.5L}, " 1.00000000000000E-0001"),
+                datei("TAKTOMAT03.DAT", {1, -6, 15, -20, 15, -6, 1}, {1})};
+    }
+    fs::path ausgabe(const std::string& name) {
+        fs::create_directories(ordner_ / name);
+        return ordner_ / name;
+    }
+};
+
+TEST_F(Stapel, JedeAusgabeGleichDemEinzellauf) {
+    const auto dateien = drei_dateien();
+    const struct {
+        std::vector<std::string> befehl;
+        const char* endung;
+    } faelle[] = {{{"bild", "uebersicht"}, ".png"},
+                  {{"bild", "3d-sichtbar", "--dunkel"}, ".png"},
+                  {{"produktform"}, ".csv"}};
+    for (const auto& fall : faelle) {
+        const std::string was =
+            fall.befehl[0] + " " + (fall.befehl.size() > 1 ? fall.befehl[1] : "");
+        const fs::path ordner = ausgabe("stapel");
+        std::vector<std::string> stapel_befehl = fall.befehl;
+        stapel_befehl.push_back("--ausgabe");
+        stapel_befehl.push_back(ordner.string());
+        stapel_befehl.insert(stapel_befehl.end(), dateien.begin(), dateien.end());
+        Aufruf stapel = rufen(stapel_befehl);
+        ASSERT_EQ(stapel.code, 0) << was << stapel.fehler;
+        // The failed root search of the third file is reported, naming the file.
+        EXPECT_NE(stapel.fehler.find("TAKTOMAT03.DAT: DIE ITERATIVE NULLSTELLENSUCHE"),
+                  std::string::npos)
+            << was << stapel.fehler;
+
+        // One worker draws all three on one canvas: what a file leaves behind on the
+        // canvas must not show in the next picture.
+        Stapelauftrag ein_arbeiter{
+            {fall.befehl[0], fall.befehl.size() > 1 ? fall.befehl[1] : "", fall.befehl.size() > 2},
+            ausgabe("ein_arbeiter"),
+            dateien};
+        std::ostringstream fehler;
+        ASSERT_EQ(stapel_ausfuehren(ein_arbeiter, fehler, 1, false), 0) << was;
+
+        for (const std::string& d : dateien) {
+            const std::string name = fs::path(d).stem().string() + fall.endung;
+            std::string einzeln;
+            if (fall.befehl[0] == "bild") {
+                std::vector<std::string> a{fall.befehl[0], fall.befehl[1], d,
+                                           (ordner_ / name).string()};
+                if (fall.befehl.size() > 2) a.push_back("--dunkel");
+                ASSERT_EQ(rufen(a).code, 0) << was;
+                einzeln = inhalt(ordner_ / name);
+            } else {
+                einzeln = rufen({fall.befehl[0], d}).aus;
+            }
+            ASSERT_FALSE(einzeln.empty()) << was << name;
+            EXPECT_TRUE(inhalt(ordner / name) == einzeln) << was << name;
+            EXPECT_TRUE(inhalt(ordner_ / "ein_arbeiter" / name) == einzeln) << was << name;
+        }
+        fs::remove_all(ordner);
+        fs::remove_all(ordner_ / "ein_arbeiter");
+    }
+}
+
+TEST_F(Stapel, FehlerhafteDateiUnterGutenWirdGemeldetUndDerRestGeschrieben) {
+    auto dateien = drei_dateien();
+    dateien.insert(dateien.begin() + 1, (ordner_ / "FEHLT.DAT").string());
+    dateien.push_back(datei("NULL.DAT", {}, {1}));
+    const fs::path ordner = ausgabe("aus");
+    std::vector<std::string> a{"zeit", "--ausgabe", ordner.string()};
+    a.insert(a.end(), dateien.begin(), dateien.end());
+    Aufruf r = rufen(a);
+    EXPECT_EQ(r.code, 1);
+    for (const char* gut : {"TAKTOMAT01.csv", "TAKTOMAT02.csv", "TAKTOMAT03.csv"})
+        EXPECT_EQ(zeilen_von(inhalt(ordner / gut)).size(), 122u) << gut;
+    EXPECT_FALSE(fs::exists(ordner / "FEHLT.csv"));
+    EXPECT_FALSE(fs::exists(ordner / "NULL.csv"));
+    EXPECT_NE(r.fehler.find("FEHLT.DAT"), std::string::npos) << r.fehler;
+    EXPECT_NE(r.fehler.find("Zähler ist null"), std::string::npos) << r.fehler;
+    EXPECT_EQ(r.fehler.find('\r'), std::string::npos); // no progress line off a terminal
+}
+
+TEST_F(Stapel, UnbeschreibbarerAusgabeordnerUndFalscheAufrufe) {
+    const auto dateien = drei_dateien();
+    // A file where the folder should be; a folder where nothing can be created.
+    std::ofstream(ordner_ / "datei") << "x";
+    Aufruf kein_ordner = rufen({"zeit", "--ausgabe", (ordner_ / "datei").string(), dateien[0]});
+    EXPECT_EQ(kein_ordner.code, 1);
+    EXPECT_NE(kein_ordner.fehler.find("ist kein Ordner"), std::string::npos);
+    Aufruf proc = rufen({"bild", "uebersicht", "--ausgabe", "/proc", dateien[0], dateien[1]});
+    EXPECT_EQ(proc.code, 1);
+    EXPECT_EQ(std::count(proc.fehler.begin(), proc.fehler.end(), '\n'), 2) << proc.fehler;
+    EXPECT_NE(proc.fehler.find("/proc/TAKTOMAT02.png kann nicht geschrieben werden"),
+              std::string::npos)
+        << proc.fehler;
+
+    const std::string ordner = ausgabe("aus").string();
+    fs::create_directories(ordner_ / "b");
+    fs::copy_file(dateien[0], ordner_ / "b" / "TAKTOMAT01.DAT");
+    Aufruf doppelt = rufen(
+        {"zeit", "--ausgabe", ordner, dateien[0], (ordner_ / "b" / "TAKTOMAT01.DAT").string()});
+    EXPECT_EQ(doppelt.code, 2);
+    EXPECT_TRUE(fs::is_empty(ordner));
+    for (std::vector<std::string> falsch :
+         {std::vector<std::string>{"zeit", "--ausgabe", ordner},
+          {"zeit", "--ausgabe", ordner, "--dunkel", dateien[0]},
+          {"bild", "--ausgabe", ordner, dateien[0]},
+          {"zeit", "--ausgabe", ordner, dateien[0], "--ausgabe", ordner}})
+        EXPECT_EQ(rufen(falsch).code, 2) << falsch.size();
+    Aufruf version = rufen({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.aus.rfind("taktomat-export ", 0), 0u);
 }
 
 } // namespace

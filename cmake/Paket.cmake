@@ -1,0 +1,62 @@
+# What an installation holds besides the two programs (the desktop entry and the icon come
+# with the window program), and the Debian package cpack builds from it.
+
+# Man pages, gzipped at build time as Debian wants them; the version comes from the project.
+find_program(TAKTOMAT_GZIP gzip REQUIRED)
+set(taktomat_man_seiten)
+foreach(seite taktomat.1 taktomat-export.1)
+    configure_file(${PROJECT_SOURCE_DIR}/docs/man/${seite} ${PROJECT_BINARY_DIR}/man/${seite} @ONLY)
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/man/${seite}.gz
+        COMMAND ${TAKTOMAT_GZIP} -9nf -k ${seite}
+        DEPENDS ${PROJECT_BINARY_DIR}/man/${seite}
+        WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/man
+        VERBATIM)
+    list(APPEND taktomat_man_seiten ${PROJECT_BINARY_DIR}/man/${seite}.gz)
+endforeach()
+add_custom_target(taktomat_man ALL DEPENDS ${taktomat_man_seiten})
+install(FILES ${taktomat_man_seiten} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(taktomat_metainfo de.taktomat.Taktomat.metainfo.xml)
+configure_file(${PROJECT_SOURCE_DIR}/paket/${taktomat_metainfo}
+    ${PROJECT_BINARY_DIR}/${taktomat_metainfo} @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/${taktomat_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+set(TAKTOMAT_PAKET_KONTAKT "TAKTOMAT maintainers <maintainers@taktomat.invalid>"
+    CACHE STRING "Maintainer field of the Debian package")
+
+# The copyright file and the changelog Debian asks for in every package.
+set(taktomat_doc ${PROJECT_BINARY_DIR}/paket-doc)
+file(MAKE_DIRECTORY ${taktomat_doc})
+configure_file(${PROJECT_SOURCE_DIR}/paket/changelog ${taktomat_doc}/changelog @ONLY)
+add_custom_command(OUTPUT ${taktomat_doc}/changelog.gz
+    COMMAND ${TAKTOMAT_GZIP} -9nf -k changelog
+    DEPENDS ${taktomat_doc}/changelog
+    WORKING_DIRECTORY ${taktomat_doc}
+    VERBATIM)
+add_custom_target(taktomat_paket_doc ALL DEPENDS ${taktomat_doc}/changelog.gz)
+install(FILES ${PROJECT_SOURCE_DIR}/paket/copyright ${taktomat_doc}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/taktomat)
+
+set(CPACK_PACKAGE_NAME taktomat)
+set(CPACK_PACKAGE_VENDOR "TAKTOMAT")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "teaching tool for linear, time-invariant, discrete-time systems")
+set(CPACK_PACKAGE_DESCRIPTION
+    "TAKTOMAT describes one causal discrete-time system of order at most 6
+as a difference equation, as G(1/z), or as G(z) in sum or product form,
+converts it into all the other forms and shows the coefficients, the
+pole-zero plan, the impulse and step responses, the frequency response,
+value tables and a pseudo-3D image of |G(z)|. The program speaks German.
+taktomat-export writes the same results as CSV tables and PNG pictures
+from the command line.")
+set(CPACK_PACKAGE_CONTACT "${TAKTOMAT_PAKET_KONTAKT}")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries' packages come from the binaries; the fonts the pictures are drawn with
+# are looked up by name at run time.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+include(CPack)

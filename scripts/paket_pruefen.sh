@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the Debian package in a build folder and checks it: the files it holds, its
+# dependencies, lintian, the AppStream metainfo, and taktomat-export run from the unpacked
+# package. Usage: scripts/paket_pruefen.sh <build folder>
+set -euo pipefail
+quellen=$(cd "$(dirname "$0")/.." && pwd)
+cd "$1"
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' CMakeCache.txt)
+paket=taktomat_${version}_amd64.deb
+rm -f "$paket"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cpack -G DEB >"$tmp/cpack" 2>&1 || { cat "$tmp/cpack" >&2; exit 1; }
+[ -f "$paket" ] || { echo "FEHLER: cpack hat $paket nicht gebaut" >&2; exit 1; }
+fehler=0
+melden() { echo "FEHLER: $*" >&2; fehler=1; }
+
+dpkg-deb --contents "$paket" | awk '{print $6}' >"$tmp/inhalt"
+for datei in ./usr/bin/taktomat ./usr/bin/taktomat-export \
+    ./usr/share/applications/taktomat.desktop \
+    ./usr/share/icons/hicolor/scalable/apps/taktomat.svg \
+    ./usr/share/man/man1/taktomat.1.gz ./usr/share/man/man1/taktomat-export.1.gz \
+    ./usr/share/metainfo/de.taktomat.Taktomat.metainfo.xml \
+    ./usr/share/doc/taktomat/copyright ./usr/share/doc/taktomat/changelog.gz; do
+    grep -qx "$datei" "$tmp/inhalt" || melden "$datei fehlt im Paket"
+done
+# Nothing of the build's tests, benchmarks or headers goes into the package.
+if grep -v -e '/$' "$tmp/inhalt" | grep -qv -e '^./usr/bin/taktomat' -e '^./usr/share/'; then
+    melden "unerwartete Dateien im Paket: $(grep -v -e '/$' -e '^./usr/bin/taktomat' \
+        -e '^./usr/share/' "$tmp/inhalt" | tr '\n' ' ')"
+fi
+abhaengig=$(dpkg-deb --field "$paket" Depends)
+for p in libqt6widgets6 libqt6gui6 libstdc++6 fonts-liberation; do
+    grep -q "$p" <<<"$abhaengig" || melden "Depends nennt $p nicht: $abhaengig"
+done
+
+dpkg-deb -x "$paket" "$tmp/wurzel"
+ausgabe=$("$tmp/wurzel/usr/bin/taktomat-export" --version) || melden "taktomat-export --version"
+[ "$ausgabe" = "taktomat-export $version" ] || melden "--version sagt \"$ausgabe\""
+ausgabe=$("$tmp/wurzel/usr/bin/taktomat" --version) || melden "taktomat --version"
+[ "$ausgabe" = "taktomat $version" ] || melden "--version sagt \"$ausgabe\""
+"$tmp/wurzel/usr/bin/taktomat-export" bild uebersicht "$quellen/docs/TAKTOMAT01.DAT" \
+    "$tmp/bild.png" || melden "das Programm aus dem Paket zeichnet keine Übersicht"
+for seite in taktomat taktomat-export; do
+    warnungen=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l \
+        "$tmp/wurzel/usr/share/man/man1/$seite.1.gz" 2>&1 >/dev/null)
+    [ -z "$warnungen" ] || melden "man $seite: $warnungen"
+done
+
+appstreamcli validate --no-net \
+    "$tmp/wurzel/usr/share/metainfo/de.taktomat.Taktomat.metainfo.xml" >"$tmp/appstream" 2>&1 ||
+    melden "appstreamcli: $(cat "$tmp/appstream")"
+lintian --fail-on error --suppress-tags-from-file /dev/null "$paket" >"$tmp/lintian" 2>&1 ||
+    melden "lintian: $(cat "$tmp/lintian")"
+
+[ "$fehler" -eq 0 ] && echo "Paket $paket geprüft."
+exit "$fehler"

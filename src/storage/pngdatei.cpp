@@ -1,0 +1,170 @@
+#include "storage/pngdatei.h"
+
+#include <QByteArray>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace taktomat {
+
+namespace {
+
+void u32_anhaengen(std::string& s, std::uint32_t v) {
+    s.push_back(static_cast<char>(v >> 24));
+    s.push_back(static_cast<char>(v >> 16));
+    s.push_back(static_cast<char>(v >> 8));
+    s.push_back(static_cast<char>(v));
+}
+
+// The CRC-32 of PNG chunks (polynomial 0xEDB88320), one table step per byte.
+constexpr std::array<std::uint32_t, 256> crc_tabelle = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = (c & 1u) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        t[n] = c;
+    }
+    return t;
+}();
+
+std::uint32_t crc32(std::string_view bytes) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (char ch : bytes) c = crc_tabelle[(c ^ static_cast<unsigned char>(ch)) & 0xFFu] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+void chunk_anhaengen(std::string& png, const char* typ, std::string_view daten) {
+    u32_anhaengen(png, static_cast<std::uint32_t>(daten.size()));
+    const std::size_t anfang = png.size();
+    png.append(typ, 4);
+    png.append(daten);
+    u32_anhaengen(png, crc32(std::string_view(png).substr(anfang)));
+}
+
+// At most 256 colours, found with a small open-addressed table; more gives up.
+class Palette {
+  public:
+    // The index of colour c (0xRRGGBB), or -1 once there would be more than 256.
+    int index(std::uint32_t c) {
+        std::uint32_t h = (c * 2654435761u) >> 23; // 9 bits: 512 slots for 256 colours
+        for (;; h = (h + 1) & 511u) {
+            if (belegt_[h] == 0) {
+                if (farben_.size() == 256) return -1;
+                belegt_[h] = 1;
+                schluessel_[h] = c;
+                indizes_[h] = static_cast<std::uint8_t>(farben_.size());
+                farben_.push_back(c);
+                return indizes_[h];
+            }
+            if (schluessel_[h] == c) return indizes_[h];
+        }
+    }
+    const std::vector<std::uint32_t>& farben() const { return farben_; }
+
+  private:
+    std::array<std::uint8_t, 512> belegt_{};
+    std::array<std::uint32_t, 512> schluessel_{};
+    std::array<std::uint8_t, 512> indizes_{};
+    std::vector<std::uint32_t> farben_;
+};
+
+// The rows for zlib, left uninitialised: every byte is written once, and a few megabytes
+// cleared first cost as much as the filling.
+struct Zeilen {
+    std::unique_ptr<unsigned char[]> bytes;
+    std::size_t groesse = 0;
+};
+
+Zeilen zeilen_anlegen(std::size_t zeilenlaenge, int hoehe) {
+    const std::size_t n = zeilenlaenge * static_cast<std::size_t>(hoehe);
+    return {std::unique_ptr<unsigned char[]>(new unsigned char[n]), n};
+}
+
+// The rows of a palette picture, each behind its filter byte 0 (none): the canvas holds
+// long runs of one colour and repeated rows, which zlib finds without a filter. No bytes
+// when the picture has more than 256 colours.
+Zeilen palettenzeilen(const QImage& bild, Palette& palette) {
+    const int b = bild.width(), h = bild.height();
+    Zeilen zeilen = zeilen_anlegen(static_cast<std::size_t>(b) + 1, h);
+    unsigned char* z = zeilen.bytes.get();
+    std::uint32_t letzte = 0;
+    int letzter_index = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* zeile = reinterpret_cast<const std::uint32_t*>(bild.constScanLine(y));
+        *z++ = 0;
+        for (int x = 0; x < b; ++x) {
+            const std::uint32_t c = zeile[x] & 0xFFFFFFu;
+            if (c != letzte || letzter_index < 0) {
+                letzter_index = palette.index(c);
+                if (letzter_index < 0) return {};
+                letzte = c;
+            }
+            *z++ = static_cast<unsigned char>(letzter_index);
+        }
+    }
+    return zeilen;
+}
+
+// The rows of an RGB picture, without a filter as well: on an overview "Sub" gave a larger
+// file, and trying every filter on every row is what made QImage::save slow.
+Zeilen rgb_zeilen(const QImage& bild) {
+    const int b = bild.width(), h = bild.height();
+    Zeilen zeilen = zeilen_anlegen(3 * static_cast<std::size_t>(b) + 1, h);
+    unsigned char* z = zeilen.bytes.get();
+    for (int y = 0; y < h; ++y) {
+        const auto* zeile = reinterpret_cast<const std::uint32_t*>(bild.constScanLine(y));
+        *z++ = 0;
+        for (int x = 0; x < b; ++x) {
+            const std::uint32_t c = zeile[x];
+            *z++ = static_cast<unsigned char>(c >> 16);
+            *z++ = static_cast<unsigned char>(c >> 8);
+            *z++ = static_cast<unsigned char>(c);
+        }
+    }
+    return zeilen;
+}
+
+} // namespace
+
+std::string png_kodieren(const QImage& bild) {
+    if (bild.isNull()) return {};
+    if (bild.format() != QImage::Format_RGB32 && bild.format() != QImage::Format_ARGB32)
+        return png_kodieren(bild.convertToFormat(QImage::Format_RGB32));
+
+    Palette palette;
+    Zeilen zeilen = palettenzeilen(bild, palette);
+    const bool mit_palette = zeilen.bytes != nullptr;
+    if (!mit_palette) zeilen = rgb_zeilen(bild);
+
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    std::string kopf;
+    u32_anhaengen(kopf, static_cast<std::uint32_t>(bild.width()));
+    u32_anhaengen(kopf, static_cast<std::uint32_t>(bild.height()));
+    kopf.push_back(8);                   // bits per sample
+    kopf.push_back(mit_palette ? 3 : 2); // palette or RGB
+    kopf.append(3, '\0');                // deflate, adaptive filters, no interlace
+    chunk_anhaengen(png, "IHDR", kopf);
+    if (mit_palette) {
+        std::string plte;
+        for (std::uint32_t c : palette.farben()) {
+            plte.push_back(static_cast<char>(c >> 16));
+            plte.push_back(static_cast<char>(c >> 8));
+            plte.push_back(static_cast<char>(c));
+        }
+        chunk_anhaengen(png, "PLTE", plte);
+    }
+    // zlib at level 3 (its fast matcher) took half the time of level 6 on an overview and
+    // gave smaller files than level 1 or the run-length strategy. qCompress is zlib's
+    // compress2: the zlib stream IDAT wants, behind four bytes of length.
+    const QByteArray komprimiert =
+        qCompress(zeilen.bytes.get(), static_cast<qsizetype>(zeilen.groesse), 3);
+    chunk_anhaengen(png, "IDAT",
+                    std::string_view(komprimiert.constData(), komprimiert.size()).substr(4));
+    chunk_anhaengen(png, "IEND", {});
+    return png;
+}
+
+} // namespace taktomat

@@ -1,0 +1,17 @@
+#pragma once
+// The canvas picture as a PNG file, encoded here rather than by QImage::save, which tries
+// every row filter at zlib level 6 and took half the time of a whole export.
+
+#include <QImage>
+
+#include <string>
+
+namespace taktomat {
+
+// The picture's PNG bytes: with at most 256 colours an 8-bit palette picture (colours in
+// the order they first appear, row by row), otherwise 8-bit RGB. The alpha channel is left
+// out; every pixel decodes to the colour it has in the picture, and the same picture always
+// gives the same bytes. A null picture gives no bytes.
+std::string png_kodieren(const QImage& bild);
+
+} // namespace taktomat

@@ -1,0 +1,109 @@
+#include "stapel.h"
+
+#include "graphics/leinwand.h"
+#include "storage/atomar.h"
+#include "storage/systemfehler.h"
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <thread>
+
+namespace taktomat {
+
+namespace {
+
+// The shared part of a run: the next file to take, and standard error with the progress line.
+class Stapellauf {
+  public:
+    Stapellauf(const Stapelauftrag& s, std::ostream& fehler, bool fortschritt)
+        : s_(s), fehler_(fehler), fortschritt_(fortschritt) {}
+
+    // One worker: takes the files one by one until none is left.
+    void arbeiten() {
+        std::optional<Leinwand> l;
+        if (s_.art.befehl == "bild") l.emplace();
+        for (std::size_t i = naechste_++; i < s_.dateien.size(); i = naechste_++) {
+            const std::string& datei = s_.dateien[i];
+            Exportergebnis e = datei_exportieren(s_.art, datei, l ? &*l : nullptr, true);
+            if (e.gelungen) {
+                const std::filesystem::path ziel = ausgabe_pfad(s_, datei);
+                if (int f = atomar_schreiben(ziel, e.bytes, true, false); f != 0) {
+                    e.gelungen = false;
+                    e.meldungen += "taktomat-export: " + ziel.string() +
+                                   " kann nicht geschrieben werden: " + fehlergrund(f) + '\n';
+                }
+            }
+            fertig(datei, e);
+        }
+    }
+
+    // Ends the progress line; true when every file was exported.
+    bool abschliessen() {
+        if (fortschritt_ && fertige_ > 0) fehler_ << '\n' << std::flush;
+        return fehlgeschlagen_ == 0;
+    }
+
+  private:
+    void fertig(const std::string& datei, const Exportergebnis& e) {
+        std::lock_guard<std::mutex> sperre(ausgabe_);
+        ++fertige_;
+        if (!e.gelungen) ++fehlgeschlagen_;
+        if (fortschritt_ && !e.meldungen.empty()) fehler_ << "\r\033[K";
+        fehler_ << e.meldungen;
+        if (fortschritt_)
+            fehler_ << '\r' << fertige_ << '/' << s_.dateien.size() << ' '
+                    << std::filesystem::path(datei).filename().string() << "\033[K" << std::flush;
+    }
+
+    const Stapelauftrag& s_;
+    std::ostream& fehler_;
+    const bool fortschritt_;
+    std::atomic<std::size_t> naechste_{0};
+    std::mutex ausgabe_;
+    std::size_t fertige_ = 0, fehlgeschlagen_ = 0;
+};
+
+} // namespace
+
+std::filesystem::path ausgabe_pfad(const Stapelauftrag& s, const std::string& datei) {
+    std::filesystem::path name = std::filesystem::path(datei).filename();
+    name.replace_extension(s.art.befehl == "bild" ? ".png" : ".csv");
+    return s.ordner / name;
+}
+
+int stapel_ausfuehren(const Stapelauftrag& s, std::ostream& fehler, unsigned arbeiter,
+                      bool fortschritt) {
+    // Two inputs of one name in different folders would overwrite each other's output.
+    std::map<std::filesystem::path, const std::string*> ziele;
+    for (const std::string& datei : s.dateien) {
+        auto [ort, neu] = ziele.emplace(ausgabe_pfad(s, datei), &datei);
+        if (!neu) {
+            fehler << "taktomat-export: " << *ort->second << " und " << datei << " ergäben beide "
+                   << ort->first.string() << ".\n";
+            return 2;
+        }
+    }
+    std::error_code fehlercode;
+    if (!std::filesystem::is_directory(s.ordner, fehlercode)) {
+        fehler << "taktomat-export: " << s.ordner.string() << " ist kein Ordner.\n";
+        return 1;
+    }
+
+    auto app = s.art.befehl == "bild" ? grafik_starten() : nullptr;
+    if (arbeiter == 0) arbeiter = std::max(1u, std::thread::hardware_concurrency());
+    arbeiter = static_cast<unsigned>(std::min<std::size_t>(arbeiter, s.dateien.size()));
+    Stapellauf lauf(s, fehler, fortschritt);
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < arbeiter; ++i) threads.emplace_back([&lauf] { lauf.arbeiten(); });
+    lauf.arbeiten();
+    for (std::thread& t : threads) t.join();
+    return lauf.abschliessen() ? 0 : 1;
+}
+
+} // namespace taktomat
