@@ -99,10 +99,9 @@ void TForm1::Form_aktiv() {
     setFixedSize(1024 - rahmen.width(), 740 - rahmen.height());
     const Bildschirm b = bildschirm_();
     const Fensterposition p = fensterposition(b, frameGeometry().width(), frameGeometry().height());
+    // The place is the window's own (pos()), no part of the data set or its results.
     move(x(), p.oben);
-    z_.fenster_oben = y();
     move(p.links, y());
-    z_.fenster_links = x();
     setWindowTitle(QString::fromUtf8(fenstertitel));
     datensatz_ruecksetzen(z_);
     for (QFrame* m : {st_.Pdiffgl, st_.Psz, st_.Ppz}) maske_verbergen(m);

@@ -212,8 +212,6 @@ TEST(Start, BildschirmmeldungenUndPlatzierung) {
             EXPECT_EQ(g.meldungen.gezeigt[0].art, Meldungsart::information);
             EXPECT_EQ(g.meldungen.gezeigt[0].knoepfe, Knoepfe::ok);
         }
-        EXPECT_EQ(g.z().fenster_links, f.links);
-        EXPECT_EQ(g.z().fenster_oben, f.oben);
         EXPECT_EQ(g.f().pos(), QPoint(f.links, f.oben));
         // The program goes on to its overview whatever the screen.
         EXPECT_EQ(g.z().g[0], 1.0L);
