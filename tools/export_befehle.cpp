@@ -1,4 +1,6 @@
 #include "export_befehle.h"
+
+#include "ausgabetext.h"
 #include "loesung_befehle.h"
 
 #include "stapel.h"
@@ -66,38 +68,6 @@ constexpr const char* aufruf =
     "\n"
     "Rückgabewert: 0 erledigt, 1 eine Datei war nicht zu gebrauchen oder nicht zu\n"
     "schreiben, 2 falscher Aufruf. Näheres in man taktomat-export.\n";
-
-// 21 significant digits: enough for every long double to come back bit for bit.
-std::string csv_zahl(Real x) {
-    if (std::isnan(x)) return "nan";
-    if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.20Le", x);
-    std::string s = puffer;
-    for (char& ch : s)
-        if (ch == ',') ch = '.';
-    return s;
-}
-
-// The box text of a failed root search as one line.
-std::string eine_zeile(const std::string& text) {
-    std::string zeile, teil;
-    auto anhaengen = [&]() {
-        auto anfang = teil.find_first_not_of(' ');
-        auto ende = teil.find_last_not_of(' ');
-        if (anfang != std::string::npos)
-            zeile += (zeile.empty() ? "" : ": ") + teil.substr(anfang, ende - anfang + 1);
-        teil.clear();
-    };
-    for (char ch : text) {
-        if (ch == '\n' || ch == '\r')
-            anhaengen();
-        else
-            teil.push_back(ch);
-    }
-    anhaengen();
-    return zeile;
-}
 
 void koeffizienten_zeile(std::ostream& aus, const char* name, const Koeffizienten& k) {
     aus << name;

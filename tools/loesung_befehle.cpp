@@ -1,5 +1,7 @@
 #include "loesung_befehle.h"
 
+#include "ausgabetext.h"
+
 #include "analysis/loesungstext.h"
 #include "analysis/partialbruch.h"
 #include "analysis/umformung.h"
@@ -13,15 +15,6 @@
 namespace taktomat {
 
 namespace {
-
-// 21 significant digits, as the other CSV exports write them.
-std::string csv_zahl(Real x) {
-    if (std::isnan(x)) return "nan";
-    if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.20Le", x);
-    return puffer;
-}
 
 struct Aufruf {
     std::string befehl, datei, format = "text";
@@ -50,26 +43,6 @@ std::optional<Aufruf> lesen(const std::vector<std::string>& a) {
         }
     }
     return std::nullopt;
-}
-
-// The box text of a failed root search as one line, as the other commands report it.
-std::string eine_zeile(const std::string& text) {
-    std::string zeile, teil;
-    auto anhaengen = [&]() {
-        const auto anfang = teil.find_first_not_of(' ');
-        const auto ende = teil.find_last_not_of(' ');
-        if (anfang != std::string::npos)
-            zeile += (zeile.empty() ? "" : ": ") + teil.substr(anfang, ende - anfang + 1);
-        teil.clear();
-    };
-    for (char ch : text) {
-        if (ch == '\n' || ch == '\r')
-            anhaengen();
-        else
-            teil.push_back(ch);
-    }
-    anhaengen();
-    return zeile;
 }
 
 void pol_zeilen(std::ostream& aus, Komplex p, const std::vector<Komplex>& r, bool konjugiert) {

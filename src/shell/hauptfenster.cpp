@@ -3,6 +3,7 @@
 #include "analysis/ergebnisse.h"
 #include "analysis/umformung.h"
 #include "graphics/uebersicht.h"
+#include "shell/direktbedienung.h"
 #include "shell/zeichenflaeche.h"
 
 #include <QButtonGroup>
@@ -27,6 +28,7 @@ TForm1::TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm)
     // The drawing area first, so that every control lies in front of it.
     flaeche_ = new Zeichenflaeche(leinwand_, this);
     st_ = steuerelemente_anlegen(this);
+    direkt_ = new Direktbedienung(*this, *flaeche_);
     fensterfarben_setzen(this, st_, z_);
     verbinden();
     ausfuehren(&TForm1::Form_create);

@@ -33,6 +33,7 @@ namespace taktomat {
 
 class Zeichenflaeche;
 class Maskensteuerung;
+class Direktbedienung;
 
 class TForm1 : public QWidget {
   public:
@@ -47,6 +48,9 @@ class TForm1 : public QWidget {
     // Sets the controls of the overview, computes what is stale, then redraws the whole
     // overview.
     void uebersicht_zeichnen();
+    // After an edit in the plan (a drag step, an insertion, an undo): recompute and redraw
+    // the whole overview. The one place the direct manipulation asks for a new picture.
+    void nach_bearbeitung_zeichnen();
 
     void CBnzeit_click();
     void CBfmax_click();
@@ -83,6 +87,7 @@ class TForm1 : public QWidget {
     const Leinwand& leinwand() const { return leinwand_; }
     Steuerelemente& steuerelemente() { return st_; }
     Zeichenflaeche& zeichenflaeche() { return *flaeche_; }
+    Direktbedienung& direktbedienung() { return *direkt_; }
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -115,6 +120,8 @@ class TForm1 : public QWidget {
     std::function<void()> polarmaske_fuellen_;
     // The four input masks built into their panels; a child object, deleted with the window.
     Maskensteuerung* masken_ = nullptr;
+    // Dragging, inserting and removing roots, undo, the frequency cursor; a child object.
+    Direktbedienung* direkt_ = nullptr;
     bool aktiviert_ = false;
 };
 

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QPainter;
+
 namespace taktomat {
 
 class Zeichenflaeche : public QWidget {
@@ -17,6 +19,8 @@ class Zeichenflaeche : public QWidget {
 
     // Runs once, after the first picture has been put on the screen.
     void nach_erstem_bild(std::function<void()> f) { nach_erstem_bild_ = std::move(f); }
+    // Paints the interactive overlays over the copied image; the image itself stays as drawn.
+    void ueberlagerung_setzen(std::function<void(QPainter&)> f) { ueberlagerung_ = std::move(f); }
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -24,6 +28,7 @@ class Zeichenflaeche : public QWidget {
   private:
     const Leinwand& leinwand_;
     std::function<void()> nach_erstem_bild_;
+    std::function<void(QPainter&)> ueberlagerung_;
 };
 
 } // namespace taktomat

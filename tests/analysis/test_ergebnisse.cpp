@@ -67,7 +67,7 @@ TEST(Ergebnisse, RechnetGenauDieVeraltetenGruppenNeu) {
              z.hintergrund_hell = false;
              z.farbe_vordergrund = 0xFFFFFF;
              z.nur_sichtbare = true;
-             z.kenntext = "X";
+             z.kenntext.assign(1, 'X');
          },
          false, false, false},
         {"fmax_fs", [](Zustand& z) { z.fmax_fs = 0.5L; }, false, false, true},

@@ -1,0 +1,72 @@
+#pragma once
+// Edits of the cartesian product form made with the mouse in the pole-zero plan: find the
+// mark under the pointer, move an entry (a pair as a pair, a real root along the real axis),
+// snap it, add one, remove one, change a multiplicity. Each edit keeps the rules of the
+// product-form mask (degree at most 6, numerator degree not above the denominator degree)
+// and ends with the same conversions, in the same order, as completing that mask: the data
+// set is then complete in all forms. A refused edit leaves the state untouched.
+
+#include "bearbeitung/geometrie.h"
+#include "model/zustand.h"
+
+#include <optional>
+#include <string>
+
+namespace taktomat {
+
+enum class Wurzelart { nullstelle, pol };
+
+// One product-form entry (slot 1 .. 6) and which of its marks the pointer is on: the entry's
+// own point re + j·im or, for a pair, the mirror image re - j·im.
+struct Griff {
+    Wurzelart art = Wurzelart::pol;
+    int slot = 0;
+    bool gespiegelt = false;
+    bool operator==(const Griff&) const = default;
+};
+
+// The drawn mark whose centre lies within `radius` pixels of (x, y): the nearest; among
+// equally near ones the one drawn last (poles over zeros, later slots over earlier ones).
+std::optional<Griff> treffer(const Zustand& z, int x, int y, int radius = 5);
+
+// The plane point of the mark the handle holds.
+Ebenenpunkt griff_punkt(const Zustand& z, const Griff& g);
+bool griff_komplex(const Zustand& z, const Griff& g);
+int griff_vielfachheit(const Zustand& z, const Griff& g);
+
+// The imaginary part a pair keeps on the real axis: it stays a pair and keeps its degree.
+inline constexpr Real paar_im_winzig = 1E-9L;
+
+// Where the entry goes for a pointer on the plane point p (already limited to the plan):
+// a real entry takes only p.re; a pair puts the held mark on p, with an imaginary part
+// never exactly 0. Returns the entry's own point (re, im).
+Ebenenpunkt zielpunkt(const Zustand& z, const Griff& g, Ebenenpunkt p);
+
+// Snapping for a pointer on the pixel (x, y) of the plan, within 4 pixels: onto z = 0, the
+// real axis, the imaginary axis, the unit circle (several at once where they meet). A real
+// entry stays real, so for it only the real axis counts.
+Ebenenpunkt einrasten(Ebenenpunkt p, bool reell);
+
+// Whether the product form holds every root the degrees Nz and Nn call for. After a failed
+// root search it lacks some; converting it back would change the system.
+bool produktform_vollstaendig(const Zustand& z);
+
+// The outcome of an edit: empty when done, otherwise the text of the error box.
+using Bearbeitung = std::optional<std::string>;
+
+extern const char* const text_produktform_unvollstaendig;
+
+// Sets the entry's own point to (re, im) and completes the data set.
+Bearbeitung verschieben(Zustand& z, const Griff& g, Ebenenpunkt punkt);
+// A new entry of multiplicity 1 in the first free slot: a real one at p.re when `reell`,
+// otherwise the pair p.re ± j·p.im.
+Bearbeitung einfuegen(Zustand& z, Wurzelart art, Ebenenpunkt p, bool reell);
+Bearbeitung entfernen(Zustand& z, const Griff& g);
+// Multiplicity +1 or -1; at 0 the entry is removed.
+Bearbeitung vielfachheit_aendern(Zustand& z, const Griff& g, int schritt);
+
+// The conversions that complete the cartesian product form, after the same checks as the
+// mask's: on success Nz, Nn, c, d, the polar form, b and a follow from the product form.
+Bearbeitung produktform_abschliessen(Zustand& z);
+
+} // namespace taktomat

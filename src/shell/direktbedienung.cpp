@@ -1,0 +1,387 @@
+#include "shell/direktbedienung.h"
+
+#include "bearbeitung/frequenzablesung.h"
+#include "bearbeitung/geometrie.h"
+#include "graphics/leinwand.h"
+#include "shell/hauptfenster.h"
+#include "shell/steuerelemente.h"
+#include "shell/zeichenflaeche.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace taktomat {
+
+const char* const tooltip_plan =
+    "Pole und Nullstellen mit der Maus ziehen · Rechtsklick: einfügen/entfernen · Strg+Z: "
+    "rückgängig";
+const char* const tooltip_diagramme =
+    "Frequenz-Cursor: | G | und φ beim Punkt unter dem Mauszeiger, mit den Zeigern von den "
+    "Null- und Polstellen zu e^jΩ im Plan · Pfeiltasten: ein Punkt weiter · Esc: ausblenden";
+
+namespace {
+
+constexpr int kreis_fang = 4; // pixels around the unit circle that take the cursor's point
+
+QColor qfarbe(Farbe f) {
+    return QColor::fromRgb(qrgb_aus_farbe(f));
+}
+
+QPoint qpunkt(Pixel p) {
+    return {p.x, p.y};
+}
+
+// The plan's square in pixels: a dragged mark stops at its edge.
+QPoint auf_plan(QPoint p) {
+    return {std::clamp(p.x(), 167, 407), std::clamp(p.y(), 49, 289)};
+}
+
+QFont readout_schrift() {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(11);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+// A box of text lines with its top-left corner near `nahe`, kept inside the canvas.
+void textkasten(QPainter& p, const Zustand& z, const std::vector<std::string>& zeilen,
+                QPoint nahe) {
+    p.setFont(readout_schrift());
+    const QFontMetrics m(p.font());
+    int breite = 0;
+    for (const std::string& s : zeilen)
+        breite = std::max(breite, m.horizontalAdvance(QString::fromStdString(s)));
+    const int zeilenhoehe = m.height();
+    const int w = breite + 10, h = zeilenhoehe * static_cast<int>(zeilen.size()) + 6;
+    const int x = std::clamp(nahe.x(), 0, Leinwand::breite - w - 1);
+    const int y = std::clamp(nahe.y(), 0, Leinwand::hoehe - h - 1);
+    p.setPen(QPen(qfarbe(farbe_cursor), 1));
+    p.setBrush(z.hintergrund_hell ? Qt::white : Qt::black);
+    p.drawRect(x, y, w, h);
+    p.setPen(qfarbe(z.farbe_vordergrund));
+    for (std::size_t k = 0; k < zeilen.size(); ++k)
+        p.drawText(x + 5, y + 3 + static_cast<int>(k) * zeilenhoehe + m.ascent(),
+                   QString::fromStdString(zeilen[k]));
+}
+
+void punkt_fuellen(QPainter& p, QPoint c) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(qfarbe(farbe_cursor));
+    p.drawEllipse(c, 3, 3);
+}
+
+} // namespace
+
+void TForm1::nach_bearbeitung_zeichnen() {
+    uebersicht_zeichnen();
+}
+
+Direktbedienung::Direktbedienung(TForm1& fenster, Zeichenflaeche& flaeche)
+    : QObject(&fenster), f_(fenster), flaeche_(flaeche) {
+    flaeche_.setMouseTracking(true);
+    flaeche_.installEventFilter(this);
+    flaeche_.ueberlagerung_setzen([this](QPainter& p) { ueberlagerung_zeichnen(p); });
+    auto kuerzel = [&](QKeySequence k, auto f) {
+        auto* s = new QShortcut(k, &fenster);
+        connect(s, &QShortcut::activated, this, f);
+        return s;
+    };
+    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { rueckgaengig(); });
+    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { wiederholen(); });
+    kuerzel(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { wiederholen(); });
+    // The keys of the cursor only act while it is shown; otherwise they belong to the controls.
+    links_ = kuerzel(QKeySequence(Qt::Key_Left), [this] {
+        if (cursor_) cursor_setzen(std::max(0, *cursor_ - 1));
+    });
+    rechts_ = kuerzel(QKeySequence(Qt::Key_Right), [this] {
+        if (cursor_) cursor_setzen(std::min(n_freq, *cursor_ + 1));
+    });
+    escape_ = kuerzel(QKeySequence(Qt::Key_Escape), [this] { cursor_setzen(std::nullopt); });
+    cursor_setzen(std::nullopt);
+}
+
+bool Direktbedienung::uebersicht_aktiv() const {
+    Steuerelemente& st = f_.steuerelemente();
+    if (st.CBwahl->currentIndex() != 0 || !st.Btabende->isHidden()) return false;
+    if (!st.CBdatensaetze->isHidden()) return false;
+    for (QFrame* m : {st.Pdiffgl, st.Psz, st.Ppz, st.Pbwz})
+        if (!m->isHidden()) return false;
+    return true;
+}
+
+bool Direktbedienung::eventFilter(QObject* o, QEvent* e) {
+    if (o != &flaeche_) return false;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+        mit_fehlerbericht(f_.meldungen(), [&] { druecken(static_cast<QMouseEvent*>(e)); });
+        return true;
+    case QEvent::MouseMove:
+        mit_fehlerbericht(f_.meldungen(),
+                          [&] { bewegen(static_cast<QMouseEvent*>(e)->position().toPoint()); });
+        return true;
+    case QEvent::MouseButtonRelease:
+        mit_fehlerbericht(f_.meldungen(), [&] { loslassen(static_cast<QMouseEvent*>(e)); });
+        return true;
+    case QEvent::ContextMenu: {
+        auto* c = static_cast<QContextMenuEvent*>(e);
+        mit_fehlerbericht(f_.meldungen(), [&] { kontextmenue(c->pos(), c->globalPos()); });
+        return true;
+    }
+    case QEvent::Leave:
+        if (!griff_ && !kreis_zug_) cursor_setzen(std::nullopt);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void Direktbedienung::melden(const std::string& text) {
+    f_.meldungen().melden(text, Meldungsart::fehler, Knoepfe::ok);
+}
+
+void Direktbedienung::druecken(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || !uebersicht_aktiv()) return;
+    const QPoint pos = e->position().toPoint();
+    Zustand& z = f_.zustand();
+    if (const std::optional<Griff> g = treffer(z, pos.x(), pos.y())) {
+        if (!produktform_vollstaendig(z)) {
+            melden(text_produktform_unvollstaendig);
+            return;
+        }
+        griff_ = g;
+        versatz_ = qpunkt(plan_pixel(griff_punkt(z, *g).re, griff_punkt(z, *g).im)) - pos;
+        zug_vorher_ = Datensatzstand::von(z);
+        zug_ziel_ = pos;
+        flaeche_.setCursor(Qt::ClosedHandCursor);
+        flaeche_.update();
+        return;
+    }
+    // The cursor's point on the unit circle: pressing near the circle takes it.
+    const Ebenenpunkt q = plan_punkt(pos.x(), pos.y());
+    if (im_plan(pos.x(), pos.y()) && std::fabs(100 * std::hypot(q.re, q.im) - 100) <= kreis_fang) {
+        kreis_zug_ = true;
+        cursor_am_kreis_ = true;
+        cursor_setzen(frequenzpunkt_am_kreis(z, q, cursor_.value_or(0)));
+    }
+}
+
+void Direktbedienung::bewegen(QPoint pos) {
+    zeiger_ = pos;
+    if (griff_) {
+        zug_ziel_ = pos;
+        if (!zug_offen_) {
+            zug_offen_ = true;
+            QTimer::singleShot(0, this, [this] { zugschritt(); });
+        }
+        return;
+    }
+    const Zustand& z = f_.zustand();
+    if (kreis_zug_) {
+        const Ebenenpunkt q = plan_punkt(pos.x(), pos.y());
+        if (q.re != 0 || q.im != 0)
+            cursor_setzen(frequenzpunkt_am_kreis(z, q, cursor_.value_or(0)));
+        return;
+    }
+    zeiger_anpassen(pos);
+    if (!uebersicht_aktiv()) return;
+    if (const std::optional<Diagramm> d = diagramm_bei(pos.x(), pos.y())) {
+        cursor_am_kreis_ = false;
+        cursor_setzen(frequenzpunkt_bei(*d, pos.x()));
+    } else if (cursor_ && !(cursor_am_kreis_ && im_plan(pos.x(), pos.y()))) {
+        cursor_setzen(std::nullopt);
+    }
+}
+
+void Direktbedienung::zeiger_anpassen(QPoint pos) {
+    const bool aktiv = uebersicht_aktiv();
+    const char* tipp = "";
+    if (aktiv && im_plan(pos.x(), pos.y())) tipp = tooltip_plan;
+    if (aktiv && diagramm_bei(pos.x(), pos.y())) tipp = tooltip_diagramme;
+    if (flaeche_.toolTip() != QString::fromUtf8(tipp)) flaeche_.setToolTip(QString::fromUtf8(tipp));
+    if (aktiv && treffer(f_.zustand(), pos.x(), pos.y()))
+        flaeche_.setCursor(Qt::OpenHandCursor);
+    else
+        flaeche_.unsetCursor();
+}
+
+void Direktbedienung::zugschritt() {
+    if (!zug_offen_ || !griff_) return;
+    zug_offen_ = false;
+    const QPoint ziel = auf_plan(zug_ziel_ + versatz_);
+    zug_verschieben(zielpunkt(f_.zustand(), *griff_, plan_punkt(ziel.x(), ziel.y())));
+}
+
+void Direktbedienung::zug_verschieben(Ebenenpunkt ziel) {
+    if (Bearbeitung b = verschieben(f_.zustand(), *griff_, ziel)) {
+        // Cannot happen for a complete product form: a move keeps every degree.
+        griff_.reset();
+        melden(*b);
+        return;
+    }
+    f_.nach_bearbeitung_zeichnen();
+}
+
+void Direktbedienung::loslassen(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    if (kreis_zug_) {
+        kreis_zug_ = false;
+        return;
+    }
+    if (!griff_) return;
+    zugschritt();
+    if (!griff_) return;
+    Zustand& z = f_.zustand();
+    if (e->modifiers() & Qt::ShiftModifier) {
+        const Ebenenpunkt p = griff_punkt(z, *griff_);
+        zug_verschieben(zielpunkt(z, *griff_, einrasten(p, !griff_komplex(z, *griff_))));
+    }
+    griff_.reset();
+    verlauf_.merken(zug_vorher_, Datensatzstand::von(z));
+    zeiger_anpassen(e->position().toPoint());
+    flaeche_.update();
+}
+
+void Direktbedienung::aendern(const std::function<Bearbeitung(Zustand&)>& aenderung) {
+    Zustand& z = f_.zustand();
+    const Datensatzstand vorher = Datensatzstand::von(z);
+    if (Bearbeitung b = aenderung(z)) {
+        melden(*b);
+        return;
+    }
+    f_.nach_bearbeitung_zeichnen();
+    verlauf_.merken(vorher, Datensatzstand::von(z));
+}
+
+QMenu* Direktbedienung::kontextmenue_bauen(QPoint pos) {
+    auto* menue = new QMenu(&flaeche_);
+    auto eintrag = [&](const char* text, Kontextaktion a) {
+        menue->addAction(QString::fromUtf8(text), this, [this, pos, a] {
+            mit_fehlerbericht(f_.meldungen(), [&] { kontextaktion_ausfuehren(pos, a); });
+        });
+    };
+    eintrag("Pol hier einfügen", Kontextaktion::pol_einfuegen);
+    eintrag("Nullstelle hier einfügen", Kontextaktion::nullstelle_einfuegen);
+    if (treffer(f_.zustand(), pos.x(), pos.y())) {
+        menue->addSeparator();
+        eintrag("Entfernen", Kontextaktion::entfernen);
+        eintrag("Vielfachheit +1", Kontextaktion::plus);
+        eintrag("Vielfachheit \u22121", Kontextaktion::minus);
+    }
+    return menue;
+}
+
+void Direktbedienung::kontextmenue(QPoint pos, QPoint global) {
+    if (griff_ || !uebersicht_aktiv() || !im_plan(pos.x(), pos.y())) return;
+    QMenu* menue = kontextmenue_bauen(pos);
+    menue->exec(global);
+    menue->deleteLater();
+}
+
+void Direktbedienung::kontextaktion_ausfuehren(QPoint pos, Kontextaktion a) {
+    if (!uebersicht_aktiv()) return;
+    const Ebenenpunkt p = plan_punkt(pos.x(), pos.y());
+    // Near the real axis a new root is real; elsewhere it is a pair.
+    const bool reell = std::abs(pos.y() - plan_y0) <= 4;
+    const std::optional<Griff> g = treffer(f_.zustand(), pos.x(), pos.y());
+    switch (a) {
+    case Kontextaktion::pol_einfuegen:
+    case Kontextaktion::nullstelle_einfuegen: {
+        const Wurzelart art =
+            a == Kontextaktion::pol_einfuegen ? Wurzelart::pol : Wurzelart::nullstelle;
+        aendern([&](Zustand& z) { return einfuegen(z, art, p, reell); });
+        break;
+    }
+    case Kontextaktion::entfernen:
+        if (g) aendern([&](Zustand& z) { return entfernen(z, *g); });
+        break;
+    case Kontextaktion::plus:
+    case Kontextaktion::minus:
+        if (g)
+            aendern([&](Zustand& z) {
+                return vielfachheit_aendern(z, *g, a == Kontextaktion::plus ? 1 : -1);
+            });
+        break;
+    }
+}
+
+void Direktbedienung::rueckgaengig() {
+    if (griff_ || !uebersicht_aktiv()) return;
+    if (verlauf_.rueckgaengig(f_.zustand())) f_.nach_bearbeitung_zeichnen();
+}
+
+void Direktbedienung::wiederholen() {
+    if (griff_ || !uebersicht_aktiv()) return;
+    if (verlauf_.wiederholen(f_.zustand())) f_.nach_bearbeitung_zeichnen();
+}
+
+void Direktbedienung::cursor_setzen(std::optional<int> punkt) {
+    const bool geaendert = punkt != cursor_;
+    cursor_ = punkt;
+    if (!punkt) cursor_am_kreis_ = false;
+    for (QShortcut* s : {links_, rechts_, escape_})
+        if (s) s->setEnabled(punkt.has_value());
+    if (geaendert) flaeche_.update();
+}
+
+void Direktbedienung::ueberlagerung_zeichnen(QPainter& p) const {
+    if (!uebersicht_aktiv()) return;
+    const Zustand& z = f_.zustand();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QColor orange = qfarbe(farbe_cursor);
+
+    if (cursor_) {
+        const int i = *cursor_;
+        const Frequenzablesung a = frequenz_ablesen(z, i);
+        // The line through both charts and the dots on the curves.
+        p.setPen(QPen(orange, 1));
+        const int xb = frequenz_x(Diagramm::betrag, i), xp = frequenz_x(Diagramm::phase, i);
+        p.drawLine(xb, betrag_y_oben, xb, betrag_y_unten);
+        p.drawLine(xp, phase_y_oben, xp, phase_y_unten);
+        punkt_fuellen(p, {xb, betrag_y(z, i)});
+        punkt_fuellen(p, {xp, phase_y(z, i)});
+
+        // In the plan: e^{jΩ} and the vectors from every drawn root to it.
+        const QPoint e = qpunkt(plan_pixel(std::cos(a.omega), std::sin(a.omega)));
+        QPen durchgezogen(orange, 1);
+        QPen gepunktet(orange, 1);
+        gepunktet.setDashPattern({3, 3});
+        p.setBrush(Qt::NoBrush);
+        auto vektoren = [&](const Wurzeln& re, const Wurzeln& im, const Vielfachheiten& v,
+                            const QPen& stift) {
+            p.setPen(stift);
+            for (int k = 1; k <= 6; ++k) {
+                if (v[k] == 0 || !im_plan_gezeichnet(re[k], im[k])) continue;
+                const Pixel m = plan_pixel(re[k], im[k]);
+                p.drawLine(QPoint(m.x, m.y), e);
+                if (im[k] != 0) p.drawLine(QPoint(m.x, 2 * plan_y0 - m.y), e);
+            }
+        };
+        vektoren(z.zo_re, z.zo_im, z.vo, durchgezogen);
+        vektoren(z.zp_re, z.zp_im, z.vp, gepunktet);
+        punkt_fuellen(p, e);
+
+        const std::vector<std::string> zeilen = ablesung_zeilen(a);
+        // Beside the charts for a cursor set there, beside the plan for one set on the circle.
+        const QPoint nahe =
+            cursor_am_kreis_ ? QPoint(440, zeiger_.y() - 40) : QPoint(440, zeiger_.y() + 16);
+        textkasten(p, z, zeilen, nahe);
+    }
+
+    if (griff_) {
+        const Ebenenpunkt w = griff_punkt(z, *griff_);
+        textkasten(p, z, wurzel_zeilen(w.re, w.im), zeiger_ + QPoint(14, 14));
+    }
+}
+
+} // namespace taktomat

@@ -1,0 +1,100 @@
+#pragma once
+// Direct manipulation in the overview: drag a pole or a zero in the plan, insert and remove
+// roots from a context menu, undo and redo those edits, and a frequency cursor over the
+// magnitude and phase charts that shows where |G| and φ come from.
+//
+// Data flow: the mouse handlers below change the product form through the pure edits of
+// bearbeitung/ (the same checks and conversions as the cartesian mask), then ask the window
+// for a new overview (TForm1::nach_bearbeitung_zeichnen). What only follows the pointer (the
+// cursor, the vectors, the readouts) is painted over the copied canvas image by the drawing
+// area, never into the image: with the pointer away and no cursor shown the screen is the
+// overview exactly as drawn.
+
+#include "bearbeitung/produktform_bearbeiten.h"
+#include "bearbeitung/verlauf.h"
+
+#include <QObject>
+#include <QPoint>
+
+#include <functional>
+#include <optional>
+
+class QMenu;
+class QPainter;
+class QShortcut;
+class QMouseEvent;
+
+namespace taktomat {
+
+class TForm1;
+class Zeichenflaeche;
+
+inline constexpr Farbe farbe_cursor = 0x008CFF; // orange, in both colour schemes
+
+extern const char* const tooltip_plan;
+extern const char* const tooltip_diagramme;
+
+enum class Kontextaktion { pol_einfuegen, nullstelle_einfuegen, entfernen, plus, minus };
+
+class Direktbedienung : public QObject {
+  public:
+    Direktbedienung(TForm1& fenster, Zeichenflaeche& flaeche);
+
+    // The overlays for the current pointer state, painted by the drawing area.
+    void ueberlagerung_zeichnen(QPainter& p) const;
+
+    // The frequency point the cursor shows, if it is shown.
+    std::optional<int> frequenzcursor() const { return cursor_; }
+    bool zieht() const { return griff_.has_value(); }
+
+    // The context menu at a pixel of the plan (the caller owns it), and what its items do.
+    QMenu* kontextmenue_bauen(QPoint pos);
+    void kontextaktion_ausfuehren(QPoint pos, Kontextaktion a);
+
+    void rueckgaengig();
+    void wiederholen();
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+  private:
+    bool uebersicht_aktiv() const;
+    void druecken(QMouseEvent* e);
+    void bewegen(QPoint pos);
+    void loslassen(QMouseEvent* e);
+    // The last motion since the previous step, applied once: motion events that pile up
+    // while the overview is drawn collapse into one step.
+    void zugschritt();
+    void zug_verschieben(Ebenenpunkt ziel);
+    // An edit that runs whole or not at all: its refusal in an error box, its success
+    // redrawn and kept in the history.
+    void aendern(const std::function<Bearbeitung(Zustand&)>& aenderung);
+    void melden(const std::string& text);
+    void cursor_setzen(std::optional<int> punkt);
+    void zeiger_anpassen(QPoint pos);
+    void kontextmenue(QPoint pos, QPoint global);
+
+    TForm1& f_;
+    Zeichenflaeche& flaeche_;
+    Verlauf verlauf_;
+
+    // A drag: the entry held, the offset from the pointer to the mark's centre, the data set
+    // before the drag, the pointer's newest position not yet applied.
+    std::optional<Griff> griff_;
+    QPoint versatz_;
+    Datensatzstand zug_vorher_;
+    QPoint zug_ziel_;
+    bool zug_offen_ = false;
+
+    // The frequency cursor and where it was set: over the charts, or by dragging its point
+    // on the unit circle in the plan.
+    std::optional<int> cursor_;
+    bool cursor_am_kreis_ = false;
+    bool kreis_zug_ = false;
+    QPoint zeiger_;
+    QShortcut* links_ = nullptr;
+    QShortcut* rechts_ = nullptr;
+    QShortcut* escape_ = nullptr;
+};
+
+} // namespace taktomat

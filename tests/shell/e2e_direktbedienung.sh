@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# End to end: dragging a pole in the overview with the real program on its own Xvfb screen,
+# driven with xdotool: load the resonator, drag its upper pole from 0.65 + j 0.61 to
+# 0.37 + j 0.81, check the plan and the saved data set, undo with Ctrl+Z, check again.
+# Usage: e2e_direktbedienung.sh <path of taktomat> <the resonator's data set file>. Exit 77
+# (skipped) when Xvfb is not installed.
+set -u
+
+programm=$1
+vorlage=$2
+source "$(dirname "$0")/xvfb_sitzung.sh" cp
+
+abbrechen() { # <description>
+    echo "FEHLER: $1" >&2
+    ls -la "$arbeit/ordner" >&2
+    cat "$arbeit/programm.log" >&2
+    exit 1
+}
+
+ordner="$arbeit/ordner"
+mkdir "$ordner"
+cp "$vorlage" "$ordner/TAKTOMAT05.DAT"
+(cd "$ordner" && exec "$programm") >"$arbeit/programm.log" 2>&1 &
+programm_pid=$!
+
+fenster=
+for _ in $(seq 100); do
+    fenster=$(xdotool search --name "PROGRAMM    TAKTOMAT" 2>/dev/null | head -n1)
+    [ -n "$fenster" ] && break
+    kill -0 "$programm_pid" 2>/dev/null || break
+    sleep 0.1
+done
+[ -n "$fenster" ] || abbrechen "kein Fenster"
+sleep 0.5
+xdotool windowfocus --sync "$fenster"
+
+box_bestaetigen() { # <caption>
+    local box=
+    for _ in $(seq 100); do
+        box=$(xdotool search --name "^$1\$" 2>/dev/null | head -n1)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || abbrechen "keine Box \"$1\""
+    sleep 0.3
+    xdotool windowfocus --sync "$box" key Return
+    for _ in $(seq 50); do
+        xdotool search --name "^$1\$" >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    sleep 0.3
+    xdotool windowfocus --sync "$fenster" 2>/dev/null
+}
+auswaehlen() { # <x> <y> <item index>
+    xdotool mousemove "$1" "$2" click 1
+    sleep 0.5
+    xdotool key Home
+    for _ in $(seq "$3"); do xdotool key Down; done
+    xdotool key Return
+    sleep 0.5
+}
+datensatzmenue() { auswaehlen 400 696 "$1"; }
+speichern() { # <file expected>
+    datensatzmenue 5
+    box_bestaetigen "Bestätigen"
+    box_bestaetigen "Bestätigen"
+    for _ in $(seq 50); do [ -e "$ordner/$1" ] && return 0; sleep 0.1; done
+    abbrechen "$1 fehlt"
+}
+# A pixel of the screen and whether it is the foreground (black) or not.
+schwarz() { bild; [ "$(farbe "$1" "$2")" = 000000 ] && echo ja || echo nein; }
+
+# Load the resonator (" Datensatz einlesen", the list holds 05 only).
+datensatzmenue 6
+auswaehlen 256 161 0
+sleep 0.5
+pruefen "Polkreuz vor dem Ziehen" ja "$(schwarz 352 108)"
+
+# Drag the upper pole with the mouse, in steps as a hand would.
+xdotool mousemove 352 108 mousedown 1
+for p in "348 104" "340 98" "330 92" "324 88"; do
+    set -- $p
+    xdotool mousemove "$1" "$2"
+    sleep 0.1
+done
+xdotool mouseup 1
+sleep 0.5
+xdotool mousemove 600 600
+sleep 0.3
+pruefen "Polkreuz nach dem Ziehen" ja "$(schwarz 324 88)"
+pruefen "Spiegelbild nach dem Ziehen" ja "$(schwarz 324 250)"
+pruefen "alte Stelle leer" nein "$(schwarz 352 108)"
+
+# Saved: the numerator stays, the denominator is (z - 0.37)² + 0.81² = z² - 0.74 z + 0.793.
+speichern TAKTOMAT01.DAT
+pruefen "Zähler gespeichert" "$(sed -n 2,8p "$vorlage")" "$(sed -n 2,8p "$ordner/TAKTOMAT01.DAT")"
+pruefen "a1 gespeichert" "-7.40000000000000E-0001" "$(sed -n 10p "$ordner/TAKTOMAT01.DAT" | tr -d '\r ')"
+pruefen "a2 gespeichert" "7.93000000000000E-0001" "$(sed -n 11p "$ordner/TAKTOMAT01.DAT" | tr -d '\r ')"
+
+# Ctrl+Z: the resonator as loaded, on the screen and in the next saved file.
+xdotool key ctrl+z
+sleep 0.5
+pruefen "Polkreuz nach Rückgängig" ja "$(schwarz 352 108)"
+pruefen "gezogene Stelle leer" nein "$(schwarz 324 88)"
+speichern TAKTOMAT02.DAT
+pruefen "Datensatz nach Rückgängig" "$(sed -n 2,18p "$vorlage" | tr -d '\r')" "$(sed -n 2,18p "$ordner/TAKTOMAT02.DAT" | tr -d '\r')"
+
+if [ "$fehler" -ne 0 ]; then
+    bild
+    cp "$arbeit/shot.png" /tmp/e2e_direktbedienung_fehler.png 2>/dev/null
+    ls -la "$ordner" >&2
+    cat "$arbeit/programm.log" >&2
+fi
+exit "$fehler"
