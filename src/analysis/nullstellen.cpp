@@ -58,6 +58,137 @@ Ableitung ableitung_auswerten(const Koeffizienten& W, int m, Real X, Real Y) {
     return {re, im, std::sqrt(re * re + im * im)};
 }
 
+namespace {
+
+// One root as Newton's method left it: the point in the scaled variable, its magnitude, and
+// the multiplicity detected on the way.
+struct Newtonwurzel {
+    Nullstellenfehler fehler = Nullstellenfehler::keiner;
+    Real X = 0, Y = 0, betrag_z = 0;
+    int m = 1;
+};
+
+void anhaengen(Nullstellen& ergebnis, Real re, Real im) {
+    ++ergebnis.anzahl;
+    ergebnis.wurzel_re[ergebnis.anzahl] = re;
+    ergebnis.wurzel_im[ergebnis.anzahl] = im;
+}
+
+// Roots at the origin leave without iteration. W[grad] is 1, so this stops at deg 0.
+void wurzeln_im_ursprung_abspalten(Koeffizienten& W, int& deg, Nullstellen& ergebnis) {
+    while (deg > 0 && W[0] == 0) {
+        anhaengen(ergebnis, 0, 0);
+        --deg;
+        for (int i = 1; i <= 6; ++i) W[i - 1] = W[i];
+        W[6] = 0;
+    }
+}
+
+// Scale the variable so that |W[0]| becomes 1: the roots then have a geometric mean magnitude
+// of 1, and the fixed start point and tolerances fit every polynomial.
+void skalieren(Koeffizienten& W, int deg, Real& scale) {
+    const Real t = std::exp(std::log(std::fabs(W[0])) / static_cast<Real>(deg));
+    Real s = 1 / t;
+    for (int i = deg; i >= 0; --i) {
+        s = s * t;
+        W[i] = W[i] / s;
+    }
+    scale = t * scale;
+}
+
+// Newton's method from the fixed start point on P^(m-1), m growing whenever the point is near
+// a multiple root; flat spots move the point towards the origin.
+Newtonwurzel newton(const Koeffizienten& W) {
+    Newtonwurzel w;
+    w.X = start_re;
+    w.Y = start_im;
+    int& m = w.m;
+    int schritte = 0;
+    int flachstellen = 0;
+    Ableitung A = ableitung_auswerten(W, m - 1, w.X, w.Y);
+    Ableitung B = ableitung_auswerten(W, m, w.X, w.Y);
+
+    for (;;) {
+        while (B.betrag < flach_b && A.betrag > flach_a) {
+            if (flachstellen == flachstellen_max) {
+                w.fehler = Nullstellenfehler::konvergiert_nicht;
+                return w;
+            }
+            ++flachstellen;
+            w.X = (pi * w.X) / 4;
+            w.Y = (pi * w.Y) / 4;
+            A = ableitung_auswerten(W, m - 1, w.X, w.Y);
+            B = ableitung_auswerten(W, m, w.X, w.Y);
+        }
+
+        // Near a root of multiplicity m both P^(m-1) and P^(m) are small; Newton then works
+        // on the derivative that has a simple root there.
+        while (A.betrag < vielfach_a && B.betrag < vielfach_b) {
+            ++m;
+            if (m > vielfachheit_max) {
+                w.fehler = Nullstellenfehler::vielfachheit_zu_gross;
+                return w;
+            }
+            A = B;
+            B = ableitung_auswerten(W, m, w.X, w.Y);
+        }
+
+        // δ = A / B with |B|² taken from the magnitude as computed. A zero |B| has no step;
+        // the point becomes NaN and the step limit ends the search.
+        const Real b2 = B.betrag * B.betrag;
+        Real delta_re = std::numeric_limits<Real>::quiet_NaN();
+        Real delta_im = std::numeric_limits<Real>::quiet_NaN();
+        if (b2 != 0) {
+            delta_re = (A.re * B.re + A.im * B.im) / b2;
+            delta_im = (A.im * B.re - A.re * B.im) / b2;
+        }
+        const Real schritt = std::sqrt(delta_re * delta_re + delta_im * delta_im);
+        w.X = w.X - delta_re;
+        w.Y = w.Y - delta_im;
+        w.betrag_z = std::sqrt(w.X * w.X + w.Y * w.Y);
+        A = ableitung_auswerten(W, m - 1, w.X, w.Y);
+        B = ableitung_auswerten(W, m, w.X, w.Y);
+        ++schritte;
+
+        if (schritte == schritte_max) {
+            w.fehler = Nullstellenfehler::konvergiert_nicht;
+            return w;
+        }
+        // An overflowed point passes the relative step test (inf ≤ inf) but is no root.
+        const bool endlich = std::isfinite(w.X) && std::isfinite(w.Y);
+        if (endlich && (A.betrag <= konvergenz_wert || schritt <= konvergenz_schritt * w.betrag_z))
+            return w;
+    }
+}
+
+// W / (z - X): synthetic division, then the quotient moves down one place.
+void reelle_wurzel_abspalten(Koeffizienten& W, int deg, Real X) {
+    for (int i = deg - 1; i >= 0; --i) W[i] = W[i] + X * W[i + 1];
+    for (int i = 1; i <= deg; ++i) W[i - 1] = W[i];
+    W[deg] = 0;
+}
+
+// W / (z² + p·z + q) for the pair X ± jY, then the quotient moves down two places.
+void wurzelpaar_abspalten(Koeffizienten& W, int deg, Real X, Real Y) {
+    const Real p = X * (-2);
+    const Real q = X * X + Y * Y;
+    W[deg - 1] = W[deg - 1] - p * W[deg];
+    for (int i = deg - 2; i >= 0; --i) W[i] = (W[i] - p * W[i + 1]) - q * W[i + 2];
+    for (int i = 2; i <= deg; ++i) W[i - 2] = W[i];
+    W[deg] = 0;
+    W[deg - 1] = 0;
+}
+
+// Parts below 1E-15 that the arithmetic left on exact zeros become 0.
+void kleine_teile_aufraeumen(Nullstellen& ergebnis) {
+    for (int i = 1; i <= ergebnis.grad; ++i) {
+        if (std::fabs(ergebnis.wurzel_re[i]) < aufraeumen) ergebnis.wurzel_re[i] = 0;
+        if (std::fabs(ergebnis.wurzel_im[i]) < aufraeumen) ergebnis.wurzel_im[i] = 0;
+    }
+}
+
+} // namespace
+
 Nullstellen nullstellensuche(Koeffizienten koeff) {
     Nullstellen ergebnis;
     Koeffizienten& W = koeff;
@@ -73,132 +204,51 @@ Nullstellen nullstellensuche(Koeffizienten koeff) {
     }
     for (int i = 0; i <= ergebnis.grad; ++i) W[i] = W[i] / ergebnis.leitkoeff;
 
-    int n = 0;
     int deg = ergebnis.grad;
-    auto anhaengen = [&](Real re, Real im) {
-        ++n;
-        ergebnis.wurzel_re[n] = re;
-        ergebnis.wurzel_im[n] = im;
-        ergebnis.anzahl = n;
-    };
-    auto scheitern = [&](Nullstellenfehler fehler) {
-        ergebnis.fehler = fehler;
-        return ergebnis;
-    };
-
-    // Roots at the origin leave without iteration. W[grad] is 1 now, so this stops at deg 0.
-    while (deg > 0 && W[0] == 0) {
-        anhaengen(0, 0);
-        --deg;
-        for (int i = 1; i <= 6; ++i) W[i - 1] = W[i];
-        W[6] = 0;
-    }
+    wurzeln_im_ursprung_abspalten(W, deg, ergebnis);
 
     Real scale = 1;
     while (deg > 0) {
         // A deflation can cancel the constant term to exactly 0 when the roots span more than
-        // the precision (a root that is tiny next to the others). The scaling below would then
+        // the precision (a root that is tiny next to the others). The scaling would then
         // divide by t = 0 and turn the polynomial into NaN, which ends in the step limit; give
         // up the same way without that detour.
-        if (W[0] == 0) return scheitern(Nullstellenfehler::konvergiert_nicht);
-
-        // Scale the variable so that |W[0]| becomes 1: the roots then have a geometric mean
-        // magnitude of 1, and the fixed start point and tolerances fit every polynomial.
-        const Real t = std::exp(std::log(std::fabs(W[0])) / static_cast<Real>(deg));
-        Real s = 1 / t;
-        for (int i = deg; i >= 0; --i) {
-            s = s * t;
-            W[i] = W[i] / s;
+        if (W[0] == 0) {
+            ergebnis.fehler = Nullstellenfehler::konvergiert_nicht;
+            return ergebnis;
         }
-        scale = t * scale;
+        skalieren(W, deg, scale);
 
-        Real X = start_re;
-        Real Y = start_im;
-        Real betrag_z = 0;
-        int m = 1;
-        int schritte = 0;
-        int flachstellen = 0;
-        Ableitung A = ableitung_auswerten(W, m - 1, X, Y);
-        Ableitung B = ableitung_auswerten(W, m, X, Y);
-
-        for (;;) {
-            while (B.betrag < flach_b && A.betrag > flach_a) {
-                if (flachstellen == flachstellen_max)
-                    return scheitern(Nullstellenfehler::konvergiert_nicht);
-                ++flachstellen;
-                X = (pi * X) / 4;
-                Y = (pi * Y) / 4;
-                A = ableitung_auswerten(W, m - 1, X, Y);
-                B = ableitung_auswerten(W, m, X, Y);
-            }
-
-            // Near a root of multiplicity m both P^(m-1) and P^(m) are small; Newton then
-            // works on the derivative that has a simple root there.
-            while (A.betrag < vielfach_a && B.betrag < vielfach_b) {
-                ++m;
-                if (m > vielfachheit_max)
-                    return scheitern(Nullstellenfehler::vielfachheit_zu_gross);
-                A = B;
-                B = ableitung_auswerten(W, m, X, Y);
-            }
-
-            // δ = A / B with |B|² taken from the magnitude as computed. A zero |B| has no
-            // step; the point becomes NaN and the step limit ends the search.
-            const Real b2 = B.betrag * B.betrag;
-            Real delta_re = std::numeric_limits<Real>::quiet_NaN();
-            Real delta_im = std::numeric_limits<Real>::quiet_NaN();
-            if (b2 != 0) {
-                delta_re = (A.re * B.re + A.im * B.im) / b2;
-                delta_im = (A.im * B.re - A.re * B.im) / b2;
-            }
-            const Real schritt = std::sqrt(delta_re * delta_re + delta_im * delta_im);
-            X = X - delta_re;
-            Y = Y - delta_im;
-            betrag_z = std::sqrt(X * X + Y * Y);
-            A = ableitung_auswerten(W, m - 1, X, Y);
-            B = ableitung_auswerten(W, m, X, Y);
-            ++schritte;
-
-            if (schritte == schritte_max) return scheitern(Nullstellenfehler::konvergiert_nicht);
-            // An overflowed point passes the relative step test (inf ≤ inf) but is no root.
-            const bool endlich = std::isfinite(X) && std::isfinite(Y);
-            if (endlich &&
-                (A.betrag <= konvergenz_wert || schritt <= konvergenz_schritt * betrag_z))
-                break;
+        const Newtonwurzel w = newton(W);
+        if (w.fehler != Nullstellenfehler::keiner) {
+            ergebnis.fehler = w.fehler;
+            return ergebnis;
         }
 
         // Deflate m times with the same root, but never by more factors than the remaining
         // degree holds: an overestimated multiplicity must not run past the root list.
-        const bool reell = std::fabs(Y) < reell_grenze * betrag_z;
-        if (!reell && deg < 2) return scheitern(Nullstellenfehler::konvergiert_nicht);
-        for (int wiederholung = 0; wiederholung < m; ++wiederholung) {
+        const bool reell = std::fabs(w.Y) < reell_grenze * w.betrag_z;
+        if (!reell && deg < 2) {
+            ergebnis.fehler = Nullstellenfehler::konvergiert_nicht;
+            return ergebnis;
+        }
+        for (int wiederholung = 0; wiederholung < w.m; ++wiederholung) {
             if (reell) {
                 if (deg < 1) break;
-                for (int i = deg - 1; i >= 0; --i) W[i] = W[i] + X * W[i + 1];
-                for (int i = 1; i <= deg; ++i) W[i - 1] = W[i];
-                W[deg] = 0;
-                anhaengen(X * scale, 0);
+                reelle_wurzel_abspalten(W, deg, w.X);
+                anhaengen(ergebnis, w.X * scale, 0);
                 --deg;
             } else {
                 if (deg < 2) break;
-                const Real p = X * (-2);
-                const Real q = X * X + Y * Y;
-                W[deg - 1] = W[deg - 1] - p * W[deg];
-                for (int i = deg - 2; i >= 0; --i) W[i] = (W[i] - p * W[i + 1]) - q * W[i + 2];
-                for (int i = 2; i <= deg; ++i) W[i - 2] = W[i];
-                W[deg] = 0;
-                W[deg - 1] = 0;
-                anhaengen(X * scale, Y * scale);
-                anhaengen(X * scale, -(Y * scale));
+                wurzelpaar_abspalten(W, deg, w.X, w.Y);
+                anhaengen(ergebnis, w.X * scale, w.Y * scale);
+                anhaengen(ergebnis, w.X * scale, -(w.Y * scale));
                 deg -= 2;
             }
         }
     }
 
-    for (int i = 1; i <= ergebnis.grad; ++i) {
-        if (std::fabs(ergebnis.wurzel_re[i]) < aufraeumen) ergebnis.wurzel_re[i] = 0;
-        if (std::fabs(ergebnis.wurzel_im[i]) < aufraeumen) ergebnis.wurzel_im[i] = 0;
-    }
+    kleine_teile_aufraeumen(ergebnis);
     return ergebnis;
 }
 

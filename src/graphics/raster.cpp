@@ -61,106 +61,147 @@ bool punkt_sichtbar(i64 wert, i64 lo, i64 hi) {
 
 } // namespace
 
+namespace {
+
+// A line in the coordinates it steps along: u is the axis of the longer difference, v the
+// other one. Step k (0 <= k < n) sets u = u0 + su * k and v = v0 + ceil((2k * dv - n) / 2n),
+// the exact v rounded with ties down.
+struct Strecke {
+    bool steil;
+    i64 u0, v0, du, dv;
+    i64 umin, umax, vmin, vmax; // the centre pixels whose stamp reaches the buffer
+    i64 n, su, nenner;
+
+    i64 v_bei(i64 k) const {
+        return v0 + static_cast<i64>(geteilt_aufgerundet(i128{2} * k * dv - n, nenner));
+    }
+};
+
+Strecke strecke_ausrichten(const Ziel& z, Stempel st, i64 x0, i64 y0, i64 dx, i64 dy) {
+    const i64 xmin = -st.nach, xmax = z.breite - 1 + st.vor;
+    const i64 ymin = -st.nach, ymax = z.hoehe - 1 + st.vor;
+    Strecke l;
+    l.steil = std::llabs(dy) > std::llabs(dx);
+    l.u0 = l.steil ? y0 : x0;
+    l.v0 = l.steil ? x0 : y0;
+    l.du = l.steil ? dy : dx;
+    l.dv = l.steil ? dx : dy;
+    l.umin = l.steil ? ymin : xmin;
+    l.umax = l.steil ? ymax : xmax;
+    l.vmin = l.steil ? xmin : ymin;
+    l.vmax = l.steil ? xmax : ymax;
+    l.n = std::llabs(l.du);
+    l.su = l.du > 0 ? 1 : -1;
+    l.nenner = 2 * l.n;
+    return l;
+}
+
+// Narrows k_a .. k_e to the steps whose stamp reaches the buffer; false when none does.
+bool sichtbare_schritte(const Strecke& l, i64& k_a, i64& k_e) {
+    if (l.su > 0) {
+        k_a = std::max(k_a, l.umin - l.u0);
+        k_e = std::min(k_e, l.umax - l.u0);
+    } else {
+        k_a = std::max(k_a, l.u0 - l.umax);
+        k_e = std::min(k_e, l.u0 - l.umin);
+    }
+    if (k_a > k_e) return false;
+    // v moves one way only, so the steps inside the band vmin .. vmax form one run.
+    if (l.dv >= 0) {
+        k_a = erstes_k(k_a, k_e, [&](i64 k) { return l.v_bei(k) >= l.vmin; });
+        if (k_a > k_e) return false;
+        k_e = erstes_k(k_a, k_e, [&](i64 k) { return l.v_bei(k) > l.vmax; }) - 1;
+    } else {
+        k_a = erstes_k(k_a, k_e, [&](i64 k) { return l.v_bei(k) <= l.vmax; });
+        if (k_a > k_e) return false;
+        k_e = erstes_k(k_a, k_e, [&](i64 k) { return l.v_bei(k) < l.vmin; }) - 1;
+    }
+    return k_a <= k_e;
+}
+
+// The walk from step k_a on: v follows by the remainder of the division alone.
+struct Lauf {
+    i64 u, v;
+    i64 rest; // in (-nenner, 0]
+    i64 schritt;
+
+    Lauf(const Strecke& l, i64 k_a) : u(l.u0 + l.su * k_a), schritt(2 * l.dv) {
+        const i128 zaehler = i128{2} * k_a * l.dv - l.n;
+        const i64 q = k_a == 0 ? 0 : static_cast<i64>(geteilt_aufgerundet(zaehler, l.nenner));
+        rest = static_cast<i64>(zaehler - i128{q} * l.nenner);
+        v = l.v0 + q;
+    }
+
+    // The change of v at the next step: +1, -1 or 0.
+    int v_weiter(i64 nenner) {
+        rest += schritt;
+        if (schritt > 0) {
+            if (rest > 0) {
+                rest -= nenner;
+                return 1;
+            }
+        } else if (rest <= -nenner) {
+            rest += nenner;
+            return -1;
+        }
+        return 0;
+    }
+};
+
+// A one-pixel pen: every step lies inside the buffer, so a pointer walks.
+void duenn_laufen(const Ziel& z, const Stift& s, const Strecke& l, Lauf lauf, i64 k_a, i64 k_e) {
+    std::uint32_t* p =
+        z.pixel + (l.steil ? lauf.u * z.zeilenlaenge + lauf.v : lauf.v * z.zeilenlaenge + lauf.u);
+    const std::ptrdiff_t schritt_u = l.steil ? l.su * z.zeilenlaenge : l.su;
+    const std::ptrdiff_t schritt_v = l.steil ? 1 : z.zeilenlaenge;
+    for (i64 k = k_a; k <= k_e; ++k) {
+        if (!s.gepunktet || k % 6 < 3) *p = s.farbe;
+        p += schritt_u;
+        const int dv = lauf.v_weiter(l.nenner);
+        if (dv > 0)
+            p += schritt_v;
+        else if (dv < 0)
+            p -= schritt_v;
+    }
+}
+
+// A wider pen stamps its square at every step, clipped to the buffer.
+void breit_laufen(const Ziel& z, const Stift& s, Stempel st, const Strecke& l, Lauf lauf, i64 k_a,
+                  i64 k_e) {
+    for (i64 k = k_a; k <= k_e; ++k) {
+        if (!s.gepunktet || k % 6 < 3) {
+            if (l.steil)
+                stempeln(z, s, st, lauf.v, lauf.u);
+            else
+                stempeln(z, s, st, lauf.u, lauf.v);
+        }
+        lauf.u += l.su;
+        lauf.v += lauf.v_weiter(l.nenner);
+    }
+}
+
+} // namespace
+
 void linie_zeichnen(const Ziel& z, const Stift& s, i64 x0, i64 y0, i64 x1, i64 y1) {
     const i64 dx = x1 - x0;
     const i64 dy = y1 - y0;
     if (dx == 0 && dy == 0) return;
 
-    // The centre pixels whose stamp reaches the buffer.
     const Stempel st = stempel_von(s);
+    const Strecke l = strecke_ausrichten(z, st, x0, y0, dx, dy);
+
+    i64 k_a = 0, k_e = l.n - 1;
     const i64 xmin = -st.nach, xmax = z.breite - 1 + st.vor;
     const i64 ymin = -st.nach, ymax = z.hoehe - 1 + st.vor;
-
-    // u is the axis the line steps along, v the other one.
-    const bool steil = std::llabs(dy) > std::llabs(dx);
-    const i64 u0 = steil ? y0 : x0, v0 = steil ? x0 : y0;
-    const i64 du = steil ? dy : dx, dv = steil ? dx : dy;
-    const i64 umin = steil ? ymin : xmin, umax = steil ? ymax : xmax;
-    const i64 vmin = steil ? xmin : ymin, vmax = steil ? xmax : ymax;
-    const i64 n = std::llabs(du);
-    const i64 su = du > 0 ? 1 : -1;
-
-    // Step k (0 <= k < n) sets u = u0 + su * k and v = v0 + ceil((2k * dv - n) / 2n), the
-    // exact v rounded with ties down.
-    const i64 nenner = 2 * n;
-    auto v_bei = [&](i64 k) {
-        return v0 + static_cast<i64>(geteilt_aufgerundet(i128{2} * k * dv - n, nenner));
-    };
-
-    i64 k_a = 0, k_e = n - 1;
     const bool ganz_innen = punkt_sichtbar(x0, xmin, xmax) && punkt_sichtbar(y0, ymin, ymax) &&
                             punkt_sichtbar(x1, xmin, xmax) && punkt_sichtbar(y1, ymin, ymax);
-    if (!ganz_innen) {
-        if (su > 0) {
-            k_a = std::max(k_a, umin - u0);
-            k_e = std::min(k_e, umax - u0);
-        } else {
-            k_a = std::max(k_a, u0 - umax);
-            k_e = std::min(k_e, u0 - umin);
-        }
-        if (k_a > k_e) return;
-        // v moves one way only, so the steps inside the band vmin .. vmax form one run.
-        if (dv >= 0) {
-            k_a = erstes_k(k_a, k_e, [&](i64 k) { return v_bei(k) >= vmin; });
-            if (k_a > k_e) return;
-            k_e = erstes_k(k_a, k_e, [&](i64 k) { return v_bei(k) > vmax; }) - 1;
-        } else {
-            k_a = erstes_k(k_a, k_e, [&](i64 k) { return v_bei(k) <= vmax; });
-            if (k_a > k_e) return;
-            k_e = erstes_k(k_a, k_e, [&](i64 k) { return v_bei(k) < vmin; }) - 1;
-        }
-        if (k_a > k_e) return;
-    }
+    if (!ganz_innen && !sichtbare_schritte(l, k_a, k_e)) return;
 
-    // From the first step on, v follows by the remainder of that division alone.
-    const i128 zaehler = i128{2} * k_a * dv - n;
-    const i64 q = k_a == 0 ? 0 : static_cast<i64>(geteilt_aufgerundet(zaehler, nenner));
-    i64 rest = static_cast<i64>(zaehler - i128{q} * nenner); // in (-nenner, 0]
-    i64 u = u0 + su * k_a;
-    i64 v = v0 + q;
-    const i64 schritt = 2 * dv;
-
-    if (s.breite == 1) {
-        // Every step lies inside the buffer now: walk a pointer.
-        std::uint32_t* p = z.pixel + (steil ? u * z.zeilenlaenge + v : v * z.zeilenlaenge + u);
-        const std::ptrdiff_t schritt_u = steil ? su * z.zeilenlaenge : su;
-        const std::ptrdiff_t schritt_v = steil ? 1 : z.zeilenlaenge;
-        for (i64 k = k_a; k <= k_e; ++k) {
-            if (!s.gepunktet || k % 6 < 3) *p = s.farbe;
-            p += schritt_u;
-            rest += schritt;
-            if (schritt > 0) {
-                if (rest > 0) {
-                    p += schritt_v;
-                    rest -= nenner;
-                }
-            } else if (rest <= -nenner) {
-                p -= schritt_v;
-                rest += nenner;
-            }
-        }
-        return;
-    }
-
-    for (i64 k = k_a; k <= k_e; ++k) {
-        if (!s.gepunktet || k % 6 < 3) {
-            if (steil)
-                stempeln(z, s, st, v, u);
-            else
-                stempeln(z, s, st, u, v);
-        }
-        u += su;
-        rest += schritt;
-        if (schritt > 0) {
-            if (rest > 0) {
-                ++v;
-                rest -= nenner;
-            }
-        } else if (rest <= -nenner) {
-            --v;
-            rest += nenner;
-        }
-    }
+    const Lauf lauf(l, k_a);
+    if (s.breite == 1)
+        duenn_laufen(z, s, l, lauf, k_a, k_e);
+    else
+        breit_laufen(z, s, st, l, lauf, k_a, k_e);
 }
 
 void rechteck_fuellen(const Ziel& z, std::uint32_t farbe, i64 x1, i64 y1, i64 x2, i64 y2) {

@@ -3,11 +3,8 @@
 #include "model/zahltext.h"
 #include "model/zeichensatz.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <locale.h>
 #include <optional>
 #include <vector>
 
@@ -101,9 +98,7 @@ ReelleZahl reelle_zahl_lesen(std::string_view s) {
     if (!bruch.empty()) text += "." + bruch;
     if (!exponent.empty()) text += "e" + exponent;
 
-    static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    errno = 0;
-    const Real x = strtold_l(text.c_str(), nullptr, c_locale);
+    const Real x = dezimaltext_lesen(text);
     // Too large for the type gives an infinity; too small gives zero or a subnormal value,
     // which is accepted.
     if (std::isinf(x)) return {Lesung::ueberlauf, x};
@@ -138,53 +133,6 @@ std::optional<std::int64_t> ganze_zahl_lesen(std::string_view s) {
         if (wert > grenze) return {}; // does not fit into 32 bits
     }
     return negativ ? -wert : wert;
-}
-
-// UTF-8 to code points; a byte that starts no valid sequence is one U+FFFD.
-std::vector<char32_t> zeichen_lesen(std::string_view text) {
-    std::vector<char32_t> zeichen;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const std::size_t laenge = b < 0x80           ? 1
-                                   : (b >> 5) == 0x6  ? 2
-                                   : (b >> 4) == 0xE  ? 3
-                                   : (b >> 3) == 0x1E ? 4
-                                                      : 0;
-        bool gut = laenge > 0 && i + laenge <= text.size();
-        char32_t cp = laenge <= 1 ? b : b & (0x7F >> laenge);
-        for (std::size_t k = 1; gut && k < laenge; ++k) {
-            const auto f = static_cast<unsigned char>(text[i + k]);
-            gut = (f & 0xC0) == 0x80;
-            cp = (cp << 6) | (f & 0x3F);
-        }
-        if (!gut) {
-            zeichen.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        zeichen.push_back(cp);
-        i += laenge;
-    }
-    return zeichen;
-}
-
-void utf8_anhaengen(std::string& s, char32_t cp) {
-    if (cp < 0x80) {
-        s.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        s.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        s.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        s.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        s.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        s.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
 }
 
 // C0 and C1 control characters, DEL, and the Unicode line and paragraph separators.
@@ -240,7 +188,7 @@ Feldpruefung<std::uint8_t> Int_pruefen(std::string_view text) {
 }
 
 Kenntextpruefung Str_pruefen(std::string_view text) {
-    const std::vector<char32_t> zeichen = zeichen_lesen(text);
+    const std::vector<char32_t> zeichen = utf8_lesen(text);
     Kenntextpruefung ergebnis;
     std::size_t genommen = 0;
     for (std::size_t i = 0; i < zeichen.size() && genommen < kenntext_laenge; ++i, ++genommen) {

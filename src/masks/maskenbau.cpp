@@ -85,13 +85,13 @@ bool Maskenfeld::pruefen() {
     const std::string t = text().toStdString();
     switch (e_.art) {
     case Elementart::zahl: {
-        const auto p = Ext_pruefen(t, ablage_von(e_.variable));
+        const auto p = Ext_pruefen(t, e_.bindung.ablage);
         if (!p.angenommen()) {
             ablehnen(p.fehlermeldung);
             return false;
         }
         setText(qtext(p.neuer_text));
-        if (Real* v = reale_variable(k_.z, e_.variable, e_.index)) *v = p.wert;
+        if (Real* v = reale_variable(k_.z, e_.bindung)) *v = p.wert;
         return true;
     }
     case Elementart::vielfachheit: {
@@ -101,7 +101,7 @@ bool Maskenfeld::pruefen() {
             return false;
         }
         setText(qtext(p.neuer_text));
-        if (std::uint8_t* v = vielfachheit_variable(k_.z, e_.variable, e_.index)) *v = p.wert;
+        if (std::uint8_t* v = vielfachheit_variable(k_.z, e_.bindung)) *v = p.wert;
         return true;
     }
     case Elementart::kenntext: {
@@ -169,11 +169,11 @@ void Maskenfeld::Click_focus() {
 }
 
 QPushButton* GebauteMaske::knopf(const std::string& name) const {
-    return static_cast<QPushButton*>(nach_name.at(name));
+    return knoepfe.at(name);
 }
 
 Maskenfeld* GebauteMaske::feld(const std::string& name) const {
-    return static_cast<Maskenfeld*>(nach_name.at(name));
+    return felder.at(name);
 }
 
 GebauteMaske maske_bauen(QFrame* panel, const Maskentabelle& t, Feldkontext& kontext) {
@@ -214,6 +214,7 @@ GebauteMaske maske_bauen(QFrame* panel, const Maskentabelle& t, Feldkontext& kon
             // Enter on a focused button presses it, as Space does.
             k->setAutoDefault(true);
             m.tabfolge.push_back(k);
+            if (!e.name.empty()) m.knoepfe[e.name] = k;
             w = k;
             break;
         }
@@ -223,6 +224,7 @@ GebauteMaske maske_bauen(QFrame* panel, const Maskentabelle& t, Feldkontext& kon
             auto* f = new Maskenfeld(e, kontext, panel);
             m.tabfolge.push_back(f);
             if (e.art != Elementart::kenntext) m.wertfelder.push_back(f);
+            if (!e.name.empty()) m.felder[e.name] = f;
             w = f;
             break;
         }

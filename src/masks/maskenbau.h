@@ -65,6 +65,10 @@ class Maskenfeld : public QLineEdit {
 struct GebauteMaske {
     QFrame* panel = nullptr;
     std::map<std::string, QWidget*> nach_name;
+    // The same buttons and fields once more by their kind, as the builder made them, so that
+    // asking for a name of the wrong kind fails (std::out_of_range) instead of casting.
+    std::map<std::string, QPushButton*> knoepfe;
+    std::map<std::string, Maskenfeld*> felder;
     std::vector<QWidget*> tabfolge;      // fields and buttons in their tab order
     std::vector<Maskenfeld*> wertfelder; // the fields the fill routine writes
     std::vector<QLabel*> kopf_diffgl, kopf_g1z;

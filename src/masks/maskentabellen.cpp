@@ -24,8 +24,7 @@ Element text(int x, int y, Maskenschrift s, std::string t, Kopf k = Kopf::immer,
     return e;
 }
 
-Element feld(std::string name, Elementart art, int x, int y, int breite, Variable v, int index,
-             Fuelltext f) {
+Element feld(std::string name, Elementart art, int x, int y, int breite, Bindung b, Fuelltext f) {
     Element e;
     e.name = std::move(name);
     e.art = art;
@@ -33,15 +32,13 @@ Element feld(std::string name, Elementart art, int x, int y, int breite, Variabl
     e.y = y;
     e.breite = breite;
     e.hoehe = 22;
-    e.variable = v;
-    e.index = index;
+    e.bindung = b;
     e.fuelltext = f;
     return e;
 }
 
 Element kenntextfeld(std::string name, int x, int y, std::string anfang, int max_laenge) {
-    Element e = feld(std::move(name), Elementart::kenntext, x, y, 209, Variable::kenntext, 0,
-                     Fuelltext::keiner);
+    Element e = feld(std::move(name), Elementart::kenntext, x, y, 209, {}, Fuelltext::keiner);
     e.text = std::move(anfang);
     e.max_laenge = max_laenge;
     return e;
@@ -71,18 +68,19 @@ Element trenner(int x, int y, int hoehe) {
 
 // Pdiffgl and Psz: two columns of seven coefficients, the Kenntext and the two buttons.
 void koeffizientenspalten(std::vector<Element>& el, const char* links, const char* rechts,
-                          Variable vl, Variable vr, int label_oben, int feld_oben,
-                          const char* const* labels_links, const char* const* labels_rechts) {
+                          Koeffizienten Zustand::*vl, Koeffizienten Zustand::*vr, int label_oben,
+                          int feld_oben, const char* const* labels_links,
+                          const char* const* labels_rechts) {
     for (int i = 0; i <= 6; ++i) {
         el.push_back(text(302, label_oben + 32 * i, Maskenschrift::sans13, labels_links[i]));
         el.push_back(text(590, label_oben + 32 * i, Maskenschrift::sans13, labels_rechts[i]));
     }
     for (int i = 0; i <= 6; ++i)
-        el.push_back(feld(nummeriert(links, i), Elementart::zahl, 336, feld_oben + 32 * i, 95, vl,
-                          i, Fuelltext::koeffizient));
+        el.push_back(feld(nummeriert(links, i), Elementart::zahl, 336, feld_oben + 32 * i, 95,
+                          bindung(vl, i), Fuelltext::koeffizient));
     for (int i = 0; i <= 6; ++i)
-        el.push_back(feld(nummeriert(rechts, i), Elementart::zahl, 624, feld_oben + 32 * i, 95, vr,
-                          i, Fuelltext::koeffizient));
+        el.push_back(feld(nummeriert(rechts, i), Elementart::zahl, 624, feld_oben + 32 * i, 95,
+                          bindung(vr, i), Fuelltext::koeffizient));
     el.push_back(trenner(504, feld_oben, 217));
 }
 
@@ -116,7 +114,7 @@ Maskentabelle diffgl() {
                       Kopf::g1z, "Lg1z4"));
     static const char* const bl[] = {"b0 = ", "b1 = ", "b2 = ", "b3 = ", "b4 = ", "b5 = ", "b6 = "};
     static const char* const al[] = {"a0 =", "a1 = ", "a2 = ", "a3 = ", "a4 = ", "a5 = ", "a6 = "};
-    koeffizientenspalten(el, "Eb", "Ea", Variable::b, Variable::a, 202, 200, bl, al);
+    koeffizientenspalten(el, "Eb", "Ea", &Zustand::b, &Zustand::a, 202, 200, bl, al);
     el.push_back(text(330, 448, Maskenschrift::arial13,
                       "ACHTUNG : Es können nur kausale Systeme untersucht werden !"));
     el.push_back(text(296, 489, Maskenschrift::arial13, "Kenntext zu diesem Datensatz  : "));
@@ -144,7 +142,7 @@ Maskentabelle gzs() {
     static const char* const cl[] = {
         "c0 = ", "c1 =  ", "c2 = ", "c3 = ", "c4 = ", "c5 = ", "c6 = "};
     static const char* const dl[] = {"d0 = ", "d1 = ", "d2 = ", "d3 = ", "d4 = ", "d5 = ", "d6 = "};
-    koeffizientenspalten(el, "Ec", "Ed", Variable::c, Variable::d, 208, 206, cl, dl);
+    koeffizientenspalten(el, "Ec", "Ed", &Zustand::c, &Zustand::d, 208, 206, cl, dl);
     el.push_back(text(360, 455, Maskenschrift::arial13, "ACHTUNG : Zählergrad <= Nennergrad !"));
     el.push_back(text(296, 500, Maskenschrift::arial13, "Kenntext zu diesem Datensatz  : "));
     el.push_back(kenntextfeld("Ekenn2", 512, 496, kenntext_vorgabe, 0));
@@ -154,6 +152,29 @@ Maskentabelle gzs() {
 }
 
 // Ppz and Pbwz share one layout; the polar mask has other names, column titles and texts.
+// The two halves of the product-form masks: the numerator's zeros on the left, the
+// denominator's poles on the right. Each has its columns from `links` on and its constant
+// field above them at `konstante_x`.
+struct Haelfte {
+    int links;
+    int konstante_x;
+};
+constexpr Haelfte zaehlerhaelfte{144, 344};
+constexpr Haelfte nennerhaelfte{631, 768};
+
+// The names and variables of one half's fields: the constant, the two values of a row (real
+// and imaginary part, or magnitude and angle) and the multiplicity.
+struct Haelftenfelder {
+    const char* konstante;
+    const char* erster;
+    const char* zweiter;
+    const char* vielfachheit;
+    Real Zustand::*konstante_variable;
+    Wurzeln Zustand::*erste_variable;
+    Wurzeln Zustand::*zweite_variable;
+    Vielfachheiten Zustand::*vielfachheit_variable;
+};
+
 Maskentabelle produktform(bool polar) {
     Maskentabelle t{polar ? "Pbwz" : "Ppz", false, {}};
     auto& el = t.elemente;
@@ -191,29 +212,30 @@ Maskentabelle produktform(bool polar) {
     const Fuelltext erster = polar ? Fuelltext::betrag : Fuelltext::koeffizient;
     const Fuelltext zweiter = polar ? Fuelltext::winkel : Fuelltext::imaginaer;
     // One half: the constant, then per row the two values and the multiplicity.
-    auto haelfte = [&](int links, const char* q, const char* e1, const char* e2, const char* ev,
-                       Variable vq, Variable v1, Variable v2, Variable vv) {
-        el.push_back(
-            feld(q, Elementart::zahl, links == 144 ? 344 : 768, 214, 95, vq, 0, konstante));
+    auto haelfte = [&](const Haelfte& h, const Haelftenfelder& f) {
+        el.push_back(feld(f.konstante, Elementart::zahl, h.konstante_x, 214, 95,
+                          bindung(f.konstante_variable), konstante));
         for (int i = 1; i <= 6; ++i) {
             const int y = 296 + 32 * (i - 1);
-            el.push_back(feld(nummeriert(e1, i), Elementart::zahl, links, y, 95, v1, i, erster));
-            el.push_back(
-                feld(nummeriert(e2, i), Elementart::zahl, links + 128, y, 95, v2, i, zweiter));
-            el.push_back(feld(nummeriert(ev, i), Elementart::vielfachheit, links + 272, y, 33, vv,
-                              i, Fuelltext::vielfachheit));
+            el.push_back(feld(nummeriert(f.erster, i), Elementart::zahl, h.links, y, 95,
+                              bindung(f.erste_variable, i), erster));
+            el.push_back(feld(nummeriert(f.zweiter, i), Elementart::zahl, h.links + 128, y, 95,
+                              bindung(f.zweite_variable, i, Ablage::betrag), zweiter));
+            el.push_back(feld(nummeriert(f.vielfachheit, i), Elementart::vielfachheit,
+                              h.links + 272, y, 33, bindung(f.vielfachheit_variable, i),
+                              Fuelltext::vielfachheit));
         }
     };
     if (polar) {
-        haelfte(144, "Eqz2", "Epbz", "Epwz", "Ez", Variable::Qz, Variable::zo_betr,
-                Variable::zo_wink, Variable::vo);
-        haelfte(631, "Eqn2", "Epbn", "Epwn", "En", Variable::Qn, Variable::zp_betr,
-                Variable::zp_wink, Variable::vp);
+        haelfte(zaehlerhaelfte, {"Eqz2", "Epbz", "Epwz", "Ez", &Zustand::Qz, &Zustand::zo_betr,
+                                 &Zustand::zo_wink, &Zustand::vo});
+        haelfte(nennerhaelfte, {"Eqn2", "Epbn", "Epwn", "En", &Zustand::Qn, &Zustand::zp_betr,
+                                &Zustand::zp_wink, &Zustand::vp});
     } else {
-        haelfte(144, "Eqz", "Erez", "Eimz", "Evz", Variable::Qz, Variable::zo_re, Variable::zo_im,
-                Variable::vo);
-        haelfte(631, "Eqn", "Eren", "Eimn", "Evn", Variable::Qn, Variable::zp_re, Variable::zp_im,
-                Variable::vp);
+        haelfte(zaehlerhaelfte, {"Eqz", "Erez", "Eimz", "Evz", &Zustand::Qz, &Zustand::zo_re,
+                                 &Zustand::zo_im, &Zustand::vo});
+        haelfte(nennerhaelfte, {"Eqn", "Eren", "Eimn", "Evn", &Zustand::Qn, &Zustand::zp_re,
+                                &Zustand::zp_im, &Zustand::vp});
     }
     el.push_back(trenner(504, 168, 320));
     el.push_back(text(200, 512, Maskenschrift::sans13,
@@ -250,74 +272,36 @@ namespace {
 
 // For the program state and for a read-only view of it.
 template <class Z>
-auto* reale_variable_in(Z& z, Variable v, int i) {
-    using Zeiger = decltype(&z.Qz);
-    const auto k = static_cast<std::size_t>(i);
-    switch (v) {
-    case Variable::b:
-        return Zeiger{&z.b.at(k)};
-    case Variable::a:
-        return Zeiger{&z.a.at(k)};
-    case Variable::c:
-        return Zeiger{&z.c.at(k)};
-    case Variable::d:
-        return Zeiger{&z.d.at(k)};
-    case Variable::Qz:
-        return Zeiger{&z.Qz};
-    case Variable::Qn:
-        return Zeiger{&z.Qn};
-    case Variable::zo_re:
-        return Zeiger{&z.zo_re.at(k)};
-    case Variable::zo_im:
-        return Zeiger{&z.zo_im.at(k)};
-    case Variable::zp_re:
-        return Zeiger{&z.zp_re.at(k)};
-    case Variable::zp_im:
-        return Zeiger{&z.zp_im.at(k)};
-    case Variable::zo_betr:
-        return Zeiger{&z.zo_betr.at(k)};
-    case Variable::zo_wink:
-        return Zeiger{&z.zo_wink.at(k)};
-    case Variable::zp_betr:
-        return Zeiger{&z.zp_betr.at(k)};
-    case Variable::zp_wink:
-        return Zeiger{&z.zp_wink.at(k)};
-    default:
-        return Zeiger{nullptr};
-    }
+auto* reale_variable_in(Z& z, const Bindung& b) {
+    const auto k = static_cast<std::size_t>(b.index);
+    if (b.wert) return &(z.*b.wert);
+    if (b.koeffizient) return &(z.*b.koeffizient).at(k);
+    if (b.wurzel) return &(z.*b.wurzel).at(k);
+    return static_cast<decltype(&(z.*b.wert))>(nullptr);
 }
 
 } // namespace
 
-Real* reale_variable(Zustand& z, Variable v, int i) {
-    return reale_variable_in(z, v, i);
+Real* reale_variable(Zustand& z, const Bindung& b) {
+    return reale_variable_in(z, b);
 }
 
-std::uint8_t* vielfachheit_variable(Zustand& z, Variable v, int i) {
-    const auto k = static_cast<std::size_t>(i);
-    if (v == Variable::vo) return &z.vo.at(k);
-    if (v == Variable::vp) return &z.vp.at(k);
-    return nullptr;
+const Real* reale_variable(const Zustand& z, const Bindung& b) {
+    return reale_variable_in(z, b);
 }
 
-Ablage ablage_von(Variable v) {
-    switch (v) {
-    case Variable::zo_im:
-    case Variable::zp_im:
-    case Variable::zo_wink:
-    case Variable::zp_wink:
-        return Ablage::betrag;
-    default:
-        return Ablage::wert;
-    }
+std::uint8_t* vielfachheit_variable(Zustand& z, const Bindung& b) {
+    if (!b.vielfachheit) return nullptr;
+    return &(z.*b.vielfachheit).at(static_cast<std::size_t>(b.index));
 }
 
 std::string fuelltext_von(const Zustand& z, const Element& e) {
-    if (e.fuelltext == Fuelltext::vielfachheit) {
-        const auto k = static_cast<std::size_t>(e.index);
-        return feldtext_vielfachheit(e.variable == Variable::vo ? z.vo.at(k) : z.vp.at(k));
-    }
-    const Real* w = reale_variable_in(z, e.variable, e.index);
+    const Bindung& b = e.bindung;
+    if (e.fuelltext == Fuelltext::vielfachheit)
+        return b.vielfachheit ? feldtext_vielfachheit(
+                                    (z.*b.vielfachheit).at(static_cast<std::size_t>(b.index)))
+                              : std::string();
+    const Real* w = reale_variable(z, b);
     if (!w) return {};
     switch (e.fuelltext) {
     case Fuelltext::koeffizient:

@@ -21,27 +21,30 @@ enum class Maskenschrift { fenster, sans13, sans16, arial13 };
 // The header variant of Pdiffgl a label belongs to; every other element is always shown.
 enum class Kopf { immer, diffgl, g1z };
 
-// The program variable of a field; the field's index selects the slot.
-enum class Variable {
-    keine,
-    b,
-    a,
-    c,
-    d,
-    Qz,
-    Qn,
-    zo_re,
-    zo_im,
-    zp_re,
-    zp_im,
-    zo_betr,
-    zo_wink,
-    zp_betr,
-    zp_wink,
-    vo,
-    vp,
-    kenntext
+// The program variable a field stores into: a member of the state (at most one of the four
+// pointers is set) and, for an array, the slot. A field bound to nothing has none set.
+struct Bindung {
+    Real Zustand::*wert = nullptr;                   // Qz, Qn
+    Koeffizienten Zustand::*koeffizient = nullptr;   // b, a, c, d
+    Wurzeln Zustand::*wurzel = nullptr;              // zo_re … zp_wink
+    Vielfachheiten Zustand::*vielfachheit = nullptr; // vo, vp
+    int index = 0;
+    // Imaginary parts and angles keep their value without sign.
+    Ablage ablage = Ablage::wert;
 };
+
+inline Bindung bindung(Real Zustand::*m) {
+    return {.wert = m};
+}
+inline Bindung bindung(Koeffizienten Zustand::*m, int index) {
+    return {.koeffizient = m, .index = index};
+}
+inline Bindung bindung(Wurzeln Zustand::*m, int index, Ablage ablage = Ablage::wert) {
+    return {.wurzel = m, .index = index, .ablage = ablage};
+}
+inline Bindung bindung(Vielfachheiten Zustand::*m, int index) {
+    return {.vielfachheit = m, .index = index};
+}
 
 // The text a fill routine writes for the field's value.
 enum class Fuelltext {
@@ -61,8 +64,7 @@ struct Element {
     int x = 0, y = 0, breite = 0, hoehe = 0; // breite 0: a label sized to its text
     Maskenschrift schrift = Maskenschrift::fenster;
     std::string text; // UTF-8
-    Variable variable = Variable::keine;
-    int index = 0;
+    Bindung bindung;
     Fuelltext fuelltext = Fuelltext::keiner;
     Kopf kopf = Kopf::immer;
     int max_laenge = 0;            // typing limit of a field; 0 is none
@@ -81,12 +83,12 @@ const Maskentabelle& tabelle_gzp_reim();
 const Maskentabelle& tabelle_prod_betrwink();
 
 // The real variable of a field, or nullptr when it is bound to none (or to a multiplicity).
-Real* reale_variable(Zustand& z, Variable v, int index);
+// A slot outside its array throws std::out_of_range.
+Real* reale_variable(Zustand& z, const Bindung& b);
+const Real* reale_variable(const Zustand& z, const Bindung& b);
 // The multiplicity of a field, or nullptr.
-std::uint8_t* vielfachheit_variable(Zustand& z, Variable v, int index);
-// Imaginary parts and angles keep their value without sign.
-Ablage ablage_von(Variable v);
-// The text the fill routines write into a field bound to v at index.
+std::uint8_t* vielfachheit_variable(Zustand& z, const Bindung& b);
+// The text the fill routines write into the field of `e`.
 std::string fuelltext_von(const Zustand& z, const Element& e);
 
 } // namespace taktomat

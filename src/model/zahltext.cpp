@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
 
 namespace taktomat {
 
@@ -171,6 +172,12 @@ std::string text_datei(Real x) {
     std::snprintf(exp_text, sizeof exp_text, "E%c%04ld", exponent < 0 ? '-' : '+',
                   exponent < 0 ? -exponent : exponent);
     return vorzeichen + stellen.substr(0, 1) + "." + stellen.substr(1) + exp_text;
+}
+
+Real dezimaltext_lesen(const std::string& text) {
+    // strtold alone would follow the locale's decimal point; the "C" locale is made once.
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return strtold_l(text.c_str(), nullptr, c_locale);
 }
 
 int Round(Real x) {

@@ -60,6 +60,11 @@ std::string feldtext_geprueft(Real x);
 // digits rounded half up on the decimal digit string, "E", exponent sign, four exponent digits.
 std::string text_datei(Real x);
 
+// The value of a decimal text that the caller has already checked against its own syntax
+// (sign, digits, ".", digits, "e" or "E", exponent): correctly rounded, "." whatever the
+// locale. Too large for the type gives an infinity, too small zero or a subnormal value.
+Real dezimaltext_lesen(const std::string& text);
+
 // Nearest integer, halves to the even neighbour. Non-finite and huge values are clamped to
 // +-1E9 (NaN gives 0), so that no pixel position is undefined behaviour.
 int Round(Real x);

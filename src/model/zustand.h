@@ -118,9 +118,7 @@ struct Zustand {
     Ergebnisreihe fg_db_begrenzt{};
     Berechnungsstand stand;
 
-    // Application shell.
-    int fenster_links = 0;
-    int fenster_oben = 0;
+    // Application shell: whether the data set list was opened for loading (else for deleting).
     bool liste_laden = true;
 };
 

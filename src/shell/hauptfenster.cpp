@@ -76,7 +76,7 @@ void TForm1::Form_create() {
     dezimalpunkt_setzen();
     z_.farbe_hintergrund = z_.hintergrund_hell ? farbe_hintergrund_hell : farbe_hintergrund_dunkel;
     for (QFrame* m : {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz}) maske_verbergen(m);
-    st_.RGlinear->move(800, 306);
+    st_.RGlinear->move(lage::RGlinear.x, lage::RGlinear.y);
     datensatz_ruecksetzen(z_);
 }
 
@@ -101,16 +101,15 @@ void TForm1::Form_aktiv() {
     setFixedSize(1024 - rahmen.width(), 740 - rahmen.height());
     const Bildschirm b = bildschirm_();
     const Fensterposition p = fensterposition(b, frameGeometry().width(), frameGeometry().height());
+    // The place is the window's own (pos()), no part of the data set or its results.
     move(x(), p.oben);
-    z_.fenster_oben = y();
     move(p.links, y());
-    z_.fenster_links = x();
     setWindowTitle(QString::fromUtf8(fenstertitel));
     datensatz_ruecksetzen(z_);
     for (QFrame* m : {st_.Pdiffgl, st_.Psz, st_.Ppz}) maske_verbergen(m);
     st_.CBdatensaetze->hide();
-    st_.CBdatensaetze->move(100, 150);
-    st_.RG_hide->move(912, 623);
+    st_.CBdatensaetze->move(lage::CBdatensaetze.x, lage::CBdatensaetze.y);
+    st_.RG_hide->move(lage::RG_hide.x, lage::RG_hide.y);
     st_.RG_hide->hide();
     z_.nur_sichtbare = false;
     fensterfarben_setzen(this, st_, z_);

@@ -56,26 +56,26 @@ QFont steuerschrift() {
 
 // Controls keep the toolkit's own colours, whatever colour the window takes.
 template <class W>
-W* anlegen(QWidget* eltern, const char* name, int x, int y, int b, int h) {
+W* anlegen(QWidget* eltern, const char* name, Lage l) {
     auto* w = new W(eltern);
     w->setObjectName(QString::fromLatin1(name));
     w->setPalette(eigene_farben());
-    w->setGeometry(x, y, b, h);
+    w->setGeometry(l.x, l.y, l.breite, l.hoehe);
     return w;
 }
 
-QFrame* panel(QWidget* eltern, const char* name, int x, int y, int b, int h) {
-    auto* p = anlegen<QFrame>(eltern, name, x, y, b, h);
+QFrame* panel(QWidget* eltern, const char* name, Lage l) {
+    auto* p = anlegen<QFrame>(eltern, name, l);
     p->setFrameStyle(QFrame::Panel | QFrame::Raised);
     p->setAutoFillBackground(true);
     return p;
 }
 
-QLabel* label(QWidget* eltern, const char* name, int x, int y, const char* text) {
+QLabel* label(QWidget* eltern, const char* name, Lage ort, const char* text) {
     auto* l = new QLabel(QString::fromUtf8(text), eltern);
     l->setObjectName(QString::fromLatin1(name));
     l->setFont(steuerschrift());
-    l->move(x, y);
+    l->move(ort.x, ort.y);
     l->adjustSize();
     return l;
 }
@@ -139,9 +139,9 @@ Steuerstil* steuerstil(QWidget* eltern) {
     return stil;
 }
 
-QComboBox* liste(QWidget* eltern, const char* name, int x, int y, int b, int h,
+QComboBox* liste(QWidget* eltern, const char* name, Lage l,
                  std::initializer_list<const char*> eintraege, int start, int zeilen) {
-    auto* c = anlegen<QComboBox>(eltern, name, x, y, b, h);
+    auto* c = anlegen<QComboBox>(eltern, name, l);
     c->setFont(steuerschrift());
     c->setStyle(steuerstil(eltern));
     for (const char* e : eintraege) c->addItem(QString::fromUtf8(e));
@@ -150,9 +150,8 @@ QComboBox* liste(QWidget* eltern, const char* name, int x, int y, int b, int h,
     return c;
 }
 
-QPushButton* knopf(QWidget* eltern, const char* name, int x, int y, int b, int h,
-                   const char* text) {
-    auto* k = anlegen<QPushButton>(eltern, name, x, y, b, h);
+QPushButton* knopf(QWidget* eltern, const char* name, Lage l, const char* text) {
+    auto* k = anlegen<QPushButton>(eltern, name, l);
     k->setFont(steuerschrift());
     k->setText(QString::fromUtf8(text));
     k->setAutoDefault(false);
@@ -160,13 +159,13 @@ QPushButton* knopf(QWidget* eltern, const char* name, int x, int y, int b, int h
 }
 
 // A radio group: a frame with the items in `spalten` columns, item 0 selected.
-QGroupBox* optionsgruppe(QWidget* eltern, const char* name, int x, int y, int b, int h,
-                         const char* titel, std::initializer_list<const char*> eintraege,
-                         int spalten, QButtonGroup*& auswahl) {
+QGroupBox* optionsgruppe(QWidget* eltern, const char* name, Lage l, const char* titel,
+                         std::initializer_list<const char*> eintraege, int spalten,
+                         QButtonGroup*& auswahl) {
     auto* g = new QGroupBox(QString::fromUtf8(titel), eltern);
     g->setObjectName(QString::fromLatin1(name));
     g->setFont(steuerschrift());
-    g->setGeometry(x, y, b, h);
+    g->setGeometry(l.x, l.y, l.breite, l.hoehe);
     g->setAutoFillBackground(true);
     QBoxLayout* reihe = spalten > 1 ? static_cast<QBoxLayout*>(new QHBoxLayout(g))
                                     : static_cast<QBoxLayout*>(new QVBoxLayout(g));
@@ -218,43 +217,43 @@ class RadSperre : public QObject {
 
 Steuerelemente steuerelemente_anlegen(QWidget* f) {
     Steuerelemente st{};
-    st.Panel1 = panel(f, "Panel1", 255, 680, 235, 30);
-    st.Label1 = label(st.Panel1, "Label1", 8, 9, "Datensatz");
-    st.CBeinwahl = liste(st.Panel1, "CBeinwahl", 60, 5, 170, 22,
+    st.Panel1 = panel(f, "Panel1", lage::Panel1);
+    st.Label1 = label(st.Panel1, "Label1", lage::Label1, "Datensatz");
+    st.CBeinwahl = liste(st.Panel1, "CBeinwahl", lage::CBeinwahl,
                          {" Differenzengleichung", " G(1/z)  Summenform", " G(z)      Summenform",
                           " G(z) Produktform [kartesisch]", " G(z) Produktform [polar]",
                           " Datensatz abspeichern", " Datensatz einlesen ",
                           " ! Datensatz endgültig löschen !"},
                          0, 8);
-    st.Panel2 = panel(f, "Panel2", 490, 680, 201, 30);
-    st.Label2 = label(st.Panel2, "Label2", 10, 9, "Anzeige");
-    st.CBwahl = liste(st.Panel2, "CBwahl", 64, 5, 129, 22,
+    st.Panel2 = panel(f, "Panel2", lage::Panel2);
+    st.Label2 = label(st.Panel2, "Label2", lage::Label2, "Anzeige");
+    st.CBwahl = liste(st.Panel2, "CBwahl", lage::CBwahl,
                       {"Übersichtsgrafik ", "Tabelle Zeitverhalten", "Tabelle Frequenzgang ",
                        "Pseudo 3D-Bild |G(z)|", "Lösungsweg g(k), h(k)"},
                       0, 5);
-    st.Bdruck = knopf(f, "Bdruck", 800, 680, 141, 30, "Anzeige --> BMP- Datei");
-    st.Bende = knopf(f, "Bende", 946, 680, 69, 30, "Beenden");
-    st.Panel15 = panel(f, "Panel15", 0, 680, 255, 30);
-    st.Label20 = label(st.Panel15, "Label20", 10, 9, "N zeit = ");
-    st.Label21 = label(st.Panel15, "Label21", 120, 9, "f max / f s = ");
-    st.CBnzeit = liste(st.Panel15, "CBnzeit", 50, 5, 50, 22, {}, nzeit_start_index, 8);
+    st.Bdruck = knopf(f, "Bdruck", lage::Bdruck, "Anzeige --> BMP- Datei");
+    st.Bende = knopf(f, "Bende", lage::Bende, "Beenden");
+    st.Panel15 = panel(f, "Panel15", lage::Panel15);
+    st.Label20 = label(st.Panel15, "Label20", lage::Label20, "N zeit = ");
+    st.Label21 = label(st.Panel15, "Label21", lage::Label21, "f max / f s = ");
+    st.CBnzeit = liste(st.Panel15, "CBnzeit", lage::CBnzeit, {}, nzeit_start_index, 8);
     for (const NzeitEintrag& e : nzeit_tabelle) st.CBnzeit->addItem(QString::fromLatin1(e.text));
     st.CBnzeit->setCurrentIndex(nzeit_start_index);
-    st.CBfmax = liste(st.Panel15, "CBfmax", 185, 5, 57, 22, {}, fmax_start_index, 6);
+    st.CBfmax = liste(st.Panel15, "CBfmax", lage::CBfmax, {}, fmax_start_index, 6);
     for (const FmaxEintrag& e : fmax_tabelle) st.CBfmax->addItem(QString::fromLatin1(e.text));
     st.CBfmax->setCurrentIndex(fmax_start_index);
-    st.Bhintergrund = knopf(f, "Bhintergrund", 695, 680, 100, 30, "Bild invertieren");
-    st.Pdiffgl = panel(f, "Pdiffgl", 0, 0, 1015, 715);
-    st.Psz = panel(f, "Psz", 0, 0, 1015, 715);
-    st.Ppz = panel(f, "Ppz", 0, 0, 1015, 715);
-    st.RGlinear = optionsgruppe(f, "RGlinear", 800, 306, 120, 30, "", {"  linear  ", "  in  dB  "},
-                                2, st.RGlinear_auswahl);
-    st.Btabende = knopf(f, "Btabende", 584, 680, 160, 30, "Zurück zur Übersichtsgrafik");
-    st.CBdatensaetze = liste(f, "CBdatensaetze", 100, 150, 313, 22, {}, -1, 20);
-    st.RG_hide = optionsgruppe(f, "RG_hide", 912, 623, 100, 50, " Linien zeichnen ",
+    st.Bhintergrund = knopf(f, "Bhintergrund", lage::Bhintergrund, "Bild invertieren");
+    st.Pdiffgl = panel(f, "Pdiffgl", lage::Maske);
+    st.Psz = panel(f, "Psz", lage::Maske);
+    st.Ppz = panel(f, "Ppz", lage::Maske);
+    st.RGlinear = optionsgruppe(f, "RGlinear", lage::RGlinear, "", {"  linear  ", "  in  dB  "}, 2,
+                                st.RGlinear_auswahl);
+    st.Btabende = knopf(f, "Btabende", lage::Btabende, "Zurück zur Übersichtsgrafik");
+    st.CBdatensaetze = liste(f, "CBdatensaetze", lage::CBdatensaetze, {}, -1, 20);
+    st.RG_hide = optionsgruppe(f, "RG_hide", lage::RG_hide, " Linien zeichnen ",
                                {"alle", "nur sichtbare"}, 1, st.RG_hide_auswahl);
-    st.Pbwz = panel(f, "Pbwz", 0, 0, 1015, 715);
-    st.RG_loesung = optionsgruppe(f, "RG_loesung", 912, 623, 100, 50, " Lösungsweg für ",
+    st.Pbwz = panel(f, "Pbwz", lage::Maske);
+    st.RG_loesung = optionsgruppe(f, "RG_loesung", lage::RG_loesung, " Lösungsweg für ",
                                   {"g(k)", "h(k)"}, 1, st.RG_loesung_auswahl);
     st.RG_loesung->hide();
     new RadSperre(f, {st.CBeinwahl, st.CBwahl, st.CBdatensaetze}, {st.CBnzeit, st.CBfmax});
@@ -276,7 +275,7 @@ void auswahl_setzen(QButtonGroup* gruppe, int index) {
 
 void maske_verbergen(QFrame* maske) {
     maske->hide();
-    maske->setGeometry(0, 0, 1015, 715);
+    maske->setGeometry(lage::Maske.x, lage::Maske.y, lage::Maske.breite, lage::Maske.hoehe);
 }
 
 void uebersichtsleiste_zeigen(Steuerelemente& st) {

@@ -16,6 +16,37 @@ class QWidget;
 
 namespace taktomat {
 
+// A control's place inside its parent, in pixels.
+struct Lage {
+    int x, y, breite, hoehe;
+};
+
+// The layout table: where each control of the window stands. The bottom bar's lists and
+// labels lie inside their panels; everything else inside the window. The window moves some
+// controls back to these places when it shows a view, so there is no second copy of them.
+namespace lage {
+inline constexpr Lage Panel15{0, 680, 255, 30};
+inline constexpr Lage Label20{10, 9, 0, 0};  // sized to its text
+inline constexpr Lage Label21{120, 9, 0, 0}; // sized to its text
+inline constexpr Lage CBnzeit{50, 5, 50, 22};
+inline constexpr Lage CBfmax{185, 5, 57, 22};
+inline constexpr Lage Panel1{255, 680, 235, 30};
+inline constexpr Lage Label1{8, 9, 0, 0}; // sized to its text
+inline constexpr Lage CBeinwahl{60, 5, 170, 22};
+inline constexpr Lage Panel2{490, 680, 201, 30};
+inline constexpr Lage Label2{10, 9, 0, 0}; // sized to its text
+inline constexpr Lage CBwahl{64, 5, 129, 22};
+inline constexpr Lage Bhintergrund{695, 680, 100, 30};
+inline constexpr Lage Bdruck{800, 680, 141, 30};
+inline constexpr Lage Bende{946, 680, 69, 30};
+inline constexpr Lage Btabende{584, 680, 160, 30};
+inline constexpr Lage Maske{0, 0, 1015, 715}; // Pdiffgl, Psz, Ppz, Pbwz
+inline constexpr Lage RGlinear{800, 306, 120, 30};
+inline constexpr Lage CBdatensaetze{100, 150, 313, 22};
+inline constexpr Lage RG_hide{912, 623, 100, 50};
+inline constexpr Lage RG_loesung{912, 623, 100, 50};
+} // namespace lage
+
 struct Steuerelemente {
     QFrame* Panel1;
     QLabel* Label1;

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -178,9 +177,7 @@ bool ist_reelle_zahl(std::string_view s) {
 // Correctly rounded conversion of a checked text, independent of the locale.
 std::optional<Real> reelle_zahl(const std::string& s) {
     if (!ist_reelle_zahl(s)) return std::nullopt;
-    static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    errno = 0;
-    Real x = strtold_l(s.c_str(), nullptr, c_locale);
+    const Real x = dezimaltext_lesen(s);
     if (!std::isfinite(x)) return std::nullopt; // beyond the range of the type
     return x;
 }

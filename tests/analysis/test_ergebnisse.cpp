@@ -30,7 +30,7 @@ Zustand resonanz() {
     return z;
 }
 
-TEST(Ergebnisse, FirstRunDerivesEveryResultAsTheSingleStepsDo) {
+TEST(Ergebnisse, ErsterLaufLeitetJedesErgebnisWieDieEinzelschritteAb) {
     Zustand z = resonanz();
     z.zo_wink[1] = 77; // a stale angle the polar form replaces
     Zustand soll = z;
@@ -57,7 +57,7 @@ struct Aenderung {
     bool polarform, zeitverhalten, frequenzgang;
 };
 
-TEST(Ergebnisse, RecomputesExactlyTheStaleGroups) {
+TEST(Ergebnisse, RechnetGenauDieVeraltetenGruppenNeu) {
     const Aenderung faelle[] = {
         {"nothing", [](Zustand&) {}, false, false, false},
         {"n_zeit", [](Zustand& z) { z.n_zeit = 10; }, false, false, false},
@@ -114,7 +114,7 @@ TEST(Ergebnisse, RecomputesExactlyTheStaleGroups) {
 }
 
 // A NaN input never equals itself: that group is computed every time, never left stale.
-TEST(Ergebnisse, NanInputIsNeverTakenAsUnchanged) {
+TEST(Ergebnisse, NanEingabeGiltNieAlsUnveraendert) {
     Zustand z = resonanz();
     z.a[3] = std::numeric_limits<Real>::quiet_NaN();
     ergebnisse_berechnen(z);
@@ -122,7 +122,7 @@ TEST(Ergebnisse, NanInputIsNeverTakenAsUnchanged) {
     EXPECT_FALSE(ergebnisse_berechnen(z).frequenzgang);
 }
 
-TEST(Ergebnisse, DbLimitRaisesOnlyFinitePointsAfterTheFirst) {
+TEST(Ergebnisse, DbGrenzeHebtNurEndlichePunkteNachDemErsten) {
     const Real unendlich = std::numeric_limits<Real>::infinity();
     const Real nan = std::numeric_limits<Real>::quiet_NaN();
     Ergebnisreihe db;

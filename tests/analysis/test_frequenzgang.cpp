@@ -162,16 +162,40 @@ TEST(Frequenzgang, WieDirekteAuswertung) {
     }
 }
 
-TEST(Frequenzgang, GleicheEingabeGleicheBits) {
-    const Koeffizienten c{0.3L, -0.7L, 0.1L}, d{0.2L, -0.4L, 0.21L, 1};
-    Zustand eins = mit_summenform(c, 2, d, 3, 0.25L), zwei = mit_summenform(c, 2, d, 3, 0.25L);
-    frequenzgang_berechnen(eins);
-    frequenzgang_berechnen(zwei);
-    EXPECT_TRUE(pruefung::gleiche_bits(eins.fg_re, zwei.fg_re));
-    EXPECT_TRUE(pruefung::gleiche_bits(eins.fg_im, zwei.fg_im));
-    EXPECT_TRUE(pruefung::gleiche_bits(eins.fg_betrag, zwei.fg_betrag));
-    EXPECT_TRUE(pruefung::gleiche_bits(eins.fg_db, zwei.fg_db));
-    EXPECT_TRUE(pruefung::gleiche_bits(eins.fg_phi, zwei.fg_phi));
+// G on the unit circle for fmax/fs = 25/32, so that every point i lies at exactly i/512;
+// point 0 lies beside z = 1, at the long double nearest 0.001. Computed outside the program
+// with mpmath at 60 digits (tests/analysis/sollwerte.py) and rounded to 25 digits.
+TEST(Frequenzgang, WieAusserhalbBerechnet) {
+    struct Wert {
+        int i;
+        Real re, im, betrag, db, phi;
+    };
+    const Wert werte[] = {
+        {0, -1.333397890777486994668840e-1L, 1.005450932497500224637887e-3L,
+         1.333435798337369201990535e-1L, -1.750055779369333556754872e+1L,
+         1.795679683947193888308966e+2L},
+        {1, -1.333579474808178137972773e-1L, 1.964547924530164451076962e-3L,
+         1.333724169565969066305819e-1L, -1.749867957063486587655293e+1L,
+         1.791560145793236100917293e+2L},
+        {137, 3.598032680657237499000995e-1L, 4.446133772452462312598750e-2L,
+         3.625399319565077929030862e-1L, -8.812883021956406590022845L, 7.044399993962365192020475L},
+        {300, 4.365348001422521952409780e-1L, 7.594224559811531919829496e-1L,
+         8.759481139791800617737173e-1L, -1.150432362480901019771769L,
+         6.010864619410653478862693e+1L},
+        {400, 2.599121559094310100944341e-1L, -1.778033018186911115496564e-1L,
+         3.149100552969322684692771e-1L, -1.003626943634814347572478e+1L,
+         -3.437564006202189533226248e+1L},
+    };
+    Zustand z = mit_summenform({0.25L, -0.5L, 0.125L}, 2, {0.1875L, -0.5L, 0.25L, 1}, 3, 0.78125L);
+    frequenzgang_berechnen(z);
+    for (const Wert& w : werte) {
+        SCOPED_TRACE(testing::Message() << "point " << w.i);
+        EXPECT_TRUE(pruefung::nahe(z.fg_re[w.i], w.re, 1E-17L));
+        EXPECT_TRUE(pruefung::nahe(z.fg_im[w.i], w.im, 1E-17L));
+        EXPECT_TRUE(pruefung::nahe(z.fg_betrag[w.i], w.betrag, 1E-17L));
+        EXPECT_TRUE(pruefung::nahe(z.fg_db[w.i], w.db, 1E-16L));
+        EXPECT_TRUE(pruefung::nahe(z.fg_phi[w.i], w.phi, 1E-15L));
+    }
 }
 
 } // namespace

@@ -27,7 +27,7 @@ bool enthaelt(const std::string& text, const std::string& teil) {
     return text.find(teil) != std::string::npos;
 }
 
-TEST(Loesungstext, AnglesAsFractionsOfPi) {
+TEST(Loesungstext, WinkelAlsBruchteileVonPi) {
     const std::pair<Real, const char*> faelle[] = {
         {45, "π/4"},    {-120, "−2π/3"}, {180, "π"},    {30.000000000001L, "π/6"},
         {7.5L, "π/24"}, {32.5125L, ""},  {45.001L, ""}, {0, "0"},
@@ -37,7 +37,7 @@ TEST(Loesungstext, AnglesAsFractionsOfPi) {
 
 // A resonant pair 0.8 ± j0.6 on the unit circle: the closed form in real form with Ω = π/5
 // not exact (36.87°), the verdict names the pair, and every format says the same.
-TEST(Loesungstext, ResonantPairInAllFormats) {
+TEST(Loesungstext, ResonanzpaarInAllenFormaten) {
     const Zustand z = system_aus({1}, {1, -1.6L, 1});
     const Loesungsweg l = loesungsweg_berechnen(z);
     const Loesungstext t = loesungstext_bauen(z, l, false);
@@ -62,7 +62,7 @@ TEST(Loesungstext, ResonantPairInAllFormats) {
     EXPECT_TRUE(enthaelt(md, "|---:|---:|---:|"));
 }
 
-TEST(Loesungstext, FailedRootSearchSaysSoInOneSentence) {
+TEST(Loesungstext, GescheiterteNullstellensucheInEinemSatz) {
     Zustand z = system_aus({1}, {1, -1, 0.5L});
     z.vp[1] = 0;
     const std::string text = als_text(loesungstext_bauen(z, loesungsweg_berechnen(z), false));
@@ -71,7 +71,7 @@ TEST(Loesungstext, FailedRootSearchSaysSoInOneSentence) {
     EXPECT_FALSE(enthaelt(text, "Probe")) << text;
 }
 
-TEST(Loesungstext, MergedStepPole) {
+TEST(Loesungstext, VerschmolzenerSprungpol) {
     // A pole at z = 1 merges with the step's pole; h(k) = k + 1 is written with (k + 1).
     const Zustand z = system_aus({1}, {1, -1});
     const std::string text = als_text(loesungstext_bauen(z, loesungsweg_berechnen(z), true));

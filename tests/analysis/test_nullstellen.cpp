@@ -192,22 +192,51 @@ TEST(Nullstellen, NichtEndlicheKoeffizientenEndenOhneKonvergenz) {
     }
 }
 
-TEST(Nullstellen, GleicheEingabeGleicheBits) {
-    std::mt19937_64 zufall(7);
-    std::uniform_real_distribution<double> gleich(-3, 3);
-    std::vector<Koeffizienten> polynome;
-    for (int n = 0; n < 50; ++n) {
-        Koeffizienten k{};
-        for (int i = 0; i <= 6; ++i) k[i] = gleich(zufall);
-        polynome.push_back(k);
-    }
-    std::vector<Nullstellen> erste;
-    for (const Koeffizienten& k : polynome) erste.push_back(nullstellensuche(k));
-    for (std::size_t n = polynome.size(); n-- > 0;) {
-        const Nullstellen zweite = nullstellensuche(polynome[n]);
-        EXPECT_TRUE(pruefung::gleiche_bits(zweite.wurzel_re, erste[n].wurzel_re));
-        EXPECT_TRUE(pruefung::gleiche_bits(zweite.wurzel_im, erste[n].wurzel_im));
-        EXPECT_EQ(zweite.anzahl, erste[n].anzahl);
+// Roots of polynomials with binary-fraction coefficients, computed outside the program with
+// mpmath at 60 digits (tests/analysis/sollwerte.py) and rounded to 25 digits. Sorted by real
+// part, then imaginary part.
+TEST(Nullstellen, WieAusserhalbBerechnet) {
+    struct Fall {
+        Koeffizienten koeff;
+        std::vector<Komplex> wurzeln;
+    };
+    const Fall faelle[] = {
+        {{-0.375L, 1.25L, -1.5L, 1},
+         {{5.000000000000000000000000e-1L, -7.071067811865475244008444e-1L},
+          {5.000000000000000000000000e-1L, 0.0L},
+          {5.000000000000000000000000e-1L, 7.071067811865475244008444e-1L}}},
+        {{0.25L, 0, -0.5L, 0.75L, 1},
+         {{-1.000000000000000000000000L, 0.0L},
+          {-6.731359529692607774265168e-1L, 0.0L},
+          {4.615679764846303887132584e-1L, -3.979334146638527013291999e-1L},
+          {4.615679764846303887132584e-1L, 3.979334146638527013291999e-1L}}},
+        {{-0.0625L, 0.125L, 0.75L, -0.5L, -0.625L, 0.25L, 0.5L},
+         {{-1.067648128775988121674637L, -6.810063830690306379472330e-1L},
+          {-1.067648128775988121674637L, 6.810063830690306379472330e-1L},
+          {-3.556676813485902744981642e-1L, 0.0L},
+          {2.345596633308124743077035e-1L, 0.0L},
+          {8.782021377848770217698678e-1L, -4.038572712195571745747751e-1L},
+          {8.782021377848770217698678e-1L, 4.038572712195571745747751e-1L}}},
+    };
+    for (const Fall& f : faelle) {
+        const Nullstellen r = nullstellensuche(f.koeff);
+        ASSERT_TRUE(r.erfolg());
+        ASSERT_EQ(r.anzahl, static_cast<int>(f.wurzeln.size()));
+        // Each expected root against the nearest root found that no other one took.
+        std::vector<bool> genommen(r.anzahl + 1, false);
+        for (std::size_t n = 0; n < f.wurzeln.size(); ++n) {
+            int beste = 0;
+            for (int i = 1; i <= r.anzahl; ++i)
+                if (!genommen[i] &&
+                    (beste == 0 ||
+                     std::abs(Komplex(r.wurzel_re[i], r.wurzel_im[i]) - f.wurzeln[n]) <
+                         std::abs(Komplex(r.wurzel_re[beste], r.wurzel_im[beste]) - f.wurzeln[n])))
+                    beste = i;
+            genommen[beste] = true;
+            SCOPED_TRACE(testing::Message() << "degree " << f.wurzeln.size() << ", root " << n);
+            EXPECT_TRUE(pruefung::nahe(r.wurzel_re[beste], f.wurzeln[n].real(), 1E-17L));
+            EXPECT_TRUE(pruefung::nahe(r.wurzel_im[beste], f.wurzeln[n].imag(), 1E-17L));
+        }
     }
 }
 

@@ -78,7 +78,7 @@ class Entwicklung : public testing::TestWithParam<Fall> {};
 
 // The expansion must give back B(w)/A(w) at points away from the poles; the multiple poles
 // come out of the root search only to its accuracy, which bounds the tolerance there.
-TEST_P(Entwicklung, ReconstructsTheSystem) {
+TEST_P(Entwicklung, ErgibtWiederDasSystem) {
     const Fall& f = GetParam();
     const Zustand z = system_aus(f.b, f.a);
     const Partialbruch pb = partialbruch_berechnen(z, false);
@@ -103,7 +103,7 @@ TEST_P(Entwicklung, ReconstructsTheSystem) {
 }
 
 // The closed form against the recursion for k = 0 .. 120, g and h.
-TEST_P(Entwicklung, ClosedFormAgreesWithTheRecursion) {
+TEST_P(Entwicklung, GeschlosseneFormWieDieRekursion) {
     const Fall& f = GetParam();
     const Zustand z = system_aus(f.b, f.a);
     const Loesungsweg l = loesungsweg_berechnen(z);
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Entwicklung, testing::ValuesIn(faelle));
 
 // Coefficients derived by hand or with mpmath at 40 digits (poles of z^n·A(1/z) by
 // polyroots, r = B(1/p) / (a0 · Π over the other poles of (1 − q/p))).
-TEST(Partialbruch, CoefficientsOfKnownSystems) {
+TEST(Partialbruch, KoeffizientenBekannterSysteme) {
     { // 1 / ((1 − 0.5w)(1 + 0.8w)): r = 5/13 at 0.5, 8/13 at −0.8 (by hand)
         const Partialbruch pb = partialbruch_berechnen(system_aus({1}, {1, 0.3L, -0.4L}), false);
         ASSERT_EQ(pb.pole.size(), 2u);
@@ -188,7 +188,7 @@ TEST(Partialbruch, CoefficientsOfKnownSystems) {
     }
 }
 
-TEST(Partialbruch, IncompleteOrUnusableProductForm) {
+TEST(Partialbruch, UnvollstaendigeOderUnbrauchbareProduktform) {
     Zustand z = system_aus({1}, {1, -1, 0.5L});
     z.vp[1] = 0; // the search found no pole of the two
     EXPECT_EQ(partialbruch_berechnen(z, false).fehler,
@@ -212,7 +212,7 @@ TEST(Partialbruch, IncompleteOrUnusableProductForm) {
     EXPECT_EQ(pb.pole[0].M, 2);
 }
 
-TEST(Partialbruch, NearlyEqualPolesAreDelicate) {
+TEST(Partialbruch, FastGleichePoleSindHeikel) {
     // Poles 0.5 and 0.5 + 1E-7 entered in the product form: residues of about ±5E+6 cancel to
     // a response below 1.
     Zustand z;
@@ -230,7 +230,7 @@ TEST(Partialbruch, NearlyEqualPolesAreDelicate) {
     EXPECT_FALSE(loesungsweg_berechnen(system_aus({1}, {1, 0.3L, -0.4L})).g_heikel);
 }
 
-TEST(Partialbruch, StabilityVerdict) {
+TEST(Partialbruch, Stabilitaetsurteil) {
     struct Urteilsfall {
         const char* name;
         Koeffizienten a;

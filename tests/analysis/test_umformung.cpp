@@ -408,25 +408,51 @@ INSTANTIATE_TEST_SUITE_P(Zufall, VielfacheWurzeln,
                              return std::string(info.param.name);
                          });
 
-TEST(Umformung, GleicheEingabeGleicheBits) {
-    Zustand eins;
-    eins.c = {0.3L, -1.7L, 0.2L, 2.9L, -0.4L, 1.1L, 1};
-    eins.d = {-0.05L, 0.1L, 0.6L, -0.2L, 1};
-    Zustand zwei = eins;
-    summe_nach_produkt(eins);
-    summe_nach_produkt(zwei);
-    produkt_nach_summe(eins);
-    produkt_nach_summe(zwei);
-    kartesisch_nach_polar(eins);
-    kartesisch_nach_polar(zwei);
-    EXPECT_TRUE(pruefung::gleiche_bits(eins.zo_re, zwei.zo_re));
-    EXPECT_TRUE(pruefung::gleiche_bits(eins.zo_im, zwei.zo_im));
-    EXPECT_TRUE(pruefung::gleiche_bits(eins.zp_re, zwei.zp_re));
-    EXPECT_TRUE(pruefung::gleiche_bits(eins.zp_im, zwei.zp_im));
-    EXPECT_TRUE(pruefung::gleiche_bits(eins.zo_wink, zwei.zo_wink));
-    EXPECT_TRUE(pruefung::gleiche_bits(eins.zp_betr, zwei.zp_betr));
-    EXPECT_TRUE(pruefung::gleiche_bits(eins.c, zwei.c));
-    EXPECT_TRUE(pruefung::gleiche_bits(eins.d, zwei.d));
+// Computed outside the program (tests/analysis/sollwerte.py): the product form multiplied out
+// in exact rational arithmetic, magnitudes and angles with mpmath at 60 digits; all rounded
+// to 25 digits.
+TEST(Umformung, WieAusserhalbBerechnet) {
+    Zustand z;
+    z.Qz = 1.5L;
+    z.zo_re[1] = 0.75L;
+    z.vo[1] = 2;
+    z.zo_re[2] = -0.25L;
+    z.zo_im[2] = 0.5L;
+    z.vo[2] = 1;
+    z.zo_re[3] = -0.125L;
+    z.vo[3] = 1;
+    produkt_nach_summe(z);
+    const Koeffizienten c{3.295898437500000000000000e-2L,  2.285156250000000000000000e-1L,
+                          -2.578125000000000000000000e-1L, 0.0L,
+                          -1.312500000000000000000000L,    1.500000000000000000000000L};
+    for (int i = 0; i <= 6; ++i) EXPECT_TRUE(pruefung::nahe(z.c[i], c[i], 1E-19L)) << "c" << i;
+
+    struct Polarwert {
+        Real re, im, betrag, winkel;
+    };
+    const Polarwert polar[] = {
+        {7.500000000000000000000000e-1L, 5.000000000000000000000000e-1L,
+         9.013878188659973232798053e-1L, 3.369006752597978691352549e+1L},
+        {-6.250000000000000000000000e-1L, 1.875000000000000000000000e-1L,
+         6.525191568069093862348596e-1L, 1.633007557660063781596312e+2L},
+        {-2.500000000000000000000000e-1L, -8.750000000000000000000000e-1L,
+         9.100137361600647838871628e-1L, 2.540546040990771452023423e+2L},
+        {9.765625000000000000000000e-4L, 1.125000000000000000000000L, 1.125000423855171890241450L,
+         8.995026409277612122060760e+1L},
+    };
+    Zustand p;
+    for (int i = 1; i <= 4; ++i) {
+        p.zo_re[i] = p.zp_re[5 - i] = polar[i - 1].re;
+        p.zo_im[i] = p.zp_im[5 - i] = polar[i - 1].im;
+    }
+    kartesisch_nach_polar(p);
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(testing::Message() << "root " << i);
+        EXPECT_TRUE(pruefung::nahe(p.zo_betr[i], polar[i - 1].betrag, 1E-19L));
+        EXPECT_TRUE(pruefung::nahe(p.zo_wink[i], polar[i - 1].winkel, 1E-16L));
+        EXPECT_TRUE(pruefung::nahe(p.zp_betr[5 - i], polar[i - 1].betrag, 1E-19L));
+        EXPECT_TRUE(pruefung::nahe(p.zp_wink[5 - i], polar[i - 1].winkel, 1E-16L));
+    }
 }
 
 } // namespace

@@ -221,13 +221,30 @@ TEST(Zeitverhalten, UeberlaufBleibtArithmetik) {
     EXPECT_EQ(winzig.g[121], 0);
 }
 
-TEST(Zeitverhalten, GleicheEingabeGleicheBits) {
-    const Koeffizienten b{0.3L, -0.7L, 0.1L}, a{1.3L, -0.4L, 0.21L, -0.05L};
-    Zustand eins = mit_koeffizienten(b, a), zwei = mit_koeffizienten(b, a);
-    zeitverhalten_berechnen(eins);
-    zeitverhalten_berechnen(zwei);
-    EXPECT_TRUE(pruefung::gleiche_bits(eins.g, zwei.g));
-    EXPECT_TRUE(pruefung::gleiche_bits(eins.h, zwei.h));
+// g[k] and h[k] of a stable system with binary-fraction coefficients, computed outside the
+// program in exact rational arithmetic (tests/analysis/sollwerte.py) and rounded to 25 digits.
+TEST(Zeitverhalten, WieAusserhalbBerechnet) {
+    struct Wert {
+        int k;
+        Real g, h;
+    };
+    const Wert werte[] = {
+        {0, 2.500000000000000000000000e-1L, 2.500000000000000000000000e-1L},
+        {1, -6.250000000000000000000000e-1L, -3.750000000000000000000000e-1L},
+        {2, -2.500000000000000000000000e-1L, -6.250000000000000000000000e-1L},
+        {3, 6.250000000000000000000000e-2L, -5.625000000000000000000000e-1L},
+        {7, 3.906250000000000000000000e-3L, -5.976562500000000000000000e-1L},
+        {20, 2.384185791015625000000000e-7L, -5.999991893768310546875000e-1L},
+        {60, 2.168404344971008868014906e-19L, -5.999999999999999992627425e-1L},
+        {120, 1.880790961315660012749978e-37L, -6.000000000000000000000000e-1L},
+    };
+    Zustand z = mit_koeffizienten({0.25L, -0.75L, 0.125L}, {1, -0.5L, 0.25L, -0.125L});
+    zeitverhalten_berechnen(z);
+    for (const Wert& w : werte) {
+        SCOPED_TRACE(testing::Message() << "k = " << w.k);
+        EXPECT_TRUE(pruefung::nahe(z.g[w.k], w.g, 1E-19L * std::fabs(w.g)));
+        EXPECT_TRUE(pruefung::nahe(z.h[w.k], w.h, 1E-18L));
+    }
 }
 
 } // namespace

@@ -24,7 +24,7 @@ Zustand system_aus(Koeffizienten b, Koeffizienten a) {
     return z;
 }
 
-TEST(Frequenzablesung, ProductOfDistancesAndSumOfAnglesGiveTheResponse) {
+TEST(Frequenzablesung, AbstandsproduktUndWinkelsummeErgebenDenFrequenzgang) {
     // A resonator with a zero pair on the circle, a double real pole with a negative gain, and
     // a real zero with a pole pair.
     for (const Zustand& z :
@@ -40,7 +40,7 @@ TEST(Frequenzablesung, ProductOfDistancesAndSumOfAnglesGiveTheResponse) {
     }
 }
 
-TEST(Frequenzablesung, ReadoutLinesUseTheNumberTexts) {
+TEST(Frequenzablesung, AblesezeilenNutzenDieZahltexte) {
     const Zustand z = system_aus({-0.5L}, {1, -1, 0.25L});
     const Frequenzablesung a = frequenz_ablesen(z, 200);
     EXPECT_EQ(a.f_fs, 0.25L);

@@ -7,7 +7,7 @@
 namespace taktomat {
 namespace {
 
-TEST(Geometrie, PlanPixelAndPlanePointMatchThePlansDrawing) {
+TEST(Geometrie, PlanpixelUndEbenenpunktPassenZurZeichnungDesPlans) {
     struct Fall {
         Real re, im;
         Pixel p;
@@ -31,7 +31,7 @@ TEST(Geometrie, PlanPixelAndPlanePointMatchThePlansDrawing) {
     EXPECT_EQ(b.im, -1.2L);
 }
 
-TEST(Geometrie, FrequencyPointsAndChartColumns) {
+TEST(Geometrie, FrequenzpunkteUndDiagrammspalten) {
     struct Fall {
         Diagramm d;
         int i, x;
@@ -59,7 +59,7 @@ TEST(Geometrie, FrequencyPointsAndChartColumns) {
     EXPECT_EQ(diagramm_bei(700, 100), std::nullopt);
 }
 
-TEST(Geometrie, PointOnTheUnitCircleFindsItsFrequency) {
+TEST(Geometrie, PunktAufDemEinheitskreisFindetSeineFrequenz) {
     Zustand z;
     z.fmax_fs = 0.5L;
     // f/fs = 0.125 is point 100 at fmax 0.5; the lower half of the circle has no point then.

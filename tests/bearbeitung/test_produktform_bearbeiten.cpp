@@ -62,7 +62,7 @@ Zustand wie_maske(Zustand z, Wurzelart art, int slot, Real re, Real im, int v) {
     return z;
 }
 
-TEST(Bearbeiten, HitTestFindsTheDrawnMarkNearestToThePointer) {
+TEST(Bearbeiten, TrefferpruefungFindetDieGezeichneteMarkeNaechstDemZeiger) {
     Zustand z;
     datensatz_ruecksetzen(z);
     z.zp_re[2] = 0.5L, z.zp_im[2] = 0.5L, z.vp[2] = 1; // marks (337, 119) and (337, 219)
@@ -91,7 +91,7 @@ TEST(Bearbeiten, HitTestFindsTheDrawnMarkNearestToThePointer) {
     EXPECT_EQ(treffer(z, 338, 119), (Griff{Wurzelart::nullstelle, 1, false}));
 }
 
-TEST(Bearbeiten, DraggedSystemIsTheOneTheCartesianMaskMakes) {
+TEST(Bearbeiten, GezogenesSystemIstDasDerKartesischenMaske) {
     const Zustand start = resonator();
     ASSERT_EQ(start.Nn, 2);
     ASSERT_NE(start.zp_im[1], 0);
@@ -120,7 +120,7 @@ TEST(Bearbeiten, DraggedSystemIsTheOneTheCartesianMaskMakes) {
     EXPECT_EQ(z3.vp[1], start.vp[1]);
 }
 
-TEST(Bearbeiten, RealRootMovesAlongTheRealAxisOnly) {
+TEST(Bearbeiten, ReelleWurzelBewegtSichNurAufDerReellenAchse) {
     Zustand start;
     datensatz_ruecksetzen(start);
     ASSERT_FALSE(einfuegen(start, Wurzelart::pol, {0.5L, 0.02L}, true));
@@ -132,7 +132,7 @@ TEST(Bearbeiten, RealRootMovesAlongTheRealAxisOnly) {
     EXPECT_TRUE(datensatz_bitgleich(z, wie_maske(start, Wurzelart::pol, 1, -0.6L, 0, 1)));
 }
 
-TEST(Bearbeiten, AddRemoveAndMultiplicityKeepTheMasksRules) {
+TEST(Bearbeiten, EinfuegenEntfernenUndVielfachheitFolgenDenMaskenregeln) {
     Zustand z = resonator(); // Nz = Nn = 2
     const Zustand start = z;
     // A zero more would make the system non-causal; six poles more exceed degree 6.
@@ -179,7 +179,7 @@ TEST(Bearbeiten, AddRemoveAndMultiplicityKeepTheMasksRules) {
     EXPECT_TRUE(datensatz_bitgleich(r, leer));
 }
 
-TEST(Bearbeiten, IncompleteProductFormIsNeverEdited) {
+TEST(Bearbeiten, UnvollstaendigeProduktformWirdNieBearbeitet) {
     Zustand z = resonator();
     // What a failed root search leaves: the degree from the coefficients, fewer roots.
     z.zp_re[1] = 0, z.zp_im[1] = 0, z.vp[1] = 0;
@@ -196,7 +196,7 @@ TEST(Bearbeiten, IncompleteProductFormIsNeverEdited) {
     EXPECT_TRUE(produktform_vollstaendig(resonator()));
 }
 
-TEST(Bearbeiten, SnapCatchesWithinFourPixels) {
+TEST(Bearbeiten, EinrastenFaengtInnerhalbVierPixeln) {
     struct Fall {
         Real re, im;
         bool reell;
@@ -224,7 +224,7 @@ TEST(Bearbeiten, SnapCatchesWithinFourPixels) {
     EXPECT_EQ(k.re, k.im);
 }
 
-TEST(Bearbeiten, UndoRestoresTheDataSetExactlyAndForgetsOtherChanges) {
+TEST(Bearbeiten, RueckgaengigStelltDenDatensatzGenauHerUndVergisstAndereAenderungen) {
     Zustand z = resonator();
     const Zustand start = z;
     Verlauf v;

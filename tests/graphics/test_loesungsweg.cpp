@@ -26,7 +26,7 @@ Zustand resonanz(bool hell) {
     return z;
 }
 
-TEST(Loesungsweg, DrawsBesideTheCoefficientColumnInTheForegroundColour) {
+TEST(Loesungsweg, NebenDerKoeffizientenspalteInDerVordergrundfarbe) {
     for (bool hell : {true, false}) {
         for (bool sprung : {false, true}) {
             SCOPED_TRACE(std::to_string(hell) + std::to_string(sprung));
@@ -58,7 +58,7 @@ TEST(Loesungsweg, DrawsBesideTheCoefficientColumnInTheForegroundColour) {
     }
 }
 
-TEST(Loesungsweg, FailedRootSearchLeavesTheCheckColumnEmpty) {
+TEST(Loesungsweg, GescheiterteNullstellensucheLaesstDiePruefspalteLeer) {
     Zustand z = resonanz(true);
     z.vp[1] = 0;
     Leinwand l;

@@ -23,7 +23,7 @@ Zustand identitaet(Real fmax_fs = 2) {
 
 // The dB column shows fg_db in linear mode and the values the dB chart shows in dB mode,
 // whichever chart was drawn before.
-TEST(Wertetabellen, DbColumnFollowsTheMagnitudeMode) {
+TEST(Wertetabellen, DbSpalteFolgtDerBetragsart) {
     Zustand z = identitaet();
     z.fg_db[8] = -100;
     z.fg_db_begrenzt[8] = -80;
@@ -32,7 +32,7 @@ TEST(Wertetabellen, DbColumnFollowsTheMagnitudeMode) {
     EXPECT_NE(frequenztabelle_zeile(z, 1).find("-8.000000E+001"), std::string::npos);
 }
 
-TEST(Wertetabellen, RowTextsOfTheIdentity) {
+TEST(Wertetabellen, ZeilentexteDerIdentitaet) {
     Zustand z = identitaet();
     EXPECT_EQ(zeittabelle_zeile(z, 0), " 0 ________ 1.000000E+000 _____ 1.000000E+000     |     50 "
                                        "________ 0.000000E+000 _____ 1.000000E+000");
@@ -58,7 +58,7 @@ TEST(Wertetabellen, RowTextsOfTheIdentity) {
     EXPECT_EQ(tabellen_kopfzeile(z), "DATENSATZ NR. 07     KENNTEXT : ÄNDERUNG");
 }
 
-TEST(Wertetabellen, RowsComeInGroupsOfFive) {
+TEST(Wertetabellen, ZeilenInFuenfergruppen) {
     EXPECT_EQ(tabellenzeile_y(65, 0), 70);
     EXPECT_EQ(tabellenzeile_y(65, 4), 114);
     EXPECT_EQ(tabellenzeile_y(65, 5), 130);
@@ -66,7 +66,7 @@ TEST(Wertetabellen, RowsComeInGroupsOfFive) {
     EXPECT_EQ(tabellenzeile_y(55, 50), 660);
 }
 
-TEST(Wertetabellen, DrawnAtTheirPlacesInBothSchemes) {
+TEST(Wertetabellen, AnIhrenPlaetzenInBeidenFarbschemen) {
     for (bool hell : {true, false}) {
         Zustand z = identitaet();
         z.hintergrund_hell = hell;

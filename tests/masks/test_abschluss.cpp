@@ -47,7 +47,7 @@ void erwarte_fehler(const Abschluss& a, const std::string& text, const char* fok
     EXPECT_TRUE(a.rechenfehler.empty());
 }
 
-TEST(BdiffglendeClick, ChecksInOrderWithTheWordingOfEachHeader) {
+TEST(BdiffglendeClick, PrueftDerReiheNachMitDemWortlautJedesKopfes) {
     struct Fall {
         Koeffizienten b, a;
         Diffglkopf kopf;
@@ -94,7 +94,7 @@ TEST(BdiffglendeClick, ChecksInOrderWithTheWordingOfEachHeader) {
     }
 }
 
-TEST(BdiffglendeClick, ADelayedInputIsCausalAndCompletesAllForms) {
+TEST(BdiffglendeClick, VerzoegerteEingabeIstKausalUndErgaenztAlleFormen) {
     Zustand z = g_gleich_eins();
     z.b = {0, 1};
     z.a = {1, 0.5L};
@@ -113,7 +113,7 @@ TEST(BdiffglendeClick, ADelayedInputIsCausalAndCompletesAllForms) {
     EXPECT_EQ(z.zp_wink[1], -180);
 }
 
-TEST(BgzsummendeClick, ChecksInOrder) {
+TEST(BgzsummendeClick, PrueftDerReiheNach) {
     struct Fall {
         Koeffizienten c, d;
         std::string text;
@@ -143,7 +143,7 @@ TEST(BgzsummendeClick, ChecksInOrder) {
     }
 }
 
-TEST(BgzsummendeClick, EqualDegreesPassAndAFailedRootSearchIsReportedAfterwards) {
+TEST(BgzsummendeClick, GleicheGradeGehenDurchUndGescheiterteNullstellensucheKommtDanach) {
     Zustand z = g_gleich_eins();
     // (z - 1)^6 / (z^6 - 1/64): the root finder gives up on the sixfold root.
     z.c = {1, -6, 15, -20, 15, -6, 1};
@@ -200,7 +200,7 @@ const Produktmaske polar{"Pbwz",
 
 class Produktform : public testing::TestWithParam<const Produktmaske*> {};
 
-TEST_P(Produktform, ChecksInOrderWithTheirFocusFields) {
+TEST_P(Produktform, PrueftDerReiheNachMitIhrenFokusfeldern) {
     const Produktmaske& m = *GetParam();
     const std::string nz_zu_gross =
         "Der Zählergrad Ihrer Funktion ist  Nz = 8\r\r      Zulässig ist : 0 <= Nz <= 6\r";
@@ -253,7 +253,7 @@ TEST_P(Produktform, ChecksInOrderWithTheirFocusFields) {
     EXPECT_EQ(z.Nn, 6);
 }
 
-TEST_P(Produktform, NotesOnDegreeZeroAndUnusedEntriesDoNotStopTheCompletion) {
+TEST_P(Produktform, HinweiseZuGradNullUndUnbenutztenEintraegenHaltenNichtAuf) {
     const Produktmaske& m = *GetParam();
     Zustand z = g_gleich_eins();
     z.Qz = 3;
@@ -291,7 +291,7 @@ TEST_P(Produktform, NotesOnDegreeZeroAndUnusedEntriesDoNotStopTheCompletion) {
 INSTANTIATE_TEST_SUITE_P(BeideMasken, Produktform, testing::Values(&kartesisch, &polar),
                          [](const auto& info) { return std::string(info.param->name); });
 
-TEST(Bgzprod_reim_ende, ConjugatePairsCountTwiceAndTheEntriesStayWhereTyped) {
+TEST(Bgzprod_reim_ende, KonjugiertePaareZaehlenDoppeltUndEintraegeBleibenWoGetippt) {
     Zustand z = g_gleich_eins();
     z.Qz = 2;
     z.zo_re[3] = 0.5L;
@@ -316,7 +316,7 @@ TEST(Bgzprod_reim_ende, ConjugatePairsCountTwiceAndTheEntriesStayWhereTyped) {
 // Real or a pair is decided as the conversion decides it: an imaginary part below 1E-6 in
 // magnitude is a real root, so 360 and -720 degrees (and a tiny angle, or magnitude 0) count
 // once, and the degree agrees with the product form the completion derives.
-TEST(prod_betrwink_ende, RealOrPairAsTheConversionDecides) {
+TEST(prod_betrwink_ende, ReellOderPaarWieDieUmrechnungEntscheidet) {
     struct Fall {
         Real betrag, winkel;
         int nz;
@@ -392,7 +392,7 @@ std::uint8_t vielfachheit_lesen(std::uint8_t v) {
     return e.wert;
 }
 
-TEST(Masken, EachMaskReproducesTheDataSetFromItsFillTexts) {
+TEST(Masken, JedeMaskeGibtDenDatensatzAusIhrenFuelltextenWieder) {
     // A third-order system with a real zero, a zero pair, a real pole and a pole pair.
     const Koeffizienten b0{0.2L, -0.1L, 0.05L, 1.0L / 3};
     const Koeffizienten a0{1, -1.2L, 0.61L, -0.085L};

@@ -24,7 +24,7 @@ struct Angenommen {
     Real wert;
 };
 
-TEST(Ext_pruefen, AcceptedTextsAreRewrittenAndStoreTheCorrectlyRoundedValue) {
+TEST(Ext_pruefen, AngenommeneTexteWerdenUmgeschriebenUndSpeichernDenKorrektGerundetenWert) {
     const Angenommen faelle[] = {
         {"1,5", "+1.500000E+000", 1.5L},
         {"  2", "+2.000000E+000", 2},
@@ -63,7 +63,7 @@ TEST(Ext_pruefen, AcceptedTextsAreRewrittenAndStoreTheCorrectlyRoundedValue) {
     }
 }
 
-TEST(Ext_pruefen, ImaginaryPartsAndAnglesStoreTheAbsoluteValueButShowTheSign) {
+TEST(Ext_pruefen, ImaginaerteileUndWinkelSpeichernDenBetragZeigenAberDasVorzeichen) {
     const auto betrag = Ext_pruefen("-0.5", Ablage::betrag);
     EXPECT_EQ(betrag.neuer_text, "-5.000000E-001");
     EXPECT_EQ(betrag.wert, 0.5L);
@@ -72,7 +72,7 @@ TEST(Ext_pruefen, ImaginaryPartsAndAnglesStoreTheAbsoluteValueButShowTheSign) {
     EXPECT_FALSE(std::signbit(Ext_pruefen("-.", Ablage::betrag).wert));
 }
 
-TEST(Ext_pruefen, SyntaxErrorsShowTheTextWithCommasReplaced) {
+TEST(Ext_pruefen, SyntaxfehlerZeigenDenTextMitErsetztenKommas) {
     const char* faelle[] = {"",      "   ",  "+",   "-",   "2 ",  "1.5x",  "1.5.3",
                             "1,5,3", "1e",   "1e+", "e",   "\t2", "1 000", "0x10",
                             "inf",   "nan",  "1d5", "--1", "+-1", "1e5.0", "1e 5",
@@ -89,7 +89,7 @@ TEST(Ext_pruefen, SyntaxErrorsShowTheTextWithCommasReplaced) {
               "Ihre Eingabe   1.5x\renthält unzulässige Zeichen!");
 }
 
-TEST(Ext_pruefen, RangeAndOverflow) {
+TEST(Ext_pruefen, WertebereichUndUeberlauf) {
     for (const char* eingabe : {"1.0000001E+10", "-1.0000001E+10", "10000000001", "1E11"}) {
         const auto e = Ext_pruefen(eingabe);
         EXPECT_EQ(e.fehlermeldung, "Ihre Eingabe   " + std::string(eingabe) + bereich_reell);
@@ -107,7 +107,7 @@ TEST(Ext_pruefen, RangeAndOverflow) {
 }
 
 // The box repeats at most 60 characters of the input, then "…"; umlauts count as one.
-TEST(Feldpruefung, LongInputsAreRepeatedCutAfter60Characters) {
+TEST(Feldpruefung, LangeEingabenWerdenNach60ZeichenGekuerztWiederholt) {
     const std::string sechzig(60, '7');
     const std::string lang = std::string(300, '9');
     EXPECT_EQ(Ext_pruefen(lang).fehlermeldung,
@@ -123,7 +123,7 @@ TEST(Feldpruefung, LongInputsAreRepeatedCutAfter60Characters) {
               "Ihre Eingabe   " + umlaute.substr(0, 120) + "…" + zeichenfehler);
 }
 
-TEST(Ext_pruefen, EveryFillTextReadsBackAsTheValueItShows) {
+TEST(Ext_pruefen, JederFuelltextLiestSichAlsDerGezeigteWert) {
     struct Fall {
         std::string text;
         Real wert;
@@ -153,7 +153,7 @@ TEST(Ext_pruefen, EveryFillTextReadsBackAsTheValueItShows) {
     }
 }
 
-TEST(Int_pruefen, DecimalAndHexadecimalMultiplicities) {
+TEST(Int_pruefen, DezimaleUndHexadezimaleVielfachheiten) {
     struct Fall {
         const char* eingabe;
         int wert;
@@ -170,7 +170,7 @@ TEST(Int_pruefen, DecimalAndHexadecimalMultiplicities) {
     }
 }
 
-TEST(Int_pruefen, RejectionsShowTheTextUnchanged) {
+TEST(Int_pruefen, AblehnungenZeigenDenTextUnveraendert) {
     // Syntax, and values that do not fit into 32 bits.
     for (const char* eingabe :
          {"", " ", "3.0", "3 ", "1,5", "$", "0x", "$g", "3a", "--3", "0x-3", "1e0", "\t3", "$$3",
@@ -188,7 +188,7 @@ TEST(Int_pruefen, RejectionsShowTheTextUnchanged) {
     }
 }
 
-TEST(Str_pruefen, UpperCaseUmlautsAndSharpS) {
+TEST(Str_pruefen, GrossbuchstabenUmlauteUndScharfesS) {
     const auto e = Str_pruefen("tiefpaß größe");
     EXPECT_EQ(e.feldtext, "TIEFPASS GRÖSSE");
     EXPECT_EQ(e.kenntext, "TIEFPASS GR\xD6SSE");
@@ -201,7 +201,7 @@ TEST(Str_pruefen, UpperCaseUmlautsAndSharpS) {
     EXPECT_EQ(Str_pruefen("").kenntext, "");
 }
 
-TEST(Str_pruefen, OnlyTheFirst29CharactersAreConvertedAndStored) {
+TEST(Str_pruefen, NurDieErsten29ZeichenWerdenUmgewandeltUndGespeichert) {
     const std::string vierzig = "abcdefghijklmnopqrstuvwxyz0123456789abcd";
     const auto lang = Str_pruefen(vierzig);
     EXPECT_EQ(lang.feldtext, "ABCDEFGHIJKLMNOPQRSTUVWXYZ012");
@@ -225,7 +225,7 @@ TEST(Str_pruefen, OnlyTheFirst29CharactersAreConvertedAndStored) {
     EXPECT_EQ(u.kenntext, std::string(29, '\xD6'));
 }
 
-TEST(Str_pruefen, ControlCharactersNeverReachKenntextAndUnencodableOnesBecomeQuestionMarks) {
+TEST(Str_pruefen, SteuerzeichenErreichenNieDenKenntextUndNichtDarstellbareWerdenFragezeichen) {
     const auto zeilen = Str_pruefen("tiefpass\r\n2. ordnung\tx\x01y\x7F\nz\xC2\x85!");
     EXPECT_EQ(zeilen.feldtext, "TIEFPASS 2. ORDNUNG X Y  Z !");
     EXPECT_EQ(zeilen.kenntext, zeilen.feldtext);

@@ -15,7 +15,7 @@ struct Fall {
     const char* text;
 };
 
-TEST(Zahltext, ScientificTextRoundsAndCarries) {
+TEST(Zahltext, WissenschaftlicherTextRundetMitUebertrag) {
     const Fall faelle[] = {
         {1.5L, "1.500000E+000"},
         {-0.000123456789L, "-1.234568E-004"},
@@ -36,7 +36,7 @@ TEST(Zahltext, ScientificTextRoundsAndCarries) {
     EXPECT_EQ(text_e4(-0.01L), "-1.000E-002");
 }
 
-TEST(Zahltext, VariantsOfTheDrawingAndTheFields) {
+TEST(Zahltext, VariantenDerZeichnungUndDerFelder) {
     EXPECT_EQ(text_koeffizient(1), "+1.000 000E+000");
     EXPECT_EQ(text_koeffizient(-0.0025L), "-2.500 000E-003");
     EXPECT_EQ(text_koeffizient(0), " 0.000");
@@ -77,7 +77,7 @@ TEST(Zahltext, VariantsOfTheDrawingAndTheFields) {
     EXPECT_EQ(text_nummer(42), "42");
 }
 
-TEST(Zahltext, FileRealHasFifteenDigitsAndCarries) {
+TEST(Zahltext, DateizahlHatFuenfzehnStellenMitUebertrag) {
     const Fall faelle[] = {
         {1, " 1.00000000000000E+0000"},
         {0, " 0.00000000000000E+0000"},
@@ -99,7 +99,7 @@ TEST(Zahltext, FileRealHasFifteenDigitsAndCarries) {
     }
 }
 
-TEST(Zahltext, RoundHalvesToEvenAndClamps) {
+TEST(Zahltext, RoundRundetHalbeZurGeradenUndBegrenzt) {
     const struct {
         Real x;
         int n;
@@ -117,7 +117,7 @@ TEST(Zahltext, RoundHalvesToEvenAndClamps) {
     for (const auto& f : faelle) EXPECT_EQ(Round(f.x), f.n) << static_cast<double>(f.x);
 }
 
-TEST(Zeichensatz, Windows1252RoundTripAndUnknownCharacters) {
+TEST(Zeichensatz, Windows1252HinUndZurueckUndUnbekannteZeichen) {
     EXPECT_EQ(utf8_nach_cp1252("ÄÖÜ äöü ß €"), "\xC4\xD6\xDC \xE4\xF6\xFC \xDF \x80");
     EXPECT_EQ(cp1252_nach_utf8("\xC4\xD6\xDC \x80\x9F"), "ÄÖÜ €Ÿ");
     EXPECT_EQ(utf8_nach_cp1252("z→∞ 😀"), "z?? ?");
@@ -131,7 +131,7 @@ TEST(Zeichensatz, Windows1252RoundTripAndUnknownCharacters) {
 
 namespace {
 
-TEST(Zahltext, FixedPointWithoutNegativeZero) {
+TEST(Zahltext, FestkommaOhneNegativeNull) {
     const struct {
         Real x;
         const char* text;
@@ -147,7 +147,7 @@ TEST(Zahltext, FixedPointWithoutNegativeZero) {
 
 namespace {
 
-TEST(Zahltext, FixedPointOfHugeValuesIsWhole) {
+TEST(Zahltext, FestkommaRiesigerWerteIstVollstaendig) {
     std::string s = text_fest(0x1p1000L, 8, 4); // 1.0715…E+301, exactly an integer
     EXPECT_EQ(s.size(), 302u + 5u);
     EXPECT_EQ(s.substr(0, 5), "10715");

@@ -8,7 +8,7 @@ using namespace taktomat;
 
 namespace {
 
-TEST(Zustand, ResetGivesTheIdentityAndKeepsEverythingElse) {
+TEST(Zustand, RuecksetzenGibtDieIdentitaetUndBehaeltAllesAndere) {
     Zustand z;
     z.b = {1, 2, 3, 4, 5, 6, 7, 0};
     z.a = z.c = z.d = z.b;
@@ -49,7 +49,7 @@ TEST(Zustand, ResetGivesTheIdentityAndKeepsEverythingElse) {
     EXPECT_EQ(z.g[3], 9);
 }
 
-TEST(Zustand, ComboTablesMatchTheirTexts) {
+TEST(Zustand, ListentabellenPassenZuIhrenTexten) {
     for (std::size_t i = 0; i < nzeit_tabelle.size(); ++i) {
         EXPECT_EQ(std::atoi(nzeit_tabelle[i].text), nzeit_tabelle[i].wert);
         EXPECT_EQ(nzeit_index(nzeit_tabelle[i].wert), static_cast<int>(i));

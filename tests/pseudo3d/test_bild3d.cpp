@@ -27,7 +27,7 @@ Zustand hoch(bool hell) {
     return z;
 }
 
-TEST(Bild3d, MarkersInTheBasePlane) {
+TEST(Bild3d, MarkenInDerGrundebene) {
     Leinwand l;
     const Farbe weiss = 0xFFFFFF, schwarz = 0x000000;
 
@@ -56,7 +56,7 @@ TEST(Bild3d, MarkersInTheBasePlane) {
         for (int x = 0; x < Leinwand::breite; ++x) ASSERT_EQ(leer.farbe_bei(x, y), weiss);
 }
 
-TEST(Bild3d, PoleAtOneInTheImage) {
+TEST(Bild3d, PolBeiEinsImBild) {
     Zustand z = identitaet();
     pol_setzen(z, 1, 1, 0);
     const auto l = zeichnen(z);
@@ -70,7 +70,7 @@ TEST(Bild3d, PoleAtOneInTheImage) {
 
 // The thin circle in the base plane and the thick one on the surface are closed: every
 // corner, the one of 359 degrees included, is drawn.
-TEST(Bild3d, BothCirclesAreClosed) {
+TEST(Bild3d, BeideKreiseSindGeschlossen) {
     for (const bool hell : {true, false}) {
         const Zustand z = hoch(hell);
         const auto l = zeichnen(z);
@@ -87,7 +87,7 @@ TEST(Bild3d, BothCirclesAreClosed) {
     }
 }
 
-TEST(Bild3d, BasePlaneAndGrid) {
+TEST(Bild3d, GrundebeneUndGitter) {
     for (const bool hell : {true, false}) {
         const Zustand z = hoch(hell);
         const auto l = zeichnen(z);
@@ -112,7 +112,7 @@ TEST(Bild3d, BasePlaneAndGrid) {
     }
 }
 
-TEST(Bild3d, ColourScaleLinesAndLabels) {
+TEST(Bild3d, FarbskalaLinienUndBeschriftung) {
     // " =", then the dB value right-aligned in seven characters.
     const char* texte[6] = {"1.000E-002 = -40.00 dB", "1.000E-001 = -20.00 dB",
                             "1.000E+000 =   0.00 dB", "1.000E+001 =  20.00 dB",
@@ -147,7 +147,7 @@ TEST(Bild3d, ColourScaleLinesAndLabels) {
 
 // The identity's flat surface hides nothing: both line modes give the same picture, the
 // mesh in the level's one colour 120 pixels above the base plane.
-TEST(Bild3d, IdentityIsTheSameInBothLineModes) {
+TEST(Bild3d, IdentitaetGleichInBeidenLinienarten) {
     Zustand z = identitaet();
     const auto alle = zeichnen(z);
     z.nur_sichtbare = true;
@@ -158,7 +158,7 @@ TEST(Bild3d, IdentityIsTheSameInBothLineModes) {
 
 // A peak hides the mesh behind it: fewer mesh pixels with hidden lines left out, and the
 // drawing outside the surface is unchanged.
-TEST(Bild3d, PeakHidesTheMeshBehindIt) {
+TEST(Bild3d, GipfelVerdecktDasNetzDahinter) {
     Zustand z = resonanz();
     const auto alle = zeichnen(z);
     z.nur_sichtbare = true;
@@ -177,7 +177,7 @@ TEST(Bild3d, PeakHidesTheMeshBehindIt) {
 }
 
 // Broken numbers draw a complete picture in both modes and leave the canvas state as it was.
-TEST(Bild3d, SurvivesNonFiniteValues) {
+TEST(Bild3d, UeberstehtNichtEndlicheWerte) {
     const Real nan = std::numeric_limits<Real>::quiet_NaN();
     Zustand z = identitaet();
     z.Qz = 1E4000L;

@@ -21,7 +21,7 @@ namespace {
 constexpr Real unendlich = std::numeric_limits<Real>::infinity();
 constexpr Real nan = std::numeric_limits<Real>::quiet_NaN();
 
-TEST(Farbrampe, SegmentStartsEndsAndOutside) {
+TEST(Farbrampe, AbschnittAnfangEndeUndAusserhalb) {
     const struct {
         Real L;
         bool hell;
@@ -46,7 +46,7 @@ TEST(Farbrampe, SegmentStartsEndsAndOutside) {
             << "L = " << static_cast<double>(f.L) << (f.hell ? " hell" : " dunkel");
 }
 
-TEST(Flaeche, LevelClipsToTheDbWindow) {
+TEST(Flaeche, PegelWirdAufDasDbFensterBegrenzt) {
     const struct {
         Real betrag;
         Real pegel;
@@ -61,7 +61,7 @@ TEST(Flaeche, LevelClipsToTheDbWindow) {
 // The looked-up height and colour step of |G|² against the extended-precision path: at and
 // beside every edge of the table, a few ulps either side of the mathematical rounding
 // edges, across the whole range at random and at the special values.
-TEST(Flaeche, LevelStepsEqualTheExtendedPath) {
+TEST(Flaeche, PegelstufenGleichDemErweitertenWeg) {
     const auto genau = [](Real v) {
         const Real L = pegel_normiert(std::sqrt(v));
         return Pegelstufen{Round(L * 300), Round(L * 255)};
@@ -105,7 +105,7 @@ TEST(Flaeche, LevelStepsEqualTheExtendedPath) {
     EXPECT_EQ(fehler, 0);
 }
 
-TEST(Flaeche, GridIndicesAndProjection) {
+TEST(Flaeche, GitterindizesUndProjektion) {
     // The base-plane grid lines every 0.1, as the drawing uses them.
     const int erwartet[41] = {0,   8,   15,  22,  30,  38,  45,  53,  60,  68,  75,  82,  90,  98,
                               105, 112, 120, 128, 135, 142, 150, 158, 165, 172, 180, 188, 195, 202,
@@ -146,7 +146,7 @@ Real betrag_komplex(const Zustand& z, Real x, Real y) {
     return b;
 }
 
-TEST(Flaeche, MagnitudeFromTheProductForm) {
+TEST(Flaeche, BetragAusDerProduktform) {
     Zustand z = sechs_pole_sechs_nullstellen();
     // Entries of multiplicity 0 count for nothing, whatever their coordinates.
     z.zo_re[3] = 0.1L;
@@ -167,7 +167,7 @@ TEST(Flaeche, MagnitudeFromTheProductForm) {
             EXPECT_EQ(gitter_betrag(gespiegelt, i, j), gitter_betrag(z, i, j));
 }
 
-TEST(Flaeche, SampledGridMatchesSinglePoints) {
+TEST(Flaeche, AbgetastetesGitterWieEinzelnePunkte) {
     for (const bool hell : {true, false}) {
         const Zustand z = sechs_pole_sechs_nullstellen(hell);
         auto f = std::make_unique<Flaeche>();
@@ -184,7 +184,7 @@ TEST(Flaeche, SampledGridMatchesSinglePoints) {
     }
 }
 
-TEST(Flaeche, IdentityIsAFlatPlaneAtLevel04) {
+TEST(Flaeche, IdentitaetIstEineEbeneAufPegel04) {
     const Zustand z = identitaet();
     auto f = std::make_unique<Flaeche>();
     gitter_berechnen(z, *f);
@@ -195,7 +195,7 @@ TEST(Flaeche, IdentityIsAFlatPlaneAtLevel04) {
         }
 }
 
-TEST(Flaeche, ZeroAndPoleOnGridPoints) {
+TEST(Flaeche, NullstelleUndPolAufGitterpunkten) {
     Zustand z = identitaet();
     nullstelle_setzen(z, 3, index_zu_wert(60), 0);           // on the grid row j = 150
     pol_setzen(z, 2, index_zu_wert(240), index_zu_wert(90)); // a pair: (240, 90) and (240, 210)
@@ -213,7 +213,7 @@ TEST(Flaeche, ZeroAndPoleOnGridPoints) {
 
 // Overflow, division by zero and NaN coordinates: the surface stays within its 300 pixels
 // and its colours on the ramp (the sanitizer build checks that nothing is undefined).
-TEST(Flaeche, NonFiniteValuesStayOnTheRamp) {
+TEST(Flaeche, NichtEndlicheWerteBleibenAufDerRampe) {
     Zustand riesig = identitaet();
     riesig.Qz = 1E4000L;
     riesig.Qn = 1E-4000L;

@@ -54,7 +54,7 @@ Vergleich vergleichen(const Flaeche& f) {
     return v;
 }
 
-TEST(Verdeckung, RunningMinimumEqualsLiteralScan) {
+TEST(Verdeckung, LaufendesMinimumWieWoertlicheSuche) {
     const struct {
         const char* name;
         std::unique_ptr<Flaeche> flaeche;
@@ -77,7 +77,7 @@ TEST(Verdeckung, RunningMinimumEqualsLiteralScan) {
 
 // One high point in front hides the lower points behind it in its screen column, on both
 // sides of the middle column, and nothing in the neighbouring columns.
-TEST(Verdeckung, HighPointInFrontHidesItsColumn) {
+TEST(Verdeckung, HoherPunktVorneVerdecktSeineSpalte) {
     auto f = flaeche_von(identitaet());
     f->gitter_y[10][0] = 100;  // column 10, front edge j = 0
     f->gitter_y[300][5] = 100; // column 305, front edge i = 300

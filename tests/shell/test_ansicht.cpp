@@ -27,7 +27,7 @@ QImage ansicht_von(const Zustand& z, int ansicht) {
     return l.bild();
 }
 
-TEST(Ansicht, EachViewAndBackToTheOverview) {
+TEST(Ansicht, JedeAnsichtUndZurueckZurUebersicht) {
     GestartetesFenster g;
     beispiel_laden(g);
     waehlen(g.st().CBnzeit, 3);
@@ -56,7 +56,7 @@ TEST(Ansicht, EachViewAndBackToTheOverview) {
     EXPECT_EQ(g.bild(), uebersicht);
 }
 
-TEST(Ansicht, HiddenLinesSwitchAndBackOnAllAfterARedraw) {
+TEST(Ansicht, VerdeckteLinienUmschaltenUndNachNeuzeichnenWiederAlle) {
     GestartetesFenster g;
     beispiel_laden(g);
     waehlen(g.st().CBwahl, 3);
@@ -88,7 +88,7 @@ TEST(Ansicht, HiddenLinesSwitchAndBackOnAllAfterARedraw) {
 // The frequency table shows the dB values of the current magnitude mode, whichever chart
 // was drawn before: G = 1 + 1/z has its zero at f/fs = 0.5, table row 25 with fmax_fs = 1,
 // far below the maximum.
-TEST(Ansicht, FrequencyTableFollowsTheMagnitudeModeNotItsHistory) {
+TEST(Ansicht, FrequenztabelleFolgtDerBetragsartNichtIhrerVorgeschichte) {
     GestartetesFenster g;
     Zustand& z = g.z();
     z.b = {1, 1, 0, 0, 0, 0, 0, 0};
@@ -121,7 +121,7 @@ QImage loesung_von(const Zustand& z, bool sprung) {
     return l.bild();
 }
 
-TEST(Ansicht, WorkedSolutionForGAndH) {
+TEST(Ansicht, LoesungswegFuerGUndH) {
     GestartetesFenster g;
     beispiel_laden(g);
     const Zustand vorher = g.z();

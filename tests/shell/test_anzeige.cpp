@@ -24,7 +24,7 @@ QImage uebersicht_von(const Zustand& z) {
     return l.bild();
 }
 
-TEST(Anzeige, TimeAndFrequencyAxisChoicesRedrawTheOverview) {
+TEST(Anzeige, ZeitUndFrequenzachsenwahlZeichnetDieUebersichtNeu) {
     struct Fall {
         int nzeit_index, fmax_index;
         int n_zeit;
@@ -43,7 +43,7 @@ TEST(Anzeige, TimeAndFrequencyAxisChoicesRedrawTheOverview) {
     EXPECT_NE(g.bild().pixel(457, 500), qrgb_aus_farbe(farbe_kurve));
 }
 
-TEST(Anzeige, MagnitudeScaleRedrawsOnlyTheMagnitudeChart) {
+TEST(Anzeige, BetragsskalaZeichnetNurDasBetragsdiagrammNeu) {
     GestartetesFenster g;
     waehlen(g.st().CBnzeit, 4);
     const QImage vorher = g.bild();
@@ -73,7 +73,7 @@ TEST(Anzeige, MagnitudeScaleRedrawsOnlyTheMagnitudeChart) {
     EXPECT_EQ(g.bild(), vorher);
 }
 
-TEST(Anzeige, InvertingTwiceRestoresEveryColour) {
+TEST(Anzeige, ZweimalInvertiertGibtJedeFarbeZurueck) {
     GestartetesFenster g;
     auto farben = [&g] {
         return std::vector<QColor>{
@@ -115,7 +115,7 @@ TEST(Anzeige, InvertingTwiceRestoresEveryColour) {
 
 // A fault no check catches ends the handler in an error box with its text; the window then
 // takes the next event as usual.
-TEST(Anzeige, UncheckedFaultEndsTheHandlerInAnErrorBox) {
+TEST(Anzeige, UngepruefteAusnahmeEndetDenBefehlInEinerFehlerbox) {
     GestartetesFenster g;
     g.f().polarmaske_anmelden([] { throw std::runtime_error("Datei nicht lesbar"); });
     waehlen(g.st().CBnzeit, 5);
@@ -139,7 +139,7 @@ TEST(Anzeige, UncheckedFaultEndsTheHandlerInAnErrorBox) {
 
 // The redraw computes first (every stale result, the polar form among them), then refills
 // the polar mask, then draws.
-TEST(Anzeige, PolarMaskIsRefilledAfterComputingBeforeDrawing) {
+TEST(Anzeige, PolarmaskeWirdNachDemRechnenVorDemZeichnenGefuellt) {
     GestartetesFenster g;
     waehlen(g.st().CBwahl, 1);
     const QImage tabelle = g.bild();

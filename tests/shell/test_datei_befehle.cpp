@@ -90,7 +90,7 @@ class Dateibefehle : public testing::Test {
 const Koeffizienten b_bsp{0.5L, -0.25L, 0, 0, 0, 0, 0, 0};
 const Koeffizienten a_bsp{1, -1.5L, 0.7L, 0, 0, 0, 0, 0};
 
-TEST_F(Dateibefehle, SavingTakesTheLowestFreeNumberAndNeverReplaces) {
+TEST_F(Dateibefehle, SpeichernNimmtDieKleinsteFreieNummerUndErsetztNie) {
     for (const char* n : {"TAKTOMAT01.DAT", "TAKTOMAT02.DAT", "TAKTOMAT04.DAT"})
         anlegen(n, "x\r\n");
     // A name that exists but can't be read is taken too, and stays.
@@ -121,7 +121,7 @@ TEST_F(Dateibefehle, SavingTakesTheLowestFreeNumberAndNeverReplaces) {
     EXPECT_TRUE(g().st().RGlinear->isHidden());
 }
 
-TEST_F(Dateibefehle, SavingAnsweredNoOrWithoutFreeNumberWritesNothing) {
+TEST_F(Dateibefehle, SpeichernMitNeinOderOhneFreieNummerSchreibtNichts) {
     antworten({Antwort::nein});
     waehlen(g().st().CBeinwahl, speichern);
     EXPECT_EQ(boxen().size(), 1u);
@@ -138,7 +138,7 @@ TEST_F(Dateibefehle, SavingAnsweredNoOrWithoutFreeNumberWritesNothing) {
     for (int nr = 1; nr <= 99; ++nr) EXPECT_EQ(lesen(datensatz_dateiname(nr)), "x\r\n");
 }
 
-TEST_F(Dateibefehle, FailedSaveChangesNothingAndNamesFileAndReason) {
+TEST_F(Dateibefehle, GescheitertesSpeichernAendertNichtsUndNenntDateiUndGrund) {
     // /proc takes no new files, not even from root.
     fs::current_path("/proc");
     g().z().datensatz_nr = 7;
@@ -164,7 +164,7 @@ TEST_F(Dateibefehle, FailedSaveChangesNothingAndNamesFileAndReason) {
     EXPECT_EQ(g().z().datensatz_nr, 7);
 }
 
-TEST_F(Dateibefehle, ListsShowTheFilesOverTheClearedArea) {
+TEST_F(Dateibefehle, ListenZeigenDieDateienUeberDerGeloeschtenFlaeche) {
     anlegen("TAKTOMAT00.DAT", datei(kenntext_letzter, b_bsp, a_bsp));
     const std::string lang = "EIN SEHR LANGER KENNTEXT UEBER 29 ZEICHEN";
     anlegen("TAKTOMAT04.DAT", datei(lang, b_bsp, a_bsp));
@@ -195,7 +195,7 @@ TEST_F(Dateibefehle, ListsShowTheFilesOverTheClearedArea) {
     EXPECT_TRUE(boxen().empty());
 }
 
-TEST_F(Dateibefehle, EmptyListSaysSoAndReturnsToTheOverview) {
+TEST_F(Dateibefehle, LeereListeSagtEsUndKehrtZurUebersichtZurueck) {
     anlegen("TAKTOMAT00.DAT", datei(kenntext_letzter, b_bsp, a_bsp));
     const QImage uebersicht = g().bild();
     waehlen(g().st().CBeinwahl, loeschen);
@@ -208,7 +208,7 @@ TEST_F(Dateibefehle, EmptyListSaysSoAndReturnsToTheOverview) {
 }
 
 // With nothing to list, the frame and the headings are on the screen behind the box.
-TEST_F(Dateibefehle, EmptyListShowsItsFrameBeforeTheBox) {
+TEST_F(Dateibefehle, LeereListeZeigtIhrenRahmenVorDerBox) {
     QImage hinter_der_box;
     g().meldungen.beim_zeigen = [this, &hinter_der_box](const GezeigteMeldung&) {
         hinter_der_box = g().f().screen()->grabWindow(g().f().winId()).toImage();
@@ -222,7 +222,7 @@ TEST_F(Dateibefehle, EmptyListShowsItsFrameBeforeTheBox) {
 }
 
 // The list shows 20 lines at a time, below its box, however many files there are.
-TEST_F(Dateibefehle, TheListShowsTwentyLines) {
+TEST_F(Dateibefehle, DieListeZeigtZwanzigZeilen) {
     for (int nr = 1; nr <= 99; ++nr)
         anlegen("TAKTOMAT" + text_nummer(nr) + ".DAT", datei("DATENSATZ", b_bsp, a_bsp));
     waehlen(g().st().CBeinwahl, einlesen);
@@ -237,7 +237,7 @@ TEST_F(Dateibefehle, TheListShowsTwentyLines) {
     c->hidePopup();
 }
 
-TEST_F(Dateibefehle, LoadingReadsTheFileAndSetsTheSelections) {
+TEST_F(Dateibefehle, LadenLiestDieDateiUndSetztDieAuswahlen) {
     Koeffizienten b = b_bsp;
     b[2] = 5E-11L; // below 1E-10: loaded as 0
     anlegen("TAKTOMAT03.DAT", datei("EIN SEHR LANGER KENNTEXT UEBER 29 ZEICHEN", b, a_bsp, "lin",
@@ -286,7 +286,7 @@ TEST_F(Dateibefehle, LoadingReadsTheFileAndSetsTheSelections) {
     }
 }
 
-TEST_F(Dateibefehle, BadFileIsRefusedAndNothingChanges) {
+TEST_F(Dateibefehle, FehlerhafteDateiWirdAbgelehntUndNichtsAendertSich) {
     anlegen("TAKTOMAT01.DAT", datei("GUT", b_bsp, a_bsp, "LIN", "40"));
     waehlen(g().st().CBeinwahl, einlesen);
     eintrag_waehlen(1);
@@ -330,7 +330,7 @@ TEST_F(Dateibefehle, BadFileIsRefusedAndNothingChanges) {
     }
 }
 
-TEST_F(Dateibefehle, LoadingAFileThatCantBeOpenedSaysWhyAndChangesNothing) {
+TEST_F(Dateibefehle, UnoeffnbareDateiSagtWarumUndAendertNichts) {
     anlegen("TAKTOMAT05.DAT", datei("WEG", b_bsp, a_bsp));
     anlegen("TAKTOMAT06.DAT", datei("GUT", b_bsp, a_bsp));
     fs::create_symlink("TAKTOMAT06.DAT", "TAKTOMAT07.DAT");
@@ -379,7 +379,7 @@ TEST_F(Dateibefehle, LoadingAFileThatCantBeOpenedSaysWhyAndChangesNothing) {
     EXPECT_EQ(listeneintraege(), (std::vector<std::string>{"  >>05<<     >>WEG<<"}));
 }
 
-TEST_F(Dateibefehle, DeletingAsksFirst) {
+TEST_F(Dateibefehle, LoeschenFragtZuerst) {
     anlegen("TAKTOMAT08.DAT", datei("ACHT", b_bsp, a_bsp));
     const std::string loeschfrage =
         "Möchten Sie  DEN AUSGEWÄHLTEN DATENSATZ ENDGÜLTIG  L Ö S C H E N ?\r\r";
@@ -403,7 +403,7 @@ TEST_F(Dateibefehle, DeletingAsksFirst) {
     EXPECT_EQ(g().st().CBdatensaetze->count(), 0);
 }
 
-TEST_F(Dateibefehle, DeletingThatFailsSaysSo) {
+TEST_F(Dateibefehle, GescheitertesLoeschenSagtEs) {
     anlegen("TAKTOMAT09.DAT", datei("NEUN", b_bsp, a_bsp));
     antworten({Antwort::ja});
     waehlen(g().st().CBeinwahl, loeschen);
@@ -418,7 +418,7 @@ TEST_F(Dateibefehle, DeletingThatFailsSaysSo) {
     EXPECT_EQ(sichtbarkeit(g().st()), sichtbar_uebersicht);
 }
 
-TEST_F(Dateibefehle, ExitWritesFileZeroOnlyWhenConfirmed) {
+TEST_F(Dateibefehle, BeendenSchreibtDateiNullNurNachBestaetigung) {
     // Closing by the title bar writes nothing.
     g().f().close();
     EXPECT_FALSE(fs::exists("TAKTOMAT00.DAT"));
@@ -465,7 +465,7 @@ TEST_F(Dateibefehle, ExitWritesFileZeroOnlyWhenConfirmed) {
     EXPECT_EQ(lesen("TAKTOMAT00.DAT").substr(0, 31), "LETZTER VERWENDETER DATENSATZ\r\n");
 }
 
-TEST_F(Dateibefehle, BitmapExportSavesTheScreenUnderTheNextFreeNumber) {
+TEST_F(Dateibefehle, BitmapexportSpeichertDenBildschirmUnterDerNaechstenFreienNummer) {
     anlegen("TAKTOMAT01.BMP", "eins");
     anlegen("TAKTOMAT02.BMP", "zwei");
     anlegen("TAKTOMAT03.DAT", "x\r\n"); // a data set does not take a bitmap number

@@ -60,7 +60,7 @@ struct Fenster : GestartetesFenster {
     }
 };
 
-TEST(Direktbedienung, DraggingAPoleGivesTheSystemTheCartesianMaskMakes) {
+TEST(Direktbedienung, ZiehenEinesPolsGibtDasSystemDerKartesischenMaske) {
     Fenster g;
     ASSERT_EQ(g.z().Nn, 2);
     ASSERT_TRUE(produktform_vollstaendig(g.z()));
@@ -115,7 +115,7 @@ TEST(Direktbedienung, DraggingAPoleGivesTheSystemTheCartesianMaskMakes) {
     EXPECT_EQ(std::fabs(g.z().zp_im[1]), 1.2L);
 }
 
-TEST(Direktbedienung, ShiftOnReleaseSnapsAndUndoRedoRestoreExactly) {
+TEST(Direktbedienung, UmschaltBeimLoslassenRastetEinUndRueckgaengigWiederholenStellenGenauHer) {
     Fenster g;
     const Zustand start = g.z();
     // Released with Shift 2 pixels off the unit circle: the pair lies on it.
@@ -144,7 +144,7 @@ TEST(Direktbedienung, ShiftOnReleaseSnapsAndUndoRedoRestoreExactly) {
     EXPECT_EQ(std::fabs(g.z().zp_im[1]), paar_im_winzig);
 }
 
-TEST(Direktbedienung, ContextMenuInsertsAndRemovesWithinTheMasksRules) {
+TEST(Direktbedienung, KontextmenueFuegtEinUndEntferntNachDenMaskenregeln) {
     Fenster g;
     // The menu a right click opens, on a mark and beside one.
     auto texte = [&](QPoint p) {
@@ -192,7 +192,7 @@ TEST(Direktbedienung, ContextMenuInsertsAndRemovesWithinTheMasksRules) {
     EXPECT_EQ(g.z().c, vorher.c);
 }
 
-TEST(Direktbedienung, IncompleteProductFormRefusesEveryEdit) {
+TEST(Direktbedienung, UnvollstaendigeProduktformLehntJedeBearbeitungAb) {
     Fenster g;
     // What a failed root search leaves: fewer roots than the degree.
     g.z().zp_re[1] = 0, g.z().zp_im[1] = 0, g.z().vp[1] = 0;
@@ -208,7 +208,7 @@ TEST(Direktbedienung, IncompleteProductFormRefusesEveryEdit) {
     EXPECT_EQ(g.z().c, vorher.c);
 }
 
-TEST(Direktbedienung, FrequencyCursorFollowsThePointerAndStaysOutOfTheCanvas) {
+TEST(Direktbedienung, FrequenzcursorFolgtDemZeigerUndBleibtAusserhalbDerLeinwand) {
     Fenster g;
     const QImage ohne = g.schirm();
     EXPECT_EQ(orange_pixel(ohne, QRect(0, 0, 1024, 678)), 0);
@@ -255,7 +255,7 @@ TEST(Direktbedienung, FrequencyCursorFollowsThePointerAndStaysOutOfTheCanvas) {
     EXPECT_TRUE(g.db().frequenzcursor());
 }
 
-TEST(Direktbedienung, BitmapExportShowsTheCursorAsTheScreenDoes) {
+TEST(Direktbedienung, BitmapexportZeigtDenCursorWieDerBildschirm) {
     namespace fs = std::filesystem;
     const fs::path alt = fs::current_path();
     const fs::path ordner = fs::temp_directory_path() / "taktomat_direkt_bmp";
@@ -280,7 +280,7 @@ TEST(Direktbedienung, BitmapExportShowsTheCursorAsTheScreenDoes) {
     fs::remove_all(ordner);
 }
 
-TEST(Direktbedienung, MotionThatPilesUpDuringARedrawMakesOneStep) {
+TEST(Direktbedienung, BewegungWaehrendEinesNeuzeichnensWirdEinSchritt) {
     Fenster g;
     const Zustand start = g.z();
     QTest::mousePress(&g.fl(), Qt::LeftButton, {}, g.pol_oben());

@@ -70,7 +70,7 @@ std::vector<std::string> produktfolge(const char* q, const char* e1, const char*
     return t;
 }
 
-TEST(Masken, OpeningShowsTheFilledMaskWithItsFirstFieldSelectedAndTabRunsItsOrder) {
+TEST(Masken, OeffnenZeigtDieGefuellteMaskeMitGewaehltemErstemFeldUndTabFolgtIhrerReihe) {
     struct Fall {
         int item;
         const char* panel;
@@ -112,7 +112,7 @@ TEST(Masken, OpeningShowsTheFilledMaskWithItsFirstFieldSelectedAndTabRunsItsOrde
     }
 }
 
-TEST(Masken, PdiffglShowsTheHeaderOfItsItemAndTheLayoutPlaces) {
+TEST(Masken, PdiffglZeigtDenKopfSeinesEintragsUndDieLayoutplaetze) {
     Masken g;
     auto sichtbar = [&g](const char* n) { return g.f().findChild<QLabel*>(n)->isVisible(); };
     g.oeffnen(0);
@@ -138,7 +138,7 @@ TEST(Masken, PdiffglShowsTheHeaderOfItsItemAndTheLayoutPlaces) {
 }
 
 // Accepted inputs: the rewritten text and the value in the field's variable.
-TEST(Masken, AcceptedInputsAreRewrittenAndStored) {
+TEST(Masken, AngenommeneEingabenWerdenUmgeschriebenUndGespeichert) {
     struct Fall {
         int item;
         const char* feld;
@@ -183,7 +183,7 @@ TEST(Masken, AcceptedInputsAreRewrittenAndStored) {
     EXPECT_TRUE(g.meldungen.gezeigt.empty());
 }
 
-TEST(Masken, MultiplicitiesAndKenntextAreConverted) {
+TEST(Masken, VielfachheitenUndKenntextWerdenUmgewandelt) {
     Masken g;
     g.oeffnen(3);
     for (auto [eingabe, text, wert] :
@@ -211,7 +211,7 @@ TEST(Masken, MultiplicitiesAndKenntextAreConverted) {
 
 // A rejected field keeps its text and the focus, with exactly one box, whichever way the user
 // tried to leave it; the variable keeps its value.
-TEST(Masken, RejectedInputKeepsTextAndFocusWithOneBox) {
+TEST(Masken, AbgelehnteEingabeBehaeltTextUndFokusMitEinerBox) {
     struct Fall {
         const char* feld;
         const char* eingabe;
@@ -257,7 +257,7 @@ TEST(Masken, RejectedInputKeepsTextAndFocusWithOneBox) {
     }
 }
 
-TEST(Masken, EnterMovesOnWithoutInsertingAndDoesNotPressTheButtonItReaches) {
+TEST(Masken, EnterGehtWeiterOhneEinzufuegenUndDruecktDenErreichtenKnopfNicht) {
     Masken g;
     g.oeffnen(2);
     QTest::keyClicks(g.feld("Ec0"), "2");
@@ -272,7 +272,7 @@ TEST(Masken, EnterMovesOnWithoutInsertingAndDoesNotPressTheButtonItReaches) {
     EXPECT_EQ(g.text("Ekenn2"), QString::fromUtf8(kenntext_vorgabe));
 }
 
-TEST(Masken, ResetAsksAndOnYesRefillsTheMaskFromTheResetDataSet) {
+TEST(Masken, RuecksetzenFragtUndFuelltBeiJaAusDemRuecksetzdatensatz) {
     Masken g;
     g.oeffnen(0);
     g.eingeben("Eb2", "7");
@@ -326,7 +326,7 @@ TEST(Masken, ResetAsksAndOnYesRefillsTheMaskFromTheResetDataSet) {
 }
 
 // Every completion check: its one box and the field that gets the focus; the mask stays open.
-TEST(Masken, FailedCompletionShowsItsMessageAndMovesTheFocusBack) {
+TEST(Masken, GescheiterterAbschlussZeigtSeineMeldungUndSetztDenFokusZurueck) {
     const std::string kausal =
         "Das Programm TAKTOMAT kann  NUR KAUSALE FUNKTIONEN  bearbeiten.\r\r";
     struct Fall {
@@ -428,7 +428,7 @@ TEST(Masken, FailedCompletionShowsItsMessageAndMovesTheFocusBack) {
 }
 
 // A completion pressed while a field holds a rejected text checks that field first and stops.
-TEST(Masken, CompletionWithARejectedFieldShowsOnlyTheFieldsBox) {
+TEST(Masken, AbschlussMitAbgelehntemFeldZeigtNurDessenBox) {
     Masken g;
     g.oeffnen(2);
     QTest::keyClicks(g.feld("Ec0"), "x");
@@ -439,7 +439,7 @@ TEST(Masken, CompletionWithARejectedFieldShowsOnlyTheFieldsBox) {
     EXPECT_TRUE(g.st().Psz->isVisible());
 }
 
-TEST(Masken, NotesOnUnusedEntriesDoNotStopTheCompletion) {
+TEST(Masken, HinweiseZuUnbenutztenEintraegenHaltenDenAbschlussNichtAuf) {
     Masken g;
     g.oeffnen(3);
     g.eingeben("Erez2", "0.5");
@@ -463,7 +463,7 @@ TEST(Masken, NotesOnUnusedEntriesDoNotStopTheCompletion) {
 
 // A data set typed into each mask with the keyboard reaches the overview; opened again, the
 // mask shows the same texts, and completing it again keeps the data set.
-TEST(Masken, RoundTripThroughEachMaskReproducesTheDataSet) {
+TEST(Masken, DurchJedeMaskeUndZurueckGibtDenDatensatzWieder) {
     struct Fall {
         int item;
         std::vector<std::pair<const char*, const char*>> eingaben; // field, typed

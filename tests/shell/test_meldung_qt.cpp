@@ -25,7 +25,7 @@ QStringList knopftexte(QMessageBox& box) {
     return l;
 }
 
-TEST(MeldungQt, CaptionIconAndButtonsPerKind) {
+TEST(MeldungQt, TitelSymbolUndKnoepfeJeArt) {
     struct Fall {
         Meldungsart art;
         Knoepfe knoepfe;
@@ -70,7 +70,7 @@ Antwort beantworten(Knoepfe knoepfe, const std::function<void(QMessageBox&)>& ha
     return m.antwort();
 }
 
-TEST(MeldungQt, EveryWayOfAnswering) {
+TEST(MeldungQt, JedeArtZuAntworten) {
     struct Fall {
         const char* wie;
         Knoepfe knoepfe;
@@ -132,7 +132,7 @@ TEST(MeldungQt, ZeilenBrechenNurAmZeilenende) {
     }
 }
 
-TEST(MeldungQt, MeldenRunsTheBoxModally) {
+TEST(MeldungQt, MeldenZeigtDieBoxModal) {
     MeldungenQt meldungen;
     QTimer::singleShot(0, [] {
         QWidget* box = QApplication::activeModalWidget();
@@ -145,7 +145,7 @@ TEST(MeldungQt, MeldenRunsTheBoxModally) {
               Antwort::nein);
 }
 
-TEST(Fehlerbericht, EscapingFaultBecomesAnErrorBox) {
+TEST(Fehlerbericht, EntkommeneAusnahmeWirdZurFehlerbox) {
     struct Zaehler : Meldungen {
         std::vector<std::pair<std::string, Meldungsart>> gezeigt;
         Antwort melden(std::string_view t, Meldungsart a, Knoepfe) override {

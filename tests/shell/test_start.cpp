@@ -20,7 +20,7 @@
 namespace taktomat {
 namespace {
 
-TEST(Start, StateAfterActivationIsTheOverviewOfGEqualsOne) {
+TEST(Start, ZustandNachDemAktivierenIstDieUebersichtVonGGleichEins) {
     GestartetesFenster g;
     const Zustand& z = g.z();
     EXPECT_TRUE(g.meldungen.gezeigt.empty());
@@ -52,7 +52,7 @@ TEST(Start, StateAfterActivationIsTheOverviewOfGEqualsOne) {
     EXPECT_EQ(g.bild().pixel(453, 200), qrgb_aus_farbe(farbe_kurve));
 }
 
-TEST(Start, WindowCaptionSizeAndColour) {
+TEST(Start, FenstertitelGroesseUndFarbe) {
     GestartetesFenster g;
     EXPECT_EQ(g.f().windowTitle(), QString::fromUtf8("PROGRAMM    TAKTOMAT      [ NUR FÜR KAUSALE "
                                                      "FUNKTIONEN ]      Version 12.01    Stand "
@@ -65,7 +65,7 @@ TEST(Start, WindowCaptionSizeAndColour) {
     EXPECT_EQ(g.f().zeichenflaeche().geometry(), QRect(0, 0, 1024, 740));
 }
 
-TEST(Start, ControlsAtTheirPlacesInStackingOrder) {
+TEST(Start, SteuerelementeAnIhrenPlaetzenInStapelreihenfolge) {
     GestartetesFenster g;
     struct Ort {
         const char* name;
@@ -136,7 +136,7 @@ TEST(Start, ControlsAtTheirPlacesInStackingOrder) {
     EXPECT_EQ(g.st().RG_hide->title(), QStringLiteral(" Linien zeichnen "));
 }
 
-TEST(Start, ListItemsAndFirstSelections) {
+TEST(Start, ListeneintraegeUndErsteAuswahlen) {
     GestartetesFenster g;
     auto eintraege = [](QComboBox* c) {
         QStringList l;
@@ -177,7 +177,7 @@ TEST(Start, ListItemsAndFirstSelections) {
 }
 
 // The three screen messages and where the window goes on each screen.
-TEST(Start, ScreenMessagesAndPlacement) {
+TEST(Start, BildschirmmeldungenUndPlatzierung) {
     struct Fall {
         Bildschirm b;
         const char* meldung; // nullptr: none
@@ -212,15 +212,13 @@ TEST(Start, ScreenMessagesAndPlacement) {
             EXPECT_EQ(g.meldungen.gezeigt[0].art, Meldungsart::information);
             EXPECT_EQ(g.meldungen.gezeigt[0].knoepfe, Knoepfe::ok);
         }
-        EXPECT_EQ(g.z().fenster_links, f.links);
-        EXPECT_EQ(g.z().fenster_oben, f.oben);
         EXPECT_EQ(g.f().pos(), QPoint(f.links, f.oben));
         // The program goes on to its overview whatever the screen.
         EXPECT_EQ(g.z().g[0], 1.0L);
     }
 }
 
-TEST(Start, DecimalPointWhateverTheLocale) {
+TEST(Start, DezimalpunktUnabhaengigVomGebietsschema) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const bool deutsch = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
     GestartetesFenster g;

@@ -55,7 +55,7 @@ class Arbeitsordner : public testing::Test {
     fs::path alt_, ordner_;
 };
 
-TEST_F(Arbeitsordner, FreeNumberIsTheLowestNameNotTakenInAnyWay) {
+TEST_F(Arbeitsordner, FreieNummerIstDieKleinsteAufKeineWeiseBelegte) {
     EXPECT_EQ(freie_nummer(datensatz_dateiname), 1);
     anlegen("TAKTOMAT01.DAT");
     anlegen("TAKTOMAT02.DAT");
@@ -77,7 +77,7 @@ TEST_F(Arbeitsordner, FreeNumberIsTheLowestNameNotTakenInAnyWay) {
     EXPECT_EQ(freie_nummer(datensatz_dateiname), std::nullopt);
 }
 
-TEST_F(Arbeitsordner, ListHoldsReadableFilesInOrderWithTheirWholeFirstLine) {
+TEST_F(Arbeitsordner, ListeHaeltLesbareDateienGeordnetMitGanzerErsterZeile) {
     const std::string lang = "EIN KENNTEXT MIT MEHR ALS NEUNUNDZWANZIG ZEICHEN";
     anlegen("TAKTOMAT07.DAT", lang + "\r\nrest\r\n");
     anlegen("TAKTOMAT00.DAT", "LETZTER VERWENDETER DATENSATZ\r\n");
@@ -109,7 +109,7 @@ TEST_F(Arbeitsordner, ListHoldsReadableFilesInOrderWithTheirWholeFirstLine) {
     EXPECT_FALSE(datei_lesbar("TAKTOMAT10.DAT"));
 }
 
-TEST_F(Arbeitsordner, NewDataSetPassesOverNumbersTakenMeanwhile) {
+TEST_F(Arbeitsordner, NeuerDatensatzUebergehtInzwischenBelegteNummern) {
     Zustand z;
     datensatz_ruecksetzen(z);
     anlegen("TAKTOMAT03.DAT", "fremd");
@@ -123,7 +123,7 @@ TEST_F(Arbeitsordner, NewDataSetPassesOverNumbersTakenMeanwhile) {
     EXPECT_EQ(inhalt().size(), 97u); // 03 .. 99, no temporary file
 }
 
-TEST_F(Arbeitsordner, AFolderThatCantBeSearchedIsNamedAsTheCause) {
+TEST_F(Arbeitsordner, UndurchsuchbarerOrdnerWirdAlsUrsacheGenannt) {
     anlegen("TAKTOMAT01.DAT");
     fs::permissions(".", fs::perms::owner_read | fs::perms::owner_write);
     // Root searches any folder: the check runs as an ordinary user in a child process.
@@ -144,7 +144,7 @@ TEST_F(Arbeitsordner, AFolderThatCantBeSearchedIsNamedAsTheCause) {
     fs::permissions(".", fs::perms::owner_all);
 }
 
-TEST_F(Arbeitsordner, StaleTemporaryFilesAreRemovedAtStart) {
+TEST_F(Arbeitsordner, AlteTemporaereDateienGehenBeimStart) {
     const std::vector<std::string> alt{".TAKTOMAT01.DAT.a1B2c3", ".TAKTOMAT00.DAT.XXXXXX",
                                        ".TAKTOMAT07.BMP.zzzzzz"};
     const std::vector<std::string> bleibt{".TAKTOMAT02.DAT.neu123", // younger than ten minutes
@@ -172,7 +172,7 @@ TEST_F(Arbeitsordner, StaleTemporaryFilesAreRemovedAtStart) {
     EXPECT_EQ(inhalt(), erwartet);
 }
 
-TEST_F(Arbeitsordner, DeletingReportsFailure) {
+TEST_F(Arbeitsordner, LoeschenMeldetFehlschlag) {
     anlegen("TAKTOMAT01.DAT");
     EXPECT_TRUE(datei_loeschen("TAKTOMAT01.DAT"));
     EXPECT_FALSE(fs::exists("TAKTOMAT01.DAT"));
@@ -181,7 +181,7 @@ TEST_F(Arbeitsordner, DeletingReportsFailure) {
     EXPECT_FALSE(datei_loeschen("TAKTOMAT02.DAT"));
 }
 
-TEST_F(Arbeitsordner, BitmapIsA24BitBmpWrittenInOneStepThatNeverReplaces) {
+TEST_F(Arbeitsordner, BitmapIst24BitBmpInEinemSchrittOhneErsetzen) {
     QImage bild(1024, 768, QImage::Format_RGB32);
     bild.fill(qRgb(10, 20, 30));
     bild.setPixel(0, 0, qRgb(255, 0, 0));
@@ -208,7 +208,7 @@ TEST_F(Arbeitsordner, BitmapIsA24BitBmpWrittenInOneStepThatNeverReplaces) {
     EXPECT_EQ(inhalt(), (std::vector<std::string>{"TAKTOMAT01.BMP", "TAKTOMAT02.BMP"}));
 }
 
-TEST(AtomarSchreiben, AFolderThatCantBeWrittenLeavesNothing) {
+TEST(AtomarSchreiben, UnbeschreibbarerOrdnerHinterlaesstNichts) {
     // /proc takes no new files, not even from root.
     EXPECT_NE(atomar_schreiben("/proc/TAKTOMAT01.DAT", "x", false), 0);
     EXPECT_FALSE(fs::exists("/proc/TAKTOMAT01.DAT"));

@@ -49,7 +49,7 @@ Zustand laden(const std::string& bytes, Zustand z = startzustand()) {
 const Koeffizienten b_beispiel{0.5L, -0.25L, 0, 0, 0, 0, 0, 0};
 const Koeffizienten a_beispiel{1, -1.5L, 0.7L, 0, 0, 0, 0, 0};
 
-TEST(Datensatzdatei, WriterGivesTheEighteenLinesOfTheStartState) {
+TEST(Datensatzdatei, SchreiberGibtDieAchtzehnZeilenDesStartzustands) {
     const std::string null = " 0.00000000000000E+0000";
     const std::string eins = " 1.00000000000000E+0000";
     EXPECT_EQ(
@@ -67,7 +67,7 @@ TEST(Datensatzdatei, WriterGivesTheEighteenLinesOfTheStartState) {
     EXPECT_NE(text.find("\r\nLOG\r\n120\r\n 1.00000000000000E-0001\r\n"), std::string::npos);
 }
 
-TEST(Datensatzdatei, WrittenFileReadsBackToItsFifteenDigitValues) {
+TEST(Datensatzdatei, GeschriebeneDateiLiestSichZuIhrenFuenfzehnstelligenWerten) {
     std::mt19937_64 zufall(7);
     std::uniform_real_distribution<double> mantisse(-9.99, 9.99);
     std::uniform_int_distribution<int> exponent(-5, 9); // stays above the 1E-10 flush
@@ -89,7 +89,7 @@ TEST(Datensatzdatei, WrittenFileReadsBackToItsFifteenDigitValues) {
     EXPECT_EQ(laden(datensatz_text(z)).fmax_fs, 0.1L); // and so selects "  0.10" again
 }
 
-TEST(Datensatzdatei, ReadingRules) {
+TEST(Datensatzdatei, Leseregeln) {
     Zustand alt = startzustand();
     alt.n_zeit = 30;
     alt.fmax_fs = 0.5L;
@@ -144,7 +144,7 @@ TEST(Datensatzdatei, ReadingRules) {
 // Every form of a file the writer writes or a person makes with an editor loads the same
 // data set: any line end, a byte-order mark, an end-of-file mark, no line end after the
 // last line, fewer than 18 lines.
-TEST(Datensatzdatei, EveryLineEndStyleAndHandMadeVariantLoads) {
+TEST(Datensatzdatei, JedesZeilenendeUndHandgemachteVariantenLaden) {
     Zustand z = startzustand();
     z.kenntext = "VARIANTE";
     z.b = b_beispiel;
@@ -188,7 +188,7 @@ TEST(Datensatzdatei, EveryLineEndStyleAndHandMadeVariantLoads) {
     }
 }
 
-TEST(Datensatzdatei, BadFilesAreRefusedWithoutChangingAnything) {
+TEST(Datensatzdatei, FehlerhafteDateienWerdenAbgelehntOhneEtwasZuAendern) {
     Zustand alt = startzustand();
     alt.kenntext = "ALT";
     alt.b = b_beispiel;
@@ -297,7 +297,7 @@ class Dateien : public ::testing::Test {
     fs::path ordner_;
 };
 
-TEST_F(Dateien, WritesCompleteFilesAndNeverReplacesUnlessAsked) {
+TEST_F(Dateien, SchreibtVollstaendigeDateienUndErsetztNurAufWunsch) {
     Zustand z = startzustand();
     fs::path p = ordner_ / datensatz_dateiname(1);
     EXPECT_EQ(datensatz_dateiname(1), "TAKTOMAT01.DAT");
@@ -318,7 +318,7 @@ TEST_F(Dateien, WritesCompleteFilesAndNeverReplacesUnlessAsked) {
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator{}), 1);
 }
 
-TEST_F(Dateien, FailuresNameTheFileAndLeaveNoTrace) {
+TEST_F(Dateien, FehlschlaegeNennenDieDateiUndHinterlassenKeineSpur) {
     Zustand z = startzustand();
     try {
         datensatz_datei_lesen(ordner_ / "TAKTOMAT42.DAT", z);
@@ -353,7 +353,7 @@ TEST_F(Dateien, FailuresNameTheFileAndLeaveNoTrace) {
     EXPECT_THROW(datensatz_datei_schreiben("/proc/TAKTOMAT01.DAT", z, false), Datensatzfehler);
 }
 
-TEST_F(Dateien, OnlyARegularFileOfThatNameIsRead) {
+TEST_F(Dateien, NurEineGewoehnlicheDateiDiesesNamensWirdGelesen) {
     const fs::path gut = ordner_ / "TAKTOMAT01.DAT";
     Zustand anders = startzustand();
     anders.kenntext = "GUT";
@@ -387,7 +387,7 @@ TEST_F(Dateien, OnlyARegularFileOfThatNameIsRead) {
     }
 }
 
-TEST_F(Dateien, WriteProtectedFileIsNotReplaced) {
+TEST_F(Dateien, SchreibgeschuetzteDateiWirdNichtErsetzt) {
     const fs::path p = ordner_ / datensatz_dateiname(0);
     Zustand z = startzustand();
     datensatz_datei_schreiben(p, z, true);
@@ -409,7 +409,7 @@ TEST_F(Dateien, WriteProtectedFileIsNotReplaced) {
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator{}), 1);
 }
 
-TEST(Systemfehler, EveryReasonIsGerman) {
+TEST(Systemfehler, JederGrundIstDeutsch) {
     for (int fehler = 1; fehler < 134; ++fehler) {
         const std::string grund = fehlergrund(fehler);
         EXPECT_NE(grund, std::strerror(fehler)) << fehler;

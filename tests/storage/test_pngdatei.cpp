@@ -27,7 +27,7 @@ QImage streifen(int farben, int breite = 1024, int hoehe = 8) {
     return bild;
 }
 
-TEST(PngDatei, EveryPixelComesBackWithAndWithoutPalette) {
+TEST(PngDatei, JedesPixelKommtMitUndOhnePaletteZurueck) {
     // 256 colours still fit a palette, 257 do not; one colour is the plainest picture.
     for (int farben : {1, 2, 256, 257, 5000}) {
         const QImage bild = streifen(farben);
@@ -48,7 +48,7 @@ TEST(PngDatei, EveryPixelComesBackWithAndWithoutPalette) {
     }
 }
 
-TEST(PngDatei, OtherFormatsAreConvertedFirst) {
+TEST(PngDatei, AndereFormateWerdenZuerstUmgewandelt) {
     // The canvas is RGB32; a picture in another layout of its bytes keeps its colours.
     QImage bild(4, 2, QImage::Format_RGB888);
     bild.fill(qRgb(10, 20, 30));

@@ -57,7 +57,7 @@ class Export : public ::testing::Test {
     fs::path ordner_;
 };
 
-TEST_F(Export, WrongCallsAndBadFiles) {
+TEST_F(Export, FalscheAufrufeUndFehlerhafteDateien) {
     EXPECT_EQ(rufen({}).code, 2);
     EXPECT_EQ(rufen({"zeit"}).code, 2);
     EXPECT_EQ(rufen({"bild", "x.dat"}).code, 2);
@@ -77,7 +77,7 @@ TEST_F(Export, WrongCallsAndBadFiles) {
     EXPECT_NE(null.fehler.find("Zähler ist null"), std::string::npos);
 }
 
-TEST_F(Export, ProductFormOfASecondOrderSystem) {
+TEST_F(Export, ProduktformEinesSystemsZweiterOrdnung) {
     // G(1/z) = (1 - 0.25 z^-2) / (1 - z^-1 + 0.5 z^-2): zeros +-0.5, poles 0.5 +- j0.5.
     std::string pfad = datei("T.DAT", {1, 0, -0.25L}, {1, -1, 0.5L});
     Aufruf a = rufen({"produktform", pfad});
@@ -102,7 +102,7 @@ TEST_F(Export, ProductFormOfASecondOrderSystem) {
     EXPECT_EQ(rufen({"produktform", pfad}).aus, a.aus); // bit-identical on a second run
 }
 
-TEST_F(Export, TimeAndFrequencyTables) {
+TEST_F(Export, ZeitUndFrequenztabellen) {
     std::string pfad = datei("T.DAT", {1}, {1, -0.5L}, " 1.00000000000000E-0001");
     auto zeit = zeilen_von(rufen({"zeit", pfad}).aus);
     ASSERT_EQ(zeit.size(), 122u);
@@ -118,7 +118,7 @@ TEST_F(Export, TimeAndFrequencyTables) {
     EXPECT_EQ(frequenz[401].substr(0, 24), "400,1.000000000000000000"); // i·fmax/n, nominal
 }
 
-TEST_F(Export, RootSearchFailureIsReportedAndStillExitsZero) {
+TEST_F(Export, GescheiterteNullstellensucheWirdGemeldetMitEndeNull) {
     // Numerator (z - 1)^6 over z^6.
     std::string pfad = datei("T.DAT", {1, -6, 15, -20, 15, -6, 1}, {1});
     Aufruf a = rufen({"produktform", pfad});
@@ -135,7 +135,7 @@ TEST_F(Export, RootSearchFailureIsReportedAndStillExitsZero) {
 
 namespace {
 
-TEST_F(Export, OverviewPictureInBothSchemes) {
+TEST_F(Export, UebersichtsbildInBeidenFarbschemen) {
     std::string pfad = datei("T.DAT", {1, 0, -0.25L}, {1, -1, 0.5L});
     for (bool dunkel : {false, true}) {
         std::string png = (ordner_ / (dunkel ? "dunkel.png" : "hell.png")).string();
@@ -194,7 +194,7 @@ class Stapel : public Export {
     }
 };
 
-TEST_F(Stapel, EveryOutputEqualsTheSingleRun) {
+TEST_F(Stapel, JedeAusgabeGleichDemEinzellauf) {
     const auto dateien = drei_dateien();
     const struct {
         std::vector<std::string> befehl;
@@ -247,7 +247,7 @@ TEST_F(Stapel, EveryOutputEqualsTheSingleRun) {
     }
 }
 
-TEST_F(Stapel, ABadFileAmongGoodOnesIsReportedAndTheRestWritten) {
+TEST_F(Stapel, FehlerhafteDateiUnterGutenWirdGemeldetUndDerRestGeschrieben) {
     auto dateien = drei_dateien();
     dateien.insert(dateien.begin() + 1, (ordner_ / "FEHLT.DAT").string());
     dateien.push_back(datei("NULL.DAT", {}, {1}));
@@ -265,7 +265,7 @@ TEST_F(Stapel, ABadFileAmongGoodOnesIsReportedAndTheRestWritten) {
     EXPECT_EQ(r.fehler.find('\r'), std::string::npos); // no progress line off a terminal
 }
 
-TEST_F(Stapel, OutputFolderThatCannotBeWrittenAndWrongCalls) {
+TEST_F(Stapel, UnbeschreibbarerAusgabeordnerUndFalscheAufrufe) {
     const auto dateien = drei_dateien();
     // A file where the folder should be; a folder where nothing can be created.
     std::ofstream(ordner_ / "datei") << "x";

@@ -62,7 +62,7 @@ class Loesung : public ::testing::Test {
     fs::path ordner_;
 };
 
-TEST_F(Loesung, WrongCallsAndMissingFile) {
+TEST_F(Loesung, FalscheAufrufeUndFehlendeDatei) {
     EXPECT_EQ(rufen({"partialbruch"}).code, 2);
     EXPECT_EQ(rufen({"partialbruch", "x.dat", "--werte"}).code, 2);
     EXPECT_EQ(rufen({"loesung", "x.dat", "--format", "pdf"}).code, 2);
@@ -75,7 +75,7 @@ TEST_F(Loesung, WrongCallsAndMissingFile) {
 
 // (1 − 0.25w²)/(1 − w + 0.5w²): K0 = −0.5, r = 0.75 ∓ j0.25 at 0.5 ± j0.5; the step: r = 1.5 at
 // 1, −0.25 ∓ j0.75 at the pair (mpmath, 40 digits).
-TEST_F(Loesung, PartialFractionsCsv) {
+TEST_F(Loesung, PartialbruecheAlsCsv) {
     const std::string pfad = datei({1, 0, -0.25L}, {1, -1, 0.5L});
     const Ergebnis g = rufen({"partialbruch", pfad});
     ASSERT_EQ(g.code, 0) << g.fehler;
@@ -112,7 +112,7 @@ TEST_F(Loesung, PartialFractionsCsv) {
 }
 
 // The closed form's values against the recursion the `zeit` export writes.
-TEST_F(Loesung, ValuesFromTheClosedFormMatchTheRecursion) {
+TEST_F(Loesung, WerteDerGeschlossenenFormWieDieRekursion) {
     const std::string pfad = datei({0.1L, 0.1L}, {1, -1.6L, 0.9L});
     const auto formel = csv(rufen({"loesung", pfad, "--werte"}).aus);
     const auto rekursion = csv(rufen({"zeit", pfad}).aus);
@@ -127,7 +127,7 @@ TEST_F(Loesung, ValuesFromTheClosedFormMatchTheRecursion) {
     }
 }
 
-TEST_F(Loesung, WorkedSolutionInThreeFormats) {
+TEST_F(Loesung, LoesungswegInDreiFormaten) {
     const std::string pfad = datei({0.1L, 0.1L}, {1, -1.6L, 0.9L});
     const Ergebnis text = rufen({"loesung", pfad});
     ASSERT_EQ(text.code, 0);
