@@ -6,6 +6,7 @@
 #include "stapel.h"
 
 #include "analysis/ergebnisse.h"
+#include "analysis/loesungstext.h"
 #include "analysis/umformung.h"
 #include "graphics/koeffizienten.h"
 #include "graphics/loesungsweg.h"
@@ -120,7 +121,7 @@ void ansicht_zeichnen(Leinwand& l, Zustand& z, const std::string& ansicht) {
     if (ansicht == "loesung") {
         zeichenflaeche_loeschen(l, z);
         koeffizienten_zeichnen(l, z);
-        loesungsweg_zeichnen(l, z, loesungsweg_berechnen(z), false);
+        loesungsweg_zeichnen(l, z, loesungstext_bauen(z, loesungsweg_berechnen(z), false));
     } else if (ansicht == "zeittabelle" || ansicht == "frequenztabelle") {
         zeichenflaeche_loeschen(l, z);
         koeffizienten_zeichnen(l, z);

@@ -316,10 +316,6 @@ const char* fehlersatz(Partialbruchfehler f) {
 
 } // namespace
 
-std::string loesung_zahl(Real x) {
-    return text_e4(x);
-}
-
 std::string pi_bruch(Real grad) {
     for (int q = 1; q <= 24; ++q) {
         const Real p = std::round(grad * q / 180);

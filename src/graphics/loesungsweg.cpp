@@ -215,9 +215,8 @@ int tabelle_setzen(Leinwand& l, const Block& b, int x, int y) {
 
 } // namespace
 
-void loesungsweg_zeichnen(Leinwand& l, const Zustand& z, const Loesungsweg& w, bool sprung) {
+void loesungsweg_zeichnen(Leinwand& l, const Zustand& z, const Loesungstext& t) {
     LeinwandWaechter waechter(l);
-    const Loesungstext t = loesungstext_bauen(z, w, sprung);
 
     l.festschrift_waehlen(-18, 10);
     l.TextOut(202, 2, tabellen_kopfzeile(z));

@@ -4,13 +4,13 @@
 // check table and the stability verdict in a column on the right. It draws the solution it
 // is given and computes nothing.
 
-#include "analysis/loesungstext.h"
 #include "graphics/leinwand.h"
+#include "model/loesungsdokument.h"
 
 namespace taktomat {
 
 // The view without the coefficient column, which the view switch draws first.
-void loesungsweg_zeichnen(Leinwand& l, const Zustand& z, const Loesungsweg& w, bool sprung);
+void loesungsweg_zeichnen(Leinwand& l, const Zustand& z, const Loesungstext& t);
 
 // Where the typeset text goes: the main column, and the right column from the check on.
 inline constexpr int loesung_links = 192;

@@ -1,7 +1,7 @@
 // The view switch: the overview, the two value tables, the pseudo-3D image and the worked
 // solution.
 
-#include "analysis/partialbruch.h"
+#include "analysis/loesungstext.h"
 #include "graphics/koeffizienten.h"
 #include "graphics/loesungsweg.h"
 #include "graphics/wertetabellen.h"
@@ -57,8 +57,10 @@ void TForm1::rg_loesung_click() {
 }
 
 void TForm1::loesungsweg_anzeigen() {
+    // Compute the expansion and its document, then draw it.
     const Loesungsweg w = loesungsweg_berechnen(z_);
-    loesungsweg_zeichnen(leinwand_, z_, w, auswahl(st_.RG_loesung_auswahl) == 1);
+    loesungsweg_zeichnen(leinwand_, z_,
+                         loesungstext_bauen(z_, w, auswahl(st_.RG_loesung_auswahl) == 1));
 }
 
 } // namespace taktomat

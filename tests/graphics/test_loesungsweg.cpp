@@ -1,6 +1,7 @@
 // The worked-solution view stays in its area, in both colour schemes, and a failed root search
 // leaves the check column empty.
 
+#include "analysis/loesungstext.h"
 #include "analysis/umformung.h"
 #include "analysis/zeitverhalten.h"
 #include "graphics/loesungsweg.h"
@@ -33,7 +34,7 @@ TEST(Loesungsweg, NebenDerKoeffizientenspalteInDerVordergrundfarbe) {
             const Zustand z = resonanz(hell);
             Leinwand l;
             zeichenflaeche_loeschen(l, z);
-            loesungsweg_zeichnen(l, z, loesungsweg_berechnen(z), sprung);
+            loesungsweg_zeichnen(l, z, loesungstext_bauen(z, loesungsweg_berechnen(z), sprung));
             const Farbe grund = fensterfarbe(z);
             EXPECT_TRUE(gesetzte_pixel(l, QRect(0, 0, loesung_links - 6, 740), grund).empty());
             EXPECT_TRUE(gesetzte_pixel(l, QRect(0, loesung_unten + 10, 1024, 100), grund).empty());
@@ -63,7 +64,7 @@ TEST(Loesungsweg, GescheiterteNullstellensucheLaesstDiePruefspalteLeer) {
     z.vp[1] = 0;
     Leinwand l;
     zeichenflaeche_loeschen(l, z);
-    loesungsweg_zeichnen(l, z, loesungsweg_berechnen(z), false);
+    loesungsweg_zeichnen(l, z, loesungstext_bauen(z, loesungsweg_berechnen(z), false));
     EXPECT_TRUE(gesetzte_pixel(l, QRect(loesung_rechts, loesung_oben, 250, 500)).empty());
     EXPECT_FALSE(gesetzte_pixel(l, QRect(loesung_links, loesung_oben, 500, 100)).empty());
 }

@@ -1,6 +1,6 @@
 // The view switch: the tables and the pseudo-3D image and back to the overview.
 
-#include "analysis/partialbruch.h"
+#include "analysis/loesungstext.h"
 #include "fenster_hilfen.h"
 #include "graphics/koeffizienten.h"
 #include "graphics/loesungsweg.h"
@@ -117,7 +117,7 @@ QImage loesung_von(const Zustand& z, bool sprung) {
     Leinwand l;
     zeichenflaeche_loeschen(l, z);
     koeffizienten_zeichnen(l, z);
-    loesungsweg_zeichnen(l, z, loesungsweg_berechnen(z), sprung);
+    loesungsweg_zeichnen(l, z, loesungstext_bauen(z, loesungsweg_berechnen(z), sprung));
     return l.bild();
 }
 
