@@ -12,27 +12,7 @@ set -u
 programm=$1
 source "$(dirname "$0")/xvfb_sitzung.sh" compare
 
-abbrechen() { # <description>
-    echo "FEHLER: $1" >&2
-    cat "$arbeit/programm.log" >&2
-    exit 1
-}
-
-ordner="$arbeit/ordner"
-mkdir "$ordner"
-(cd "$ordner" && exec "$programm") >"$arbeit/programm.log" 2>&1 &
-programm_pid=$!
-
-fenster=
-for _ in $(seq 100); do
-    fenster=$(xdotool search --name "PROGRAMM    TAKTOMAT" 2>/dev/null | head -n1)
-    [ -n "$fenster" ] && break
-    kill -0 "$programm_pid" 2>/dev/null || break
-    sleep 0.1
-done
-[ -n "$fenster" ] || abbrechen "kein Fenster"
-sleep 0.5
-xdotool windowfocus --sync "$fenster"
+programm_starten "$programm"
 
 box_warten() { # <caption>; prints the box's window id
     local box=

@@ -12,60 +12,10 @@ programm=$1
 vorlage=$2
 source "$(dirname "$0")/xvfb_sitzung.sh" cmp
 
-abbrechen() { # <description>
-    echo "FEHLER: $1" >&2
-    ls -la "$arbeit/ordner" >&2
-    cat "$arbeit/programm.log" >&2
-    exit 1
-}
-
 # The working folder holds one stored data set, number 05.
-ordner="$arbeit/ordner"
-mkdir "$ordner"
 cp "$vorlage" "$ordner/TAKTOMAT05.DAT"
-(cd "$ordner" && exec "$programm") >"$arbeit/programm.log" 2>&1 &
-programm_pid=$!
+programm_starten "$programm"
 
-fenster=
-for _ in $(seq 100); do
-    fenster=$(xdotool search --name "PROGRAMM    TAKTOMAT" 2>/dev/null | head -n1)
-    [ -n "$fenster" ] && break
-    kill -0 "$programm_pid" 2>/dev/null || break
-    sleep 0.1
-done
-[ -n "$fenster" ] || abbrechen "kein Fenster"
-sleep 0.5
-xdotool windowfocus --sync "$fenster"
-
-# Answers the message box with that caption by Enter on its focused default button.
-box_bestaetigen() { # <caption>
-    local box=
-    for _ in $(seq 100); do
-        box=$(xdotool search --name "^$1\$" 2>/dev/null | head -n1)
-        [ -n "$box" ] && break
-        sleep 0.1
-    done
-    [ -n "$box" ] || abbrechen "keine Box \"$1\""
-    sleep 0.3
-    xdotool windowfocus --sync "$box" key Return
-    for _ in $(seq 50); do
-        xdotool search --name "^$1\$" >/dev/null 2>&1 || break
-        sleep 0.1
-    done
-    sleep 0.3
-    xdotool windowfocus --sync "$fenster" 2>/dev/null
-}
-
-# Opens a drop-down list with the mouse and picks its item by the keyboard.
-auswaehlen() { # <x> <y> <item index>
-    xdotool mousemove "$1" "$2" click 1
-    sleep 0.5
-    xdotool key Home
-    for _ in $(seq "$3"); do xdotool key Down; done
-    xdotool key Return
-    sleep 0.5
-}
-datensatzmenue() { auswaehlen 400 696 "$1"; }
 liste() { auswaehlen 256 161 "$1"; }
 warten_auf_datei() { # <name> <present: 1 or 0>
     for _ in $(seq 50); do

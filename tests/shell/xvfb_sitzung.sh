@@ -1,6 +1,8 @@
 # The common part of the end-to-end tests, sourced by them: checks the tools, starts Xvfb
 # (1024 x 768 x 24, no window manager) on a free display in a temporary folder $arbeit,
-# cleans up program and Xvfb on every exit, and offers pruefen, bild and farbe.
+# cleans up program and Xvfb on every exit, and offers pruefen, bild and farbe, and for the
+# scripts that work with files: the working folder $ordner, programm_starten, abbrechen,
+# box_bestaetigen, auswaehlen and datensatzmenue.
 # Exits 77 (skipped) when Xvfb is not installed. Usage: source xvfb_sitzung.sh <tools...>
 
 if ! command -v Xvfb >/dev/null; then
@@ -47,3 +49,61 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 bild() { import -window root "$arbeit/shot.png"; }
 farbe() { convert "$arbeit/shot.png" -format "%[hex:p{$1,$2}]" info:; }
+
+# The working folder of the program started by programm_starten.
+ordner="$arbeit/ordner"
+mkdir "$ordner"
+
+# Ends the test: the reason, the working folder and what the program printed.
+abbrechen() { # <description>
+    echo "FEHLER: $1" >&2
+    ls -la "$ordner" >&2
+    cat "$arbeit/programm.log" 2>/dev/null >&2
+    exit 1
+}
+
+# Starts the program in $ordner, waits for its window ($fenster) and gives it the focus.
+programm_starten() { # <path of taktomat>
+    (cd "$ordner" && exec "$1") >"$arbeit/programm.log" 2>&1 &
+    programm_pid=$!
+    fenster=
+    for _ in $(seq 100); do
+        fenster=$(xdotool search --name "PROGRAMM    TAKTOMAT" 2>/dev/null | head -n1)
+        [ -n "$fenster" ] && break
+        kill -0 "$programm_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -n "$fenster" ] || abbrechen "kein Fenster"
+    sleep 0.5
+    xdotool windowfocus --sync "$fenster"
+}
+
+# Answers the message box with that caption by Enter on its focused default button.
+box_bestaetigen() { # <caption>
+    local box=
+    for _ in $(seq 100); do
+        box=$(xdotool search --name "^$1\$" 2>/dev/null | head -n1)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || abbrechen "keine Box \"$1\""
+    sleep 0.3
+    xdotool windowfocus --sync "$box" key Return
+    for _ in $(seq 50); do
+        xdotool search --name "^$1\$" >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    sleep 0.3
+    xdotool windowfocus --sync "$fenster" 2>/dev/null
+}
+
+# Opens a drop-down list with the mouse and picks its item by the keyboard.
+auswaehlen() { # <x> <y> <item index>
+    xdotool mousemove "$1" "$2" click 1
+    sleep 0.5
+    xdotool key Home
+    for _ in $(seq "$3"); do xdotool key Down; done
+    xdotool key Return
+    sleep 0.5
+}
+datensatzmenue() { auswaehlen 400 696 "$1"; }
