@@ -63,15 +63,28 @@ abbrechen() { # <description>
 }
 
 # Starts the program in $ordner, waits for its window ($fenster) and gives it the focus.
+# A program that ends before its window appears is reported with its exit status and its
+# output, and started once more: seen once in a parallel test run, where it ended at once
+# with SIGABRT and no output.
 programm_starten() { # <path of taktomat>
-    (cd "$ordner" && exec "$1") >"$arbeit/programm.log" 2>&1 &
-    programm_pid=$!
-    fenster=
-    for _ in $(seq 100); do
-        fenster=$(xdotool search --name "PROGRAMM    TAKTOMAT" 2>/dev/null | head -n1)
+    local versuch status
+    for versuch in 1 2; do
+        (cd "$ordner" && exec "$1") >"$arbeit/programm.log" 2>&1 &
+        programm_pid=$!
+        fenster=
+        for _ in $(seq 100); do
+            fenster=$(xdotool search --name "PROGRAMM    TAKTOMAT" 2>/dev/null | head -n1)
+            [ -n "$fenster" ] && break
+            kill -0 "$programm_pid" 2>/dev/null || break
+            sleep 0.1
+        done
         [ -n "$fenster" ] && break
-        kill -0 "$programm_pid" 2>/dev/null || break
-        sleep 0.1
+        kill -0 "$programm_pid" 2>/dev/null && break
+        wait "$programm_pid"
+        status=$?
+        echo "Das Programm endete vor seinem Fenster (Versuch $versuch, Status $status):" >&2
+        cat "$arbeit/programm.log" >&2
+        programm_pid=
     done
     [ -n "$fenster" ] || abbrechen "kein Fenster"
     sleep 0.5
