@@ -15,7 +15,9 @@ namespace {
 
 using Ersetzungen = std::vector<std::pair<std::string_view, std::string_view>>;
 
-std::string ersetzen(std::string_view s, const Ersetzungen& tabelle) {
+// Replaces every text of the table's left column in s by its right column. A character
+// without an entry is kept, or with `nur_tabelle` makes the whole result empty.
+std::string ersetzen(std::string_view s, const Ersetzungen& tabelle, bool nur_tabelle = false) {
     std::string aus;
     for (std::size_t i = 0; i < s.size();) {
         bool getroffen = false;
@@ -27,27 +29,16 @@ std::string ersetzen(std::string_view s, const Ersetzungen& tabelle) {
                 break;
             }
         }
-        if (!getroffen) aus += s[i++];
+        if (getroffen) continue;
+        if (nur_tabelle) return "";
+        aus += s[i++];
     }
     return aus;
 }
 
 // UTF-8 code points of s, or an empty result when one has no entry in the table.
 std::string zeichenweise(std::string_view s, const Ersetzungen& tabelle) {
-    std::string aus;
-    for (std::size_t i = 0; i < s.size();) {
-        bool getroffen = false;
-        for (const auto& [von, nach] : tabelle) {
-            if (s.substr(i, von.size()) == von) {
-                aus += nach;
-                i += von.size();
-                getroffen = true;
-                break;
-            }
-        }
-        if (!getroffen) return "";
-    }
-    return aus;
+    return ersetzen(s, tabelle, true);
 }
 
 const Ersetzungen hochgestellt = {
