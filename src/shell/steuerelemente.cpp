@@ -46,7 +46,7 @@ QPalette eigene_farben() {
 // The controls' font, standing in for the layout's dialog font: Arial Narrow (its metric
 // twin Liberation Sans Narrow) at the window font's 11 pixels. The toolkit's controls have
 // wider margins than the layout's, and in Arial itself several texts did not fit their
-// controls at the specified sizes ("G(z) Produktform [kartesisch]", the radio items).
+// controls at their layout sizes ("G(z) Produktform [kartesisch]", the radio items).
 QFont steuerschrift() {
     QFont f(QStringLiteral("Arial Narrow"));
     f.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow")});
