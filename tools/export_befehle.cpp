@@ -1,6 +1,7 @@
 #include "export_befehle.h"
 
 #include "ausgabetext.h"
+#include "laden.h"
 #include "loesung_befehle.h"
 
 #include "stapel.h"
@@ -14,18 +15,15 @@
 #include "graphics/wertetabellen.h"
 #include "pseudo3d/bild3d.h"
 #include "storage/atomar.h"
-#include "storage/datensatzdatei.h"
 #include "storage/pngdatei.h"
 #include "storage/systemfehler.h"
 
 #include <QGuiApplication>
 #include <QImage>
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -99,18 +97,6 @@ std::optional<Aufruf> aufruf_lesen(const std::vector<std::string>& a) {
         (a.size() == 4 || a[4] == "--dunkel"))
         return Aufruf{a[0], a[1], a[2], a[3], a.size() == 5};
     return std::nullopt;
-}
-
-// The number of a file named TAKTOMATnn.DAT, which the program shows with the data set; 0
-// for any other name.
-int nummer_aus_dateiname(const std::string& pfad) {
-    std::string name = std::filesystem::path(pfad).filename().string();
-    for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    if (name.size() == 14 && name.rfind("TAKTOMAT", 0) == 0 && name.substr(10) == ".DAT" &&
-        std::isdigit(static_cast<unsigned char>(name[8])) &&
-        std::isdigit(static_cast<unsigned char>(name[9])))
-        return (name[8] - '0') * 10 + (name[9] - '0');
-    return 0;
 }
 
 // The views as the program shows them after the view switch: the tables and the 3D image
@@ -195,26 +181,10 @@ std::unique_ptr<QGuiApplication> grafik_starten() {
 Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei, Leinwand* l,
                                  bool datei_nennen) {
     Exportergebnis e;
-    std::ostringstream fehler;
-    // The state as the program has it after start-up, then the program's load.
     Zustand z;
-    datensatz_ruecksetzen(z);
-    z.kenntext = kenntext_vorgabe;
-    farbschema_setzen(z, !art.dunkel);
-    z.datensatz_nr = static_cast<std::uint8_t>(nummer_aus_dateiname(datei));
-    try {
-        datensatz_datei_lesen(datei, z);
-    } catch (const Datensatzfehler& f) {
-        e.meldungen = std::string("taktomat-export: ") + f.what() + '\n';
-        return e;
-    }
-    koeffizienten_umkehren(z.b, z.a, z.c, z.d);
-    Umformungsfehler suche = summe_nach_produkt(z);
-    for (Nullstellenfehler f : {suche.zaehler, suche.nenner})
-        if (f != Nullstellenfehler::keiner)
-            fehler << "taktomat-export: " << (datei_nennen ? datei + ": " : std::string())
-                   << eine_zeile(nullstellen_fehlertext(f)) << '\n';
-    e.meldungen = fehler.str();
+    const std::optional<Umformungsfehler> suche =
+        datensatz_laden(datei, !art.dunkel, datei_nennen, z, e.meldungen);
+    if (!suche) return e;
     e.gelungen = true;
 
     if (art.befehl == "bild") {
@@ -245,8 +215,8 @@ Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei,
         koeffizienten_zeile(aus, "a", z.a);
         koeffizienten_zeile(aus, "c", z.c);
         koeffizienten_zeile(aus, "d", z.d);
-        aus << "erfolg," << (suche.zaehler == Nullstellenfehler::keiner ? 1 : 0) << ','
-            << (suche.nenner == Nullstellenfehler::keiner ? 1 : 0) << '\n';
+        aus << "erfolg," << (suche->zaehler == Nullstellenfehler::keiner ? 1 : 0) << ','
+            << (suche->nenner == Nullstellenfehler::keiner ? 1 : 0) << '\n';
     }
     e.bytes = aus.str();
     return e;

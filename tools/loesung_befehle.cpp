@@ -1,12 +1,11 @@
 #include "loesung_befehle.h"
 
 #include "ausgabetext.h"
+#include "laden.h"
 
+#include "analysis/ergebnisse.h"
 #include "analysis/loesungstext.h"
 #include "analysis/partialbruch.h"
-#include "analysis/umformung.h"
-#include "analysis/zeitverhalten.h"
-#include "storage/datensatzdatei.h"
 
 #include <cmath>
 #include <cstdio>
@@ -71,22 +70,13 @@ std::optional<int> loesung_befehl(const std::vector<std::string>& argumente, std
     const std::optional<Aufruf> a = lesen(argumente);
     if (!a) return std::nullopt;
 
-    // The program's load: reset, file, G(z), product form, time responses.
+    // The program's load, then its computation step (the check compares with g and h).
     Zustand z;
-    datensatz_ruecksetzen(z);
-    z.kenntext = kenntext_vorgabe;
-    try {
-        datensatz_datei_lesen(a->datei, z);
-    } catch (const Datensatzfehler& f) {
-        fehler << "taktomat-export: " << f.what() << '\n';
-        return 1;
-    }
-    koeffizienten_umkehren(z.b, z.a, z.c, z.d);
-    const Umformungsfehler suche = summe_nach_produkt(z);
-    for (Nullstellenfehler f : {suche.zaehler, suche.nenner})
-        if (f != Nullstellenfehler::keiner)
-            fehler << "taktomat-export: " << eine_zeile(nullstellen_fehlertext(f)) << '\n';
-    zeitverhalten_berechnen(z);
+    std::string meldungen;
+    const bool geladen = datensatz_laden(a->datei, true, false, z, meldungen).has_value();
+    fehler << meldungen;
+    if (!geladen) return 1;
+    ergebnisse_berechnen(z);
     const Loesungsweg l = loesungsweg_berechnen(z);
 
     if (a->befehl == "partialbruch") {
