@@ -1,5 +1,6 @@
 #include "bearbeitung/geometrie.h"
 
+#include "model/diagrammlage.h"
 #include "model/zahltext.h"
 
 #include <algorithm>
@@ -11,8 +12,8 @@ namespace {
 
 constexpr Real zwei_pi = 6.283185307179586477L;
 
-int x0_von(Diagramm d) {
-    return d == Diagramm::betrag ? 771 : 762;
+const Frequenzdiagramm& lage(Diagramm d) {
+    return d == Diagramm::betrag ? betrag_diagramm : phase_diagramm;
 }
 
 // Largest finite value over the points 1 .. 400, as the magnitude chart scales.
@@ -54,7 +55,7 @@ std::optional<Diagramm> diagramm_bei(int x, int y) {
 }
 
 int frequenz_x(Diagramm d, int i) {
-    return x0_von(d) + Round(static_cast<Real>(200 * i) / (n_freq - 1));
+    return frequenz_x(lage(d), i);
 }
 
 int frequenzpunkt_bei(Diagramm d, int x) {
@@ -95,8 +96,11 @@ int frequenzpunkt_am_kreis(const Zustand& z, Ebenenpunkt p, int bisher) {
 }
 
 int betrag_y(const Zustand& z, int i) {
-    if (z.fg_linear) return 304 - Round(z.fg_betrag[i] / groesster(z.fg_betrag) * 254);
-    return 50 - Round((z.fg_db_begrenzt[i] - groesster(z.fg_db_begrenzt)) * 254 / (-db_min));
+    const Frequenzdiagramm& d = betrag_diagramm;
+    const int hoehe = d.y_unten - d.y_oben;
+    if (z.fg_linear) return d.y_unten - Round(z.fg_betrag[i] / groesster(z.fg_betrag) * hoehe);
+    return d.y_oben -
+           Round((z.fg_db_begrenzt[i] - groesster(z.fg_db_begrenzt)) * hoehe / (-db_min));
 }
 
 int phase_y(const Zustand& z, int i) {

@@ -1,5 +1,6 @@
 #include "graphics/frequenzdiagramme.h"
 
+#include "model/diagrammlage.h"
 #include "model/zahltext.h"
 
 #include <cmath>
@@ -9,23 +10,8 @@ namespace taktomat {
 
 namespace {
 
-// Where one chart lies: x0 is f = 0 and x0 + breite is f = fmax_fs.
-struct Frequenzdiagramm {
-    int oben, unten; // frame (724, oben)-(1016, unten), bottom edge exclusive
-    int x0;
-    int y_unten, y_oben;
-};
-
-constexpr Frequenzdiagramm betrag_diagramm{0, 340, 771, 304, 50};
-constexpr Frequenzdiagramm phase_diagramm{339, 678, 762, 642, 389};
-
-constexpr int breite = 200;
+constexpr int breite = frequenz_breite;
 constexpr int links = 724, rechts = 1016;
-
-// Point i lies at x0 + Round(W·i / (n_freq − 1)), so the last one is a pixel right of x1.
-int frequenz_x(const Frequenzdiagramm& d, int i) {
-    return d.x0 + Round(Real(breite * i) / (n_freq - 1));
-}
 
 void flaeche_loeschen(Leinwand& l, const Zustand& z, int x1, int y1, int x2, int y2) {
     const Farbe fenster = fensterfarbe(z);
