@@ -9,7 +9,6 @@ namespace taktomat {
 
 namespace {
 
-constexpr Real pi = 3.1415926535897932385L;
 constexpr Real grad_je_rad = 180 / pi;
 
 // Into (−180, 180].

@@ -1,6 +1,6 @@
 #include "bearbeitung/produktform_bearbeiten.h"
 
-#include "analysis/umformung.h"
+#include "analysis/produktform.h"
 #include "model/zahltext.h"
 
 #include <cmath>
@@ -13,8 +13,6 @@ const char* const text_produktform_unvollstaendig =
     "unbemerkt verändern.\rBitte geben Sie das System über eine Eingabemaske ein.\r";
 
 namespace {
-
-constexpr int fang = 4; // pixels within which a snap or the real axis catches
 
 struct Eintrag {
     Real& re;
@@ -33,13 +31,6 @@ Eintrag eintrag(Zustand& z, Wurzelart art, int slot) {
 
 Eintrag eintrag(const Zustand& z, const Griff& g) {
     return eintrag(const_cast<Zustand&>(z), g.art, g.slot);
-}
-
-// The degree the mask counts: a pair twice per multiplicity.
-int grad(const Wurzeln& im, const Vielfachheiten& v) {
-    int n = 0;
-    for (int i = 1; i <= 6; ++i) n += im[i] != 0 ? 2 * v[i] : v[i];
-    return n;
 }
 
 std::string nicht_moeglich(const std::string& grund) {
@@ -86,7 +77,7 @@ std::optional<Griff> treffer(const Zustand& z, int x, int y, int radius) {
             if (e.v == 0 || !im_plan_gezeichnet(e.re, e.im)) continue;
             const Pixel p = plan_pixel(e.re, e.im);
             pruefen(art, i, p, false);
-            if (e.im != 0) pruefen(art, i, {p.x, 2 * plan_y0 - p.y}, true);
+            if (e.im != 0) pruefen(art, i, plan_pixel(e.re, -e.im), true);
         }
     }
     return best;
@@ -101,10 +92,6 @@ bool griff_komplex(const Zustand& z, const Griff& g) {
     return eintrag(z, g).im != 0;
 }
 
-int griff_vielfachheit(const Zustand& z, const Griff& g) {
-    return eintrag(z, g).v;
-}
-
 Ebenenpunkt zielpunkt(const Zustand& z, const Griff& g, Ebenenpunkt p) {
     const Eintrag e = eintrag(z, g);
     if (e.im == 0) return {p.re, 0};
@@ -114,17 +101,19 @@ Ebenenpunkt zielpunkt(const Zustand& z, const Griff& g, Ebenenpunkt p) {
 }
 
 Ebenenpunkt einrasten(Ebenenpunkt p, bool reell) {
-    const Real px = 100 * p.re, py = 100 * p.im;
+    // Distances in pixels; the unit circle's radius is one unit.
+    constexpr int r = plan_pixel_je_einheit;
+    const Real px = r * p.re, py = r * p.im;
     if (reell) {
         if (std::fabs(px) <= fang) return {0, 0};
-        if (std::fabs(std::fabs(px) - 100) <= fang) return {px < 0 ? -1.0L : 1.0L, 0};
+        if (std::fabs(std::fabs(px) - r) <= fang) return {px < 0 ? -1.0L : 1.0L, 0};
         return {p.re, 0};
     }
     if (std::hypot(px, py) <= fang) return {0, 0};
     Ebenenpunkt q = p;
     const bool auf_re = std::fabs(py) <= fang;
     const bool auf_im = std::fabs(px) <= fang;
-    const bool auf_kreis = std::fabs(std::hypot(px, py) - 100) <= fang;
+    const bool auf_kreis = std::fabs(std::hypot(px, py) - r) <= fang;
     if (auf_re) q.im = 0;
     if (auf_im) q.re = 0;
     if (auf_kreis) {
@@ -141,30 +130,33 @@ Ebenenpunkt einrasten(Ebenenpunkt p, bool reell) {
 }
 
 bool produktform_vollstaendig(const Zustand& z) {
-    return grad(z.zo_im, z.vo) == z.Nz && grad(z.zp_im, z.vp) == z.Nn;
+    constexpr Produktkoordinaten k = Produktkoordinaten::kartesisch;
+    return produktgrad(k, z.zo_re, z.zo_im, z.vo) == z.Nz &&
+           produktgrad(k, z.zp_re, z.zp_im, z.vp) == z.Nn;
 }
 
 Bearbeitung produktform_abschliessen(Zustand& z) {
-    if (z.Qz == 0 || z.Qn == 0) return std::string(text_produktform_unvollstaendig);
-    const int nz = grad(z.zo_im, z.vo);
-    const int nn = grad(z.zp_im, z.vp);
-    if (nz > 6)
-        return nicht_moeglich("Der Zählergrad wäre  Nz = " + std::to_string(nz) +
+    const Produktformpruefung p = produktform_pruefen(z, Produktkoordinaten::kartesisch);
+    const std::string nz = std::to_string(p.nz), nn = std::to_string(p.nn);
+    switch (p.fehler) {
+    case Produktformfehler::qz_null:
+    case Produktformfehler::qn_null:
+        return std::string(text_produktform_unvollstaendig);
+    case Produktformfehler::zaehlergrad:
+        return nicht_moeglich("Der Zählergrad wäre  Nz = " + nz +
                               "\r\r      Zulässig ist : 0 <= Nz <= 6\r");
-    if (nn > 6)
-        return nicht_moeglich("Der Nennergrad wäre  Nn = " + std::to_string(nn) +
+    case Produktformfehler::nennergrad:
+        return nicht_moeglich("Der Nennergrad wäre  Nn = " + nn +
                               "\r\r      Zulässig ist : 0 <= Nn <= 6\r");
-    if (nz > nn)
+    case Produktformfehler::nicht_kausal:
         return nicht_moeglich(
             "Das Programm TAKTOMAT kann  NUR KAUSALE FUNKTIONEN  bearbeiten.\r\rDer Zählergrad "
             "wäre = " +
-            std::to_string(nz) + "  >  Nennergrad = " + std::to_string(nn) + "\r");
-    z.Nz = static_cast<std::uint8_t>(nz);
-    z.Nn = static_cast<std::uint8_t>(nn);
-    // The order of the cartesian mask's completion.
-    produkt_nach_summe(z);
-    kartesisch_nach_polar(z);
-    koeffizienten_umkehren(z.c, z.d, z.b, z.a);
+            nz + "  >  Nennergrad = " + nn + "\r");
+    case Produktformfehler::keiner:
+        break;
+    }
+    produktform_umrechnen(z, Produktkoordinaten::kartesisch);
     return std::nullopt;
 }
 

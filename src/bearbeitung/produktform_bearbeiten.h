@@ -32,7 +32,6 @@ std::optional<Griff> treffer(const Zustand& z, int x, int y, int radius = 5);
 // The plane point of the mark the handle holds.
 Ebenenpunkt griff_punkt(const Zustand& z, const Griff& g);
 bool griff_komplex(const Zustand& z, const Griff& g);
-int griff_vielfachheit(const Zustand& z, const Griff& g);
 
 // The imaginary part a pair keeps on the real axis: it stays a pair and keeps its degree.
 inline constexpr Real paar_im_winzig = 1E-9L;

@@ -32,8 +32,6 @@ const char* const tooltip_diagramme =
 
 namespace {
 
-constexpr int kreis_fang = 4; // pixels around the unit circle that take the cursor's point
-
 QColor qfarbe(Farbe f) {
     return QColor::fromRgb(qrgb_aus_farbe(f));
 }
@@ -44,7 +42,8 @@ QPoint qpunkt(Pixel p) {
 
 // The plan's square in pixels: a dragged mark stops at its edge.
 QPoint auf_plan(QPoint p) {
-    return {std::clamp(p.x(), 167, 407), std::clamp(p.y(), 49, 289)};
+    return {std::clamp(p.x(), plan_mitte_x - plan_rand, plan_mitte_x + plan_rand),
+            std::clamp(p.y(), plan_mitte_y - plan_rand, plan_mitte_y + plan_rand)};
 }
 
 QFont readout_schrift() {
@@ -169,7 +168,8 @@ void Direktbedienung::druecken(QMouseEvent* e) {
     }
     // The cursor's point on the unit circle: pressing near the circle takes it.
     const Ebenenpunkt q = plan_punkt(pos.x(), pos.y());
-    if (im_plan(pos.x(), pos.y()) && std::fabs(100 * std::hypot(q.re, q.im) - 100) <= kreis_fang) {
+    const Real radius = plan_pixel_je_einheit * std::hypot(q.re, q.im);
+    if (im_plan(pos.x(), pos.y()) && std::fabs(radius - plan_pixel_je_einheit) <= fang) {
         kreis_zug_ = true;
         cursor_am_kreis_ = true;
         cursor_setzen(frequenzpunkt_am_kreis(z, q, cursor_.value_or(0)));
@@ -292,7 +292,7 @@ void Direktbedienung::kontextaktion_ausfuehren(QPoint pos, Kontextaktion a) {
     if (!uebersicht_aktiv()) return;
     const Ebenenpunkt p = plan_punkt(pos.x(), pos.y());
     // Near the real axis a new root is real; elsewhere it is a pair.
-    const bool reell = std::abs(pos.y() - plan_y0) <= 4;
+    const bool reell = std::abs(pos.y() - plan_mitte_y) <= fang;
     const std::optional<Griff> g = treffer(f_.zustand(), pos.x(), pos.y());
     switch (a) {
     case Kontextaktion::pol_einfuegen:
@@ -346,8 +346,8 @@ void Direktbedienung::ueberlagerung_zeichnen(QPainter& p) const {
         // The line through both charts and the dots on the curves.
         p.setPen(QPen(orange, 1));
         const int xb = frequenz_x(Diagramm::betrag, i), xp = frequenz_x(Diagramm::phase, i);
-        p.drawLine(xb, betrag_y_oben, xb, betrag_y_unten);
-        p.drawLine(xp, phase_y_oben, xp, phase_y_unten);
+        p.drawLine(xb, linie_oben(Diagramm::betrag), xb, linie_unten(Diagramm::betrag));
+        p.drawLine(xp, linie_oben(Diagramm::phase), xp, linie_unten(Diagramm::phase));
         punkt_fuellen(p, {xb, betrag_y(z, i)});
         punkt_fuellen(p, {xp, phase_y(z, i)});
 
@@ -364,7 +364,7 @@ void Direktbedienung::ueberlagerung_zeichnen(QPainter& p) const {
                 if (v[k] == 0 || !im_plan_gezeichnet(re[k], im[k])) continue;
                 const Pixel m = plan_pixel(re[k], im[k]);
                 p.drawLine(QPoint(m.x, m.y), e);
-                if (im[k] != 0) p.drawLine(QPoint(m.x, 2 * plan_y0 - m.y), e);
+                if (im[k] != 0) p.drawLine(qpunkt(plan_pixel(re[k], -im[k])), e);
             }
         };
         vektoren(z.zo_re, z.zo_im, z.vo, durchgezogen);
