@@ -37,6 +37,10 @@ std::string nicht_moeglich(const std::string& grund) {
     return "Diese Änderung ist nicht möglich.\r\r" + grund;
 }
 
+std::string vielfachheit_grenze() {
+    return "Die Vielfachheit ist höchstens " + std::to_string(vielfachheit_hoechstens) + ".\r";
+}
+
 // Runs an edit on a copy and keeps it only when it completes.
 template <class F>
 Bearbeitung auf_kopie(Zustand& z, F&& aenderung) {
@@ -170,13 +174,51 @@ Bearbeitung verschieben(Zustand& z, const Griff& g, Ebenenpunkt punkt) {
     });
 }
 
+bool auf_achse(Ebenenpunkt p) {
+    return std::fabs(plan_pixel_je_einheit * p.im) <= fang;
+}
+
+int vielfachheit_auf_achse(const Zustand& z, const Griff& g) {
+    const Eintrag e = eintrag(z, g);
+    return e.im != 0 ? 2 * e.v : e.v;
+}
+
+Bearbeitung auf_achse_legen(Zustand& z, const Griff& g, Real re) {
+    return auf_kopie(z, [&](Zustand& n) -> Bearbeitung {
+        const int v = vielfachheit_auf_achse(n, g);
+        if (v > vielfachheit_hoechstens) return nicht_moeglich(vielfachheit_grenze());
+        const Eintrag e = eintrag(n, g.art, g.slot);
+        e.re = re;
+        e.im = 0;
+        e.v = static_cast<std::uint8_t>(v);
+        return std::nullopt;
+    });
+}
+
+bool teilbar(const Zustand& z, const Griff& g) {
+    const Eintrag e = eintrag(z, g);
+    return e.im == 0 && e.v > 0 && e.v % 2 == 0;
+}
+
+Bearbeitung in_paar_aufteilen(Zustand& z, const Griff& g) {
+    if (!teilbar(z, g))
+        return nicht_moeglich("Nur eine reelle Wurzel gerader Vielfachheit lässt sich in ein "
+                              "Paar aufteilen.\r");
+    return auf_kopie(z, [&](Zustand& n) -> Bearbeitung {
+        const Eintrag e = eintrag(n, g.art, g.slot);
+        e.im = paar_im_geteilt;
+        e.v = static_cast<std::uint8_t>(e.v / 2);
+        return std::nullopt;
+    });
+}
+
 Bearbeitung einfuegen(Zustand& z, Wurzelart art, Ebenenpunkt p, bool reell) {
     return auf_kopie(z, [&](Zustand& n) -> Bearbeitung {
         for (int i = 1; i <= 6; ++i) {
             const Eintrag e = eintrag(n, art, i);
             if (e.v != 0) continue;
             e.re = p.re;
-            e.im = reell ? 0 : (p.im != 0 ? p.im : paar_im_winzig);
+            e.im = reell ? 0 : (p.im != 0 ? std::fabs(p.im) : paar_im_winzig);
             e.v = 1;
             return std::nullopt;
         }
@@ -199,7 +241,7 @@ Bearbeitung vielfachheit_aendern(Zustand& z, const Griff& g, int schritt) {
     return auf_kopie(z, [&](Zustand& n) -> Bearbeitung {
         const Eintrag e = eintrag(n, g.art, g.slot);
         const int v = e.v + schritt;
-        if (v > 5) return nicht_moeglich("Die Vielfachheit ist höchstens 5.\r");
+        if (v > vielfachheit_hoechstens) return nicht_moeglich(vielfachheit_grenze());
         if (v <= 0)
             leeren(e);
         else
