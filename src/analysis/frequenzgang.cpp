@@ -7,10 +7,6 @@ namespace taktomat {
 
 namespace {
 
-constexpr Real pi = 3.1415926535897932385L;
-constexpr Real zwei_pi = 6.283185307179586477L;
-static_assert(zwei_pi == 2 * pi);
-
 constexpr Real toleranz = 1E-6L;
 constexpr Real nenner_min = 1E-10L; // floor of |D|², keeps the division defined
 constexpr Real betrag_min = 1E-10L; // floor of |G|, keeps the logarithm defined
@@ -35,7 +31,7 @@ struct Komplex {
 Komplex auf_einheitskreis(const Koeffizienten& k, int grad, Real x) {
     Komplex s;
     for (int j = 0; j <= grad; ++j) {
-        const Real theta = (static_cast<Real>(j) * zwei_pi) * x;
+        const Real theta = (static_cast<Real>(j) * (2 * pi)) * x;
         s.re = s.re + k[j] * std::cos(theta);
         s.im = s.im + k[j] * std::sin(theta);
     }

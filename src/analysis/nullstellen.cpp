@@ -7,8 +7,6 @@ namespace taktomat {
 
 namespace {
 
-constexpr Real pi = 3.14159265358979323846264338327950288L;
-
 constexpr Real vernachlaessigbar = 1E-100L; // a coefficient counts for the degree above this
 constexpr Real start_re = -0.707L;
 constexpr Real start_im = 0.705L;

@@ -7,7 +7,6 @@ namespace taktomat {
 
 namespace {
 
-constexpr Real pi = 3.14159265358979323846264338327950288L;
 constexpr Real grad_je_bogenmass = 57.295779513082320877L; // 180 / π
 constexpr Real imaginaer_grenze = 1E-6L;
 

@@ -1,6 +1,7 @@
 #include "bearbeitung/frequenzablesung.h"
 
 #include "bearbeitung/geometrie.h"
+#include "bearbeitung/produktform_bearbeiten.h"
 #include "model/zahltext.h"
 
 #include <cmath>
@@ -9,7 +10,6 @@ namespace taktomat {
 
 namespace {
 
-constexpr Real pi = 3.1415926535897932385L;
 constexpr Real grad_je_rad = 180 / pi;
 
 // Into (−180, 180].
@@ -36,8 +36,36 @@ void wurzeln_ablesen(const Wurzeln& re, const Wurzeln& im, const Vielfachheiten&
     }
 }
 
+// The typographic minus for every ASCII "-" that is a sign or an operator: before a digit
+// (not in an exponent, "E-001" stays as every number text writes it) or between blanks. A
+// hyphen in a word stays.
+std::string mit_minuszeichen(const std::string& s) {
+    auto ziffer = [](char ch) { return ch >= '0' && ch <= '9'; };
+    std::string r;
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        const char davor = k > 0 ? s[k - 1] : ' ';
+        const char danach = k + 1 < s.size() ? s[k + 1] : ' ';
+        const bool vorzeichen = ziffer(danach) && (davor == ' ' || davor == '(');
+        const bool operator_ = davor == ' ' && danach == ' ';
+        if (s[k] == '-' && (vorzeichen || operator_))
+            r += "\u2212";
+        else
+            r += s[k];
+    }
+    return r;
+}
+
 std::string grad_text(Real w) {
     return text_fest_ohne_minus_null(w, 0, 2) + "°";
+}
+
+std::string db_text(Real db) {
+    return text_fest_ohne_minus_null(db, 0, 2) + " dB";
+}
+
+// "a − b" written with the sign of b folded in: a + 42.61° for b = −42.61°.
+std::string differenz(Real a, Real b) {
+    return grad_text(a) + (std::signbit(b) ? " + " + grad_text(-b) : " - " + grad_text(b));
 }
 
 } // namespace
@@ -55,6 +83,9 @@ Frequenzablesung frequenz_ablesen(const Zustand& z, int punkt) {
     a.betrag = z.fg_betrag[i];
     a.betrag_db = 20 * std::log10(a.betrag);
     a.phase_grad = z.fg_phi[i];
+    a.db_modus = !z.fg_linear;
+    a.db_skala = betrag_db_skala(z, punkt);
+    a.geometrisch = produktform_vollstaendig(z);
     const Real q = z.Qz / z.Qn;
     a.q_betrag = std::fabs(q);
     a.q_negativ = q < 0;
@@ -65,21 +96,32 @@ Frequenzablesung frequenz_ablesen(const Zustand& z, int punkt) {
 }
 
 std::vector<std::string> ablesung_zeilen(const Frequenzablesung& a) {
-    std::string phi = "    = ";
-    if (a.q_negativ) phi += "180.00° + ";
-    phi += grad_text(a.summe_null_grad) + " - " + grad_text(a.summe_pol_grad) + " = " +
-           grad_text(a.phase_geometrisch_grad());
-    return {
-        "f / f s = " + text_e7(a.f_fs) + "   (Punkt " + std::to_string(a.punkt) + ")",
-        "| G | = " + text_e7(a.betrag) + "  = " + text_fest_ohne_minus_null(a.betrag_db, 0, 2) +
-            " dB",
-        "φ = " + grad_text(a.phase_grad),
-        "| G | = | Q | · Π| e^jΩ - z0i | / Π| e^jΩ - zpi |",
-        "       = " + text_e4(a.q_betrag) + " · " + text_e4(a.produkt_null) + " / " +
-            text_e4(a.produkt_pol) + " = " + text_e4(a.betrag_geometrisch()),
-        "φ = Σ arg( e^jΩ - z0i ) - Σ arg( e^jΩ - zpi )   (mod 360°)",
-        phi,
-    };
+    std::vector<std::string> zeilen{"f / f s = " + text_e7(a.f_fs) + "   (Punkt " +
+                                    std::to_string(a.punkt) + ")"};
+    // In dB the chart's scale starts at the largest value: its reading and the absolute one.
+    if (a.db_modus) {
+        zeilen.push_back("| G | = " + text_e7(a.betrag) + "   absolut: " + db_text(a.betrag_db));
+        zeilen.push_back("Skala des Diagramms: " + db_text(a.db_skala) + "   (0 dB = | G max |)");
+    } else {
+        zeilen.push_back("| G | = " + text_e7(a.betrag) + "  = " + db_text(a.betrag_db));
+    }
+    zeilen.push_back("φ = " + grad_text(a.phase_grad));
+    if (!a.geometrisch) {
+        zeilen.push_back("Das Produkt der Abstände braucht die Pol- und Nullstellen; ihre "
+                         "Suche ist gescheitert.");
+    } else {
+        std::string phi = "    = ";
+        if (a.q_negativ) phi += "180.00° + ";
+        phi += differenz(a.summe_null_grad, a.summe_pol_grad) + " = " +
+               grad_text(a.phase_geometrisch_grad());
+        zeilen.push_back("| G | = | Q | · Π| e^jΩ - z0i | / Π| e^jΩ - zpi |");
+        zeilen.push_back("       = " + text_e4(a.q_betrag) + " · " + text_e4(a.produkt_null) +
+                         " / " + text_e4(a.produkt_pol) + " = " + text_e4(a.betrag_geometrisch()));
+        zeilen.push_back("φ = Σ arg( e^jΩ - z0i ) - Σ arg( e^jΩ - zpi )   (mod 360°)");
+        zeilen.push_back(phi);
+    }
+    for (std::string& z : zeilen) z = mit_minuszeichen(z);
+    return zeilen;
 }
 
 std::vector<std::string> wurzel_zeilen(Real re, Real im) {

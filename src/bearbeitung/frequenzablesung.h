@@ -2,7 +2,8 @@
 // What the frequency cursor reads at one computed frequency point: the computed values and
 // their geometric reading from the product form. With z = e^{jΩ} on the unit circle,
 //   |G| = |Q| · Π|z − z0i| / Π|z − zpi|,   φ = arg Q + Σ arg(z − z0i) − Σ arg(z − zpi),
-// each root counted with its multiplicity and a pair with both of its points.
+// each root counted with its multiplicity and a pair with both of its points. After a failed
+// root search the product form lacks roots: then only the computed values are read.
 
 #include "model/zustand.h"
 
@@ -17,6 +18,11 @@ struct Frequenzablesung {
     Real omega = 0; // 2π · f/fs
     // The computed response at the point.
     Real betrag = 0, betrag_db = 0, phase_grad = 0;
+    // The magnitude chart in dB: the value on its scale, 0 dB at the largest value.
+    bool db_modus = false;
+    Real db_skala = 0;
+    // Whether the product form holds every root, so that the geometric reading stands.
+    bool geometrisch = true;
     // The geometric reading.
     Real q_betrag = 0;
     Real produkt_null = 1, produkt_pol = 1;
@@ -29,7 +35,8 @@ struct Frequenzablesung {
 
 Frequenzablesung frequenz_ablesen(const Zustand& z, int punkt);
 
-// The lines of the readout box, in the program's number texts.
+// The lines of the readout box, in the program's number texts, every minus sign and minus
+// operator as "−" (the exponents keep theirs).
 std::vector<std::string> ablesung_zeilen(const Frequenzablesung& a);
 
 // The readout beside the pointer while a root is dragged: Re, Im, |z| and the angle.

@@ -1,6 +1,5 @@
 #include "bearbeitung/geometrie.h"
 
-#include "model/diagrammlage.h"
 #include "model/zahltext.h"
 
 #include <algorithm>
@@ -9,8 +8,6 @@
 namespace taktomat {
 
 namespace {
-
-constexpr Real zwei_pi = 6.283185307179586477L;
 
 const Frequenzdiagramm& lage(Diagramm d) {
     return d == Diagramm::betrag ? betrag_diagramm : phase_diagramm;
@@ -27,31 +24,28 @@ Real groesster(const Ergebnisreihe& r) {
 } // namespace
 
 Pixel plan_pixel(Real re, Real im) {
-    return {plan_x0 + Round(100 * re), plan_y0 - Round(100 * im)};
+    return {plan_x(re), plan_y(im)};
 }
 
 Ebenenpunkt plan_punkt(int x, int y) {
-    return {static_cast<Real>(x - plan_x0) / 100, static_cast<Real>(plan_y0 - y) / 100};
-}
-
-bool im_plan(int x, int y) {
-    return x >= 167 && x <= 407 && y >= 49 && y <= 289;
-}
-
-Ebenenpunkt auf_plan_begrenzen(Ebenenpunkt p) {
-    return {std::clamp(p.re, -plan_grenze, plan_grenze),
-            std::clamp(p.im, -plan_grenze, plan_grenze)};
-}
-
-bool im_plan_gezeichnet(Real re, Real im) {
-    return std::fabs(re) <= plan_grenze && std::fabs(im) <= plan_grenze;
+    return {static_cast<Real>(x - plan_mitte_x) / plan_pixel_je_einheit,
+            static_cast<Real>(plan_mitte_y - y) / plan_pixel_je_einheit};
 }
 
 std::optional<Diagramm> diagramm_bei(int x, int y) {
-    if (x < 724 || x > 1015) return std::nullopt;
-    if (y >= 0 && y < 339) return Diagramm::betrag;
-    if (y >= 339 && y < 678) return Diagramm::phase;
+    if (x < diagramm_links || x >= diagramm_rechts) return std::nullopt;
+    // The phase chart's frame overlaps the magnitude chart's bottom row.
+    if (y >= betrag_diagramm.oben && y < phase_diagramm.oben) return Diagramm::betrag;
+    if (y >= phase_diagramm.oben && y < phase_diagramm.unten) return Diagramm::phase;
     return std::nullopt;
+}
+
+int linie_oben(Diagramm d) {
+    return lage(d).linie_oben();
+}
+
+int linie_unten(Diagramm d) {
+    return lage(d).linie_unten();
 }
 
 int frequenz_x(Diagramm d, int i) {
@@ -82,9 +76,9 @@ int frequenzpunkt_am_kreis(const Zustand& z, Ebenenpunkt p, int bisher) {
     int best = bisher;
     Real best_abstand = HUGE_VALL;
     for (int i = 0; i <= n_freq; ++i) {
-        const Real w = zwei_pi * frequenz_fs(z, i);
+        const Real w = 2 * pi * frequenz_fs(z, i);
         // Angular distance, folded into 0 .. π.
-        const Real a = std::fabs(std::remainder(w - winkel, zwei_pi));
+        const Real a = std::fabs(std::remainder(w - winkel, 2 * pi));
         const bool naeher = a < best_abstand - 1E-12L;
         const bool gleich = !naeher && a <= best_abstand + 1E-12L;
         if (naeher || (gleich && std::abs(i - bisher) < std::abs(best - bisher))) {
@@ -96,15 +90,16 @@ int frequenzpunkt_am_kreis(const Zustand& z, Ebenenpunkt p, int bisher) {
 }
 
 int betrag_y(const Zustand& z, int i) {
-    const Frequenzdiagramm& d = betrag_diagramm;
-    const int hoehe = d.y_unten - d.y_oben;
-    if (z.fg_linear) return d.y_unten - Round(z.fg_betrag[i] / groesster(z.fg_betrag) * hoehe);
-    return d.y_oben -
-           Round((z.fg_db_begrenzt[i] - groesster(z.fg_db_begrenzt)) * hoehe / (-db_min));
+    if (z.fg_linear) return betrag_linear_y(z.fg_betrag[i], groesster(z.fg_betrag));
+    return betrag_db_y(z.fg_db_begrenzt[i], groesster(z.fg_db_begrenzt));
+}
+
+Real betrag_db_skala(const Zustand& z, int i) {
+    return z.fg_db_begrenzt[i] - groesster(z.fg_db_begrenzt);
 }
 
 int phase_y(const Zustand& z, int i) {
-    return 516 - Round(253 * z.fg_phi[i] / 360);
+    return phase_y(z.fg_phi[i]);
 }
 
 } // namespace taktomat

@@ -4,6 +4,7 @@
 // back, and the heights of the curves there. Everything uses the rounding the charts use, so
 // a mark lies exactly where the plan drew it.
 
+#include "model/diagrammlage.h"
 #include "model/zustand.h"
 
 #include <optional>
@@ -19,19 +20,14 @@ struct Ebenenpunkt {
     Real re = 0, im = 0;
 };
 
-// The plane: z = 0 at (287, 169), 100 pixels per unit; the plan shows |re|, |im| <= 1.2.
-inline constexpr int plan_x0 = 287;
-inline constexpr int plan_y0 = 169;
-inline constexpr Real plan_grenze = 1.2L;
-
+// The plane point under a pixel of the plan and back, by the overview's table
+// (model/diagrammlage.h).
 Pixel plan_pixel(Real re, Real im);
 Ebenenpunkt plan_punkt(int x, int y);
-// Whether a pixel lies in the shown square (x = 167 .. 407, y = 49 .. 289).
-bool im_plan(int x, int y);
-// A plane point moved onto the edge of the shown square when it lies beyond it.
-Ebenenpunkt auf_plan_begrenzen(Ebenenpunkt p);
-// Whether a root with these coordinates is drawn (both parts within 1.2).
-bool im_plan_gezeichnet(Real re, Real im);
+
+// The catch distance in pixels: within it a snap takes hold, a new root counts as real, a
+// pair lands on the real axis and a press takes the cursor's point on the unit circle.
+inline constexpr int fang = 4;
 
 // The two frequency charts.
 enum class Diagramm { betrag, phase };
@@ -50,8 +46,10 @@ int frequenzpunkt_am_kreis(const Zustand& z, Ebenenpunkt p, int bisher);
 // The height of each curve at point i, as the charts draw it.
 int betrag_y(const Zustand& z, int i);
 int phase_y(const Zustand& z, int i);
-// The vertical extent of the cursor line in each chart.
-inline constexpr int betrag_y_oben = 47, betrag_y_unten = 307;
-inline constexpr int phase_y_oben = 386, phase_y_unten = 645;
+// The value the dB chart's scale gives point i: its limited dB value below the largest one.
+Real betrag_db_skala(const Zustand& z, int i);
+// The vertical extent of the cursor line in the chart.
+int linie_oben(Diagramm d);
+int linie_unten(Diagramm d);
 
 } // namespace taktomat

@@ -1,6 +1,6 @@
 #include "bearbeitung/produktform_bearbeiten.h"
 
-#include "analysis/umformung.h"
+#include "analysis/produktform.h"
 #include "model/zahltext.h"
 
 #include <cmath>
@@ -13,8 +13,6 @@ const char* const text_produktform_unvollstaendig =
     "unbemerkt verändern.\rBitte geben Sie das System über eine Eingabemaske ein.\r";
 
 namespace {
-
-constexpr int fang = 4; // pixels within which a snap or the real axis catches
 
 struct Eintrag {
     Real& re;
@@ -35,15 +33,12 @@ Eintrag eintrag(const Zustand& z, const Griff& g) {
     return eintrag(const_cast<Zustand&>(z), g.art, g.slot);
 }
 
-// The degree the mask counts: a pair twice per multiplicity.
-int grad(const Wurzeln& im, const Vielfachheiten& v) {
-    int n = 0;
-    for (int i = 1; i <= 6; ++i) n += im[i] != 0 ? 2 * v[i] : v[i];
-    return n;
-}
-
 std::string nicht_moeglich(const std::string& grund) {
     return "Diese Änderung ist nicht möglich.\r\r" + grund;
+}
+
+std::string vielfachheit_grenze() {
+    return "Die Vielfachheit ist höchstens " + std::to_string(vielfachheit_hoechstens) + ".\r";
 }
 
 // Runs an edit on a copy and keeps it only when it completes.
@@ -86,7 +81,7 @@ std::optional<Griff> treffer(const Zustand& z, int x, int y, int radius) {
             if (e.v == 0 || !im_plan_gezeichnet(e.re, e.im)) continue;
             const Pixel p = plan_pixel(e.re, e.im);
             pruefen(art, i, p, false);
-            if (e.im != 0) pruefen(art, i, {p.x, 2 * plan_y0 - p.y}, true);
+            if (e.im != 0) pruefen(art, i, plan_pixel(e.re, -e.im), true);
         }
     }
     return best;
@@ -101,10 +96,6 @@ bool griff_komplex(const Zustand& z, const Griff& g) {
     return eintrag(z, g).im != 0;
 }
 
-int griff_vielfachheit(const Zustand& z, const Griff& g) {
-    return eintrag(z, g).v;
-}
-
 Ebenenpunkt zielpunkt(const Zustand& z, const Griff& g, Ebenenpunkt p) {
     const Eintrag e = eintrag(z, g);
     if (e.im == 0) return {p.re, 0};
@@ -114,17 +105,19 @@ Ebenenpunkt zielpunkt(const Zustand& z, const Griff& g, Ebenenpunkt p) {
 }
 
 Ebenenpunkt einrasten(Ebenenpunkt p, bool reell) {
-    const Real px = 100 * p.re, py = 100 * p.im;
+    // Distances in pixels; the unit circle's radius is one unit.
+    constexpr int r = plan_pixel_je_einheit;
+    const Real px = r * p.re, py = r * p.im;
     if (reell) {
         if (std::fabs(px) <= fang) return {0, 0};
-        if (std::fabs(std::fabs(px) - 100) <= fang) return {px < 0 ? -1.0L : 1.0L, 0};
+        if (std::fabs(std::fabs(px) - r) <= fang) return {px < 0 ? -1.0L : 1.0L, 0};
         return {p.re, 0};
     }
     if (std::hypot(px, py) <= fang) return {0, 0};
     Ebenenpunkt q = p;
     const bool auf_re = std::fabs(py) <= fang;
     const bool auf_im = std::fabs(px) <= fang;
-    const bool auf_kreis = std::fabs(std::hypot(px, py) - 100) <= fang;
+    const bool auf_kreis = std::fabs(std::hypot(px, py) - r) <= fang;
     if (auf_re) q.im = 0;
     if (auf_im) q.re = 0;
     if (auf_kreis) {
@@ -141,30 +134,33 @@ Ebenenpunkt einrasten(Ebenenpunkt p, bool reell) {
 }
 
 bool produktform_vollstaendig(const Zustand& z) {
-    return grad(z.zo_im, z.vo) == z.Nz && grad(z.zp_im, z.vp) == z.Nn;
+    constexpr Produktkoordinaten k = Produktkoordinaten::kartesisch;
+    return produktgrad(k, z.zo_re, z.zo_im, z.vo) == z.Nz &&
+           produktgrad(k, z.zp_re, z.zp_im, z.vp) == z.Nn;
 }
 
 Bearbeitung produktform_abschliessen(Zustand& z) {
-    if (z.Qz == 0 || z.Qn == 0) return std::string(text_produktform_unvollstaendig);
-    const int nz = grad(z.zo_im, z.vo);
-    const int nn = grad(z.zp_im, z.vp);
-    if (nz > 6)
-        return nicht_moeglich("Der Zählergrad wäre  Nz = " + std::to_string(nz) +
+    const Produktformpruefung p = produktform_pruefen(z, Produktkoordinaten::kartesisch);
+    const std::string nz = std::to_string(p.nz), nn = std::to_string(p.nn);
+    switch (p.fehler) {
+    case Produktformfehler::qz_null:
+    case Produktformfehler::qn_null:
+        return std::string(text_produktform_unvollstaendig);
+    case Produktformfehler::zaehlergrad:
+        return nicht_moeglich("Der Zählergrad wäre  Nz = " + nz +
                               "\r\r      Zulässig ist : 0 <= Nz <= 6\r");
-    if (nn > 6)
-        return nicht_moeglich("Der Nennergrad wäre  Nn = " + std::to_string(nn) +
+    case Produktformfehler::nennergrad:
+        return nicht_moeglich("Der Nennergrad wäre  Nn = " + nn +
                               "\r\r      Zulässig ist : 0 <= Nn <= 6\r");
-    if (nz > nn)
+    case Produktformfehler::nicht_kausal:
         return nicht_moeglich(
             "Das Programm TAKTOMAT kann  NUR KAUSALE FUNKTIONEN  bearbeiten.\r\rDer Zählergrad "
             "wäre = " +
-            std::to_string(nz) + "  >  Nennergrad = " + std::to_string(nn) + "\r");
-    z.Nz = static_cast<std::uint8_t>(nz);
-    z.Nn = static_cast<std::uint8_t>(nn);
-    // The order of the cartesian mask's completion.
-    produkt_nach_summe(z);
-    kartesisch_nach_polar(z);
-    koeffizienten_umkehren(z.c, z.d, z.b, z.a);
+            nz + "  >  Nennergrad = " + nn + "\r");
+    case Produktformfehler::keiner:
+        break;
+    }
+    produktform_umrechnen(z, Produktkoordinaten::kartesisch);
     return std::nullopt;
 }
 
@@ -178,13 +174,51 @@ Bearbeitung verschieben(Zustand& z, const Griff& g, Ebenenpunkt punkt) {
     });
 }
 
+bool auf_achse(Ebenenpunkt p) {
+    return std::fabs(plan_pixel_je_einheit * p.im) <= fang;
+}
+
+int vielfachheit_auf_achse(const Zustand& z, const Griff& g) {
+    const Eintrag e = eintrag(z, g);
+    return e.im != 0 ? 2 * e.v : e.v;
+}
+
+Bearbeitung auf_achse_legen(Zustand& z, const Griff& g, Real re) {
+    return auf_kopie(z, [&](Zustand& n) -> Bearbeitung {
+        const int v = vielfachheit_auf_achse(n, g);
+        if (v > vielfachheit_hoechstens) return nicht_moeglich(vielfachheit_grenze());
+        const Eintrag e = eintrag(n, g.art, g.slot);
+        e.re = re;
+        e.im = 0;
+        e.v = static_cast<std::uint8_t>(v);
+        return std::nullopt;
+    });
+}
+
+bool teilbar(const Zustand& z, const Griff& g) {
+    const Eintrag e = eintrag(z, g);
+    return e.im == 0 && e.v > 0 && e.v % 2 == 0;
+}
+
+Bearbeitung in_paar_aufteilen(Zustand& z, const Griff& g) {
+    if (!teilbar(z, g))
+        return nicht_moeglich("Nur eine reelle Wurzel gerader Vielfachheit lässt sich in ein "
+                              "Paar aufteilen.\r");
+    return auf_kopie(z, [&](Zustand& n) -> Bearbeitung {
+        const Eintrag e = eintrag(n, g.art, g.slot);
+        e.im = paar_im_geteilt;
+        e.v = static_cast<std::uint8_t>(e.v / 2);
+        return std::nullopt;
+    });
+}
+
 Bearbeitung einfuegen(Zustand& z, Wurzelart art, Ebenenpunkt p, bool reell) {
     return auf_kopie(z, [&](Zustand& n) -> Bearbeitung {
         for (int i = 1; i <= 6; ++i) {
             const Eintrag e = eintrag(n, art, i);
             if (e.v != 0) continue;
             e.re = p.re;
-            e.im = reell ? 0 : (p.im != 0 ? p.im : paar_im_winzig);
+            e.im = reell ? 0 : (p.im != 0 ? std::fabs(p.im) : paar_im_winzig);
             e.v = 1;
             return std::nullopt;
         }
@@ -207,7 +241,7 @@ Bearbeitung vielfachheit_aendern(Zustand& z, const Griff& g, int schritt) {
     return auf_kopie(z, [&](Zustand& n) -> Bearbeitung {
         const Eintrag e = eintrag(n, g.art, g.slot);
         const int v = e.v + schritt;
-        if (v > 5) return nicht_moeglich("Die Vielfachheit ist höchstens 5.\r");
+        if (v > vielfachheit_hoechstens) return nicht_moeglich(vielfachheit_grenze());
         if (v <= 0)
             leeren(e);
         else

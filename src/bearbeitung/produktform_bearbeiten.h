@@ -32,10 +32,15 @@ std::optional<Griff> treffer(const Zustand& z, int x, int y, int radius = 5);
 // The plane point of the mark the handle holds.
 Ebenenpunkt griff_punkt(const Zustand& z, const Griff& g);
 bool griff_komplex(const Zustand& z, const Griff& g);
-int griff_vielfachheit(const Zustand& z, const Griff& g);
 
-// The imaginary part a pair keeps on the real axis: it stays a pair and keeps its degree.
+// The imaginary part a pair keeps while it is dragged over the real axis: it stays a pair
+// until it is released (see auf_achse_legen).
 inline constexpr Real paar_im_winzig = 1E-9L;
+// The imaginary part of the pair a split real root becomes: beyond the catch distance, so
+// the two marks can be told apart and taken one at a time.
+inline constexpr Real paar_im_geteilt = 0.1L;
+// The largest multiplicity an entry may have, as the product-form mask allows it.
+inline constexpr int vielfachheit_hoechstens = 5;
 
 // Where the entry goes for a pointer on the plane point p (already limited to the plan):
 // a real entry takes only p.re; a pair puts the held mark on p, with an imaginary part
@@ -58,8 +63,21 @@ extern const char* const text_produktform_unvollstaendig;
 
 // Sets the entry's own point to (re, im) and completes the data set.
 Bearbeitung verschieben(Zustand& z, const Griff& g, Ebenenpunkt punkt);
+// Whether a pair released with its mark on p lands on the real axis: p lies within the catch
+// distance of it.
+bool auf_achse(Ebenenpunkt p);
+// The pair the handle holds becomes a real root at re of twice its multiplicity, exactly on
+// the axis (refused beyond vielfachheit_hoechstens). For a real entry it is a move to re.
+Bearbeitung auf_achse_legen(Zustand& z, const Griff& g, Real re);
+// The multiplicity the entry would have on the axis.
+int vielfachheit_auf_achse(const Zustand& z, const Griff& g);
+// A real root of even multiplicity 2m becomes the pair re ± j·paar_im_geteilt of
+// multiplicity m; anything else is refused.
+bool teilbar(const Zustand& z, const Griff& g);
+Bearbeitung in_paar_aufteilen(Zustand& z, const Griff& g);
 // A new entry of multiplicity 1 in the first free slot: a real one at p.re when `reell`,
-// otherwise the pair p.re ± j·p.im.
+// otherwise the pair p.re ± j·|p.im| (a pair is stored with the imaginary part of its upper
+// mark, as the mask stores it).
 Bearbeitung einfuegen(Zustand& z, Wurzelart art, Ebenenpunkt p, bool reell);
 Bearbeitung entfernen(Zustand& z, const Griff& g);
 // Multiplicity +1 or -1; at 0 the entry is removed.

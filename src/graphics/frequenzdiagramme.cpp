@@ -11,7 +11,6 @@ namespace taktomat {
 namespace {
 
 constexpr int breite = frequenz_breite;
-constexpr int links = 724, rechts = 1016;
 
 void flaeche_loeschen(Leinwand& l, const Zustand& z, int x1, int y1, int x2, int y2) {
     const Farbe fenster = fensterfarbe(z);
@@ -79,8 +78,8 @@ void senkrechtes_gitter_zeichnen(Leinwand& l, const Zustand& z, const Frequenzdi
     l.stiftart_setzen(Stiftart::gepunktet);
     for (int j = 1; j <= teile; ++j) {
         const int x = d.x0 + Round(Real(j * breite) / teile);
-        l.MoveTo(x, d.y_unten + 3);
-        l.LineTo(x, d.y_oben - 3);
+        l.MoveTo(x, d.linie_unten());
+        l.LineTo(x, d.linie_oben());
     }
 }
 
@@ -127,13 +126,10 @@ void betrag_linear_zeichnen(Leinwand& l, const Zustand& z, Real gmax) {
     const Frequenzdiagramm& d = betrag_diagramm;
     l.TextOut(753, 10, "| G | / | G max |  [ lin. ]  f\u00FCr s = j w");
     for (int j = 0; j <= 10; ++j)
-        pegel_zeichnen(l, d, d.y_unten - Round(Real(j * 254) / 10), 750, linear_text(j));
+        pegel_zeichnen(l, d, d.y_unten - Round(Real(j * d.hoehe()) / 10), 750, linear_text(j));
     l.stiftart_setzen(Stiftart::durchgezogen);
     if (std::isnan(gmax)) return;
-    kurve_zeichnen(l, z, d, z.fg_betrag, [&](Real v) {
-        const Real anteil = gmax > 0 ? v / gmax : 0;
-        return d.y_unten - Round(anteil * 254);
-    });
+    kurve_zeichnen(l, z, d, z.fg_betrag, [&](Real v) { return betrag_linear_y(v, gmax); });
 }
 
 // The curve of the limited dB values the computation step left in fg_db_begrenzt.
@@ -143,11 +139,10 @@ void betrag_db_zeichnen(Leinwand& l, const Zustand& z, Real dmax) {
     l.TextOut(743, 43, "0 dB");
     const int m = Round(std::trunc(std::fabs(Real(db_min) / 20)));
     for (int j = 0; j < m; ++j)
-        pegel_zeichnen(l, d, d.y_unten - Round(Real(j * 254) / m), 732, db_text(j));
+        pegel_zeichnen(l, d, d.y_unten - Round(Real(j * d.hoehe()) / m), 732, db_text(j));
     l.stiftart_setzen(Stiftart::durchgezogen);
     if (std::isnan(dmax)) return;
-    kurve_zeichnen(l, z, d, z.fg_db_begrenzt,
-                   [&](Real v) { return d.y_oben - Round((v - dmax) * 254 / (-db_min)); });
+    kurve_zeichnen(l, z, d, z.fg_db_begrenzt, [&](Real v) { return betrag_db_y(v, dmax); });
 }
 
 void betrag_rahmen_zeichnen(Leinwand& l, const Zustand& z) {
@@ -170,7 +165,7 @@ void betrag_rahmen_zeichnen(Leinwand& l, const Zustand& z) {
 
 void phase_skala_zeichnen(Leinwand& l, const Frequenzdiagramm& d) {
     for (int j = 4; j >= -4; --j)
-        pegel_zeichnen(l, d, d.y_unten - Round(Real((j + 4) * 253) / 8), 728, winkel_text(j));
+        pegel_zeichnen(l, d, d.y_unten - Round(Real((j + 4) * d.hoehe()) / 8), 728, winkel_text(j));
     l.stiftart_setzen(Stiftart::durchgezogen);
 }
 
@@ -184,7 +179,7 @@ void betrag_zeichnen(Leinwand& l, const Zustand& z) {
     l.schriftfarbe_setzen(z.farbe_vordergrund);
     // The area reaches from right of the time charts' frame line to the window's edge.
     flaeche_loeschen(l, z, 730, 0, 1025, 340);
-    l.Rectangle(links, betrag_diagramm.oben, rechts, betrag_diagramm.unten);
+    l.Rectangle(diagramm_links, betrag_diagramm.oben, diagramm_rechts, betrag_diagramm.unten);
     const Maximum gmax = maximum_suchen(z.fg_betrag);
     const Maximum dmax = maximum_suchen(z.fg_db_begrenzt);
     l.TextOut(803, 25, betrag_max_text(gmax.geordnet));
@@ -199,13 +194,13 @@ void betrag_zeichnen(Leinwand& l, const Zustand& z) {
 void phase_zeichnen(Leinwand& l, const Zustand& z) {
     LeinwandWaechter waechter(l);
     const Frequenzdiagramm& d = phase_diagramm;
-    const int y_mitte = d.y_unten - (d.y_unten - d.y_oben) / 2;
+    const int y_mitte = phase_mitte_y;
     l.festschrift_freigeben(); // every text here is in the base font
     l.stiftbreite_setzen(1);
     l.stiftart_setzen(Stiftart::durchgezogen);
     l.schriftfarbe_setzen(z.farbe_vordergrund);
-    flaeche_loeschen(l, z, links, d.oben, rechts, d.unten);
-    l.Rectangle(links, d.oben, rechts, d.unten);
+    flaeche_loeschen(l, z, diagramm_links, d.oben, diagramm_rechts, d.unten);
+    l.Rectangle(diagramm_links, d.oben, diagramm_rechts, d.unten);
     wertachse_zeichnen(l, d);
     frequenzachse_zeichnen(l, d, y_mitte);
     senkrechtes_gitter_zeichnen(l, z, d);
@@ -214,7 +209,7 @@ void phase_zeichnen(Leinwand& l, const Zustand& z) {
     wertachsenpfeil_zeichnen(l, d);
     l.TextOut(744, 349, "PHI  =  WINKEL { G }  f\u00FCr s = j w");
     phase_skala_zeichnen(l, d);
-    kurve_zeichnen(l, z, d, z.fg_phi, [&](Real v) { return y_mitte - Round(253 * v / 360); });
+    kurve_zeichnen(l, z, d, z.fg_phi, [](Real v) { return phase_y(v); });
     l.stiftfarbe_setzen(z.farbe_vordergrund);
 }
 

@@ -1,5 +1,6 @@
 #include "graphics/pn_plan.h"
 
+#include "model/diagrammlage.h"
 #include "model/zahltext.h"
 
 #include <QFontMetricsF>
@@ -12,27 +13,11 @@ namespace taktomat {
 
 namespace {
 
-// z = 0 and the scale of the plane.
-constexpr int mitte_x = 287, mitte_y = 169;
-constexpr Real pixel_je_einheit = 100;
-// Half the side of the square the plan shows.
-constexpr Real grenze = 1.2L;
-
 constexpr char titel[] = "PLAN DER POL (     ) - UND NULLSTELLEN (     )";
 constexpr int titel_x = 172, titel_y = 10;
 // The legend symbols stand in the two bracketed gaps of the title, on the row of the plane
 // point im = 1.52.
 constexpr int legende_y = 17;
-
-int plan_x(Real re) {
-    return mitte_x + Round(pixel_je_einheit * re);
-}
-
-// A point counts as shown only when both coordinates are inside the square; a NaN fails
-// that test and so counts as outside.
-bool im_plan(Real re, Real im) {
-    return std::fabs(re) <= grenze && std::fabs(im) <= grenze;
-}
 
 // The small 3 x 3 squares on the corner points of a symbol, in the order upper-left,
 // upper-right, lower-right, lower-left, one for each step of the multiplicity above 1.
@@ -47,12 +32,11 @@ using Symbol = void (*)(Leinwand&, int, int, int);
 void markieren(Leinwand& l, Symbol symbol, int v, int art, Real im, Real re) {
     const int x = plan_x(re);
     if (im == 0) {
-        symbol(l, x, mitte_y, v);
+        symbol(l, x, plan_mitte_y, v);
         return;
     }
-    const int dy = Round(pixel_je_einheit * im);
-    symbol(l, x, mitte_y - dy, v);
-    if (art == 2) symbol(l, x, mitte_y + dy, v);
+    symbol(l, x, plan_y(im), v);
+    if (art == 2) symbol(l, x, plan_y(-im), v);
 }
 
 // The x of the middle of the bracketed gap that starts after `davor` characters of the
@@ -97,33 +81,36 @@ void gradunterschied_zeichnen(Leinwand& l, const Zustand& z) {
 void gitter_zeichnen(Leinwand& l) {
     l.stiftart_setzen(Stiftart::gepunktet);
     for (int j = -6; j <= 6; ++j) {
-        const int x = mitte_x + 20 * j;
+        const int x = plan_mitte_x + 20 * j;
         l.MoveTo(x, 45);
         l.LineTo(x, 294);
     }
     for (int j = -6; j <= 6; ++j) {
-        const int y = mitte_y + 20 * j;
+        const int y = plan_mitte_y + 20 * j;
         l.MoveTo(157, y);
         l.LineTo(418, y);
     }
     l.stiftart_setzen(Stiftart::durchgezogen);
 }
 
+// The real axis from x = 157 to its arrow head at 418, the imaginary one from y = 294 up to
+// its head at 35.
 void achsen_zeichnen(Leinwand& l) {
-    l.MoveTo(157, 169);
-    l.LineTo(418, 169);
-    l.MoveTo(418, 169);
-    l.LineTo(413, 174);
-    l.MoveTo(418, 169);
-    l.LineTo(413, 164);
+    constexpr int x0 = plan_mitte_x, y0 = plan_mitte_y;
+    l.MoveTo(157, y0);
+    l.LineTo(418, y0);
+    l.MoveTo(418, y0);
+    l.LineTo(413, y0 + 5);
+    l.MoveTo(418, y0);
+    l.LineTo(413, y0 - 5);
     l.TextOut(393, 174, "RE {z}");
 
-    l.MoveTo(287, 35);
-    l.LineTo(287, 294);
-    l.MoveTo(287, 35);
-    l.LineTo(292, 40);
-    l.MoveTo(287, 35);
-    l.LineTo(282, 40);
+    l.MoveTo(x0, 35);
+    l.LineTo(x0, 294);
+    l.MoveTo(x0, 35);
+    l.LineTo(x0 + 5, 40);
+    l.MoveTo(x0, 35);
+    l.LineTo(x0 - 5, 40);
     l.TextOut(297, 30, "IM {z}");
 
     l.TextOut(394, 157, "+1");
@@ -143,10 +130,10 @@ void warnung_zeichnen(Leinwand& l, const Zustand& z) {
 
 void wurzeln_zeichnen(Leinwand& l, const Zustand& z) {
     for (int i = 1; i <= 6; ++i)
-        if (z.vo[i] > 0 && im_plan(z.zo_re[i], z.zo_im[i]))
+        if (z.vo[i] > 0 && im_plan_gezeichnet(z.zo_re[i], z.zo_im[i]))
             nullstelle_markieren(l, z.vo[i], 2, z.zo_im[i], z.zo_re[i]);
     for (int i = 1; i <= 6; ++i)
-        if (z.vp[i] > 0 && im_plan(z.zp_re[i], z.zp_im[i]))
+        if (z.vp[i] > 0 && im_plan_gezeichnet(z.zp_re[i], z.zp_im[i]))
             pol_markieren(l, z.vp[i], 2, z.zp_im[i], z.zp_re[i]);
 }
 
@@ -186,8 +173,8 @@ std::string gradunterschied_text(const Zustand& z) {
 
 bool wurzel_ausserhalb(const Zustand& z) {
     for (int i = 1; i <= 6; ++i) {
-        if (z.vo[i] > 0 && !im_plan(z.zo_re[i], z.zo_im[i])) return true;
-        if (z.vp[i] > 0 && !im_plan(z.zp_re[i], z.zp_im[i])) return true;
+        if (z.vo[i] > 0 && !im_plan_gezeichnet(z.zo_re[i], z.zo_im[i])) return true;
+        if (z.vp[i] > 0 && !im_plan_gezeichnet(z.zp_re[i], z.zp_im[i])) return true;
     }
     return false;
 }
@@ -199,7 +186,9 @@ void pn_plan_zeichnen(Leinwand& l, const Zustand& z) {
     l.Rectangle(142, 0, 434, 340);
     l.pinselart_setzen(Pinselart::voll);
     l.pinselfarbe_setzen(z.farbe_hintergrund);
-    l.Ellipse(187, 69, 388, 270);
+    // The unit circle, inscribed in the box one unit around z = 0.
+    constexpr int r = plan_pixel_je_einheit;
+    l.Ellipse(plan_mitte_x - r, plan_mitte_y - r, plan_mitte_x + r + 1, plan_mitte_y + r + 1);
     l.pinselart_setzen(Pinselart::leer);
 
     titel_zeichnen(l);

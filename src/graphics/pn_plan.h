@@ -1,8 +1,8 @@
 #pragma once
 // The pole-zero plan: the z-plane with the unit circle, zeros as squares, poles as crosses.
 //
-// The plane point re + j·im lies at the pixel (287 + Round(100·re), 169 - Round(100·im));
-// the plan shows |re| <= 1.2 and |im| <= 1.2. Roots outside that square (or not finite) are
+// The plane point re + j·im lies at the pixel (plan_x(re), plan_y(im)) of the overview's
+// table (model/diagrammlage.h). Roots outside the square the plan shows (or not finite) are
 // not drawn; a red warning below the plane says so.
 
 #include "graphics/leinwand.h"

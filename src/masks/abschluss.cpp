@@ -1,7 +1,9 @@
 #include "masks/abschluss.h"
 
 #include "analysis/nullstellen.h"
+#include "analysis/produktform.h"
 #include "analysis/umformung.h"
+#include "model/systempruefung.h"
 
 #include <string_view>
 
@@ -36,25 +38,6 @@ void hinweis(Abschluss& a, std::string text) {
     a.meldungen.push_back({Meldungsart::information, std::move(text)});
 }
 
-bool alle_null(const Koeffizienten& k) {
-    for (int i = 0; i <= 6; ++i)
-        if (k[i] != 0) return false;
-    return true;
-}
-
-// Only called when not all seven coefficients are zero.
-int niedrigster_index(const Koeffizienten& k) {
-    for (int i = 0; i <= 6; ++i)
-        if (k[i] != 0) return i;
-    return 0;
-}
-
-int hoechster_index(const Koeffizienten& k) {
-    for (int i = 6; i >= 0; --i)
-        if (k[i] != 0) return i;
-    return 0;
-}
-
 std::string gradmeldung_kausal(int zaehlergrad, int nennergrad) {
     return std::string(nur_kausale) +
            "Bei Ihrer Funktion ist der Zählergrad = " + std::to_string(zaehlergrad) +
@@ -72,11 +55,9 @@ void produktform_ableiten(Zustand& z, Abschluss& a) {
     kartesisch_nach_polar(z);
 }
 
-// How the two product masks describe a root: the cartesian one by real and imaginary part,
-// the polar one by magnitude and angle. The second coordinate decides whether an entry is a
-// conjugate pair.
+// The fields of the two product masks the completion's errors send the focus to.
 struct Produktmaske {
-    bool polar;
+    Produktkoordinaten koordinaten;
     const Wurzeln& zo_1;
     const Wurzeln& zo_2;
     const Wurzeln& zp_1;
@@ -85,19 +66,6 @@ struct Produktmaske {
     const char* fokus_polstelle;
     const char* fokus_vz;
     const char* fokus_vn;
-
-    // The polar mask asks the conversion's own rule, so an angle of 360 or -720 degrees
-    // is a real root here as in the product form the completion derives.
-    bool komplex(Real erste, Real zweite) const {
-        if (polar) return !polar_ist_reell(erste, zweite);
-        return zweite != 0;
-    }
-
-    int grad(const Wurzeln& erste, const Wurzeln& zweite, const Vielfachheiten& v) const {
-        int n = 0;
-        for (int i = 1; i <= 6; ++i) n += komplex(erste[i], zweite[i]) ? 2 * v[i] : v[i];
-        return n;
-    }
 };
 
 std::string grad_zu_hoch(const char* name, const char* wort, int grad) {
@@ -117,26 +85,32 @@ void vielfachheit_null_hinweise(Abschluss& a, const char* art, const Wurzeln& er
 
 // The checks shared by both product masks, steps in order; Nz and Nn are written as they are
 // counted.
-Abschluss produktform_pruefen(Zustand& z, const Produktmaske& m) {
-    if (z.Qz == 0)
+Abschluss produktmaske_pruefen(Zustand& z, const Produktmaske& m) {
+    const Produktformpruefung p = produktform_pruefen(z, m.koordinaten);
+    // Nz is written once Qz and Qn pass, Nn once the numerator's degree passes too.
+    using F = Produktformfehler;
+    if (p.fehler != F::qz_null && p.fehler != F::qn_null) z.Nz = static_cast<std::uint8_t>(p.nz);
+    if (p.fehler != F::qz_null && p.fehler != F::qn_null && p.fehler != F::zaehlergrad)
+        z.Nn = static_cast<std::uint8_t>(p.nn);
+    const int nz = p.nz, nn = p.nn;
+    switch (p.fehler) {
+    case F::qz_null:
         return fehler("Die Zähler- Konstante Qz ist gleich Null.\r\r"
                       "    Diese Eingabe ist nicht sinnvoll !\r",
                       m.fokus_nullstelle, zurueck_nullstelle);
-    if (z.Qn == 0)
+    case F::qn_null:
         return fehler("Die Nenner- Konstante Qn ist gleich Null.\r\r"
                       "    Diese Eingabe ist nicht zulässig !\r",
                       m.fokus_polstelle, zurueck_polstelle);
-
-    // Counted in int, so that the message shows the true degree even for multiplicities
-    // beyond those the fields accept (a loaded data set); the byte holds every degree the
-    // fields can produce.
-    const int nz = m.grad(m.zo_1, m.zo_2, z.vo);
-    z.Nz = static_cast<std::uint8_t>(nz);
-    if (nz > 6) return fehler(grad_zu_hoch("Nz", "Zählergrad", nz), m.fokus_vz, zurueck_vz);
-    const int nn = m.grad(m.zp_1, m.zp_2, z.vp);
-    z.Nn = static_cast<std::uint8_t>(nn);
-    if (nn > 6) return fehler(grad_zu_hoch("Nn", "Nennergrad", nn), m.fokus_vn, zurueck_vn);
-    if (nz > nn) return fehler(gradmeldung_kausal(nz, nn), m.fokus_nullstelle, zurueck_nullstelle);
+    case F::zaehlergrad:
+        return fehler(grad_zu_hoch("Nz", "Zählergrad", nz), m.fokus_vz, zurueck_vz);
+    case F::nennergrad:
+        return fehler(grad_zu_hoch("Nn", "Nennergrad", nn), m.fokus_vn, zurueck_vn);
+    case F::nicht_kausal:
+        return fehler(gradmeldung_kausal(nz, nn), m.fokus_nullstelle, zurueck_nullstelle);
+    case F::keiner:
+        break;
+    }
 
     Abschluss a;
     if (nz + nn == 0)
@@ -152,18 +126,19 @@ Abschluss produktform_pruefen(Zustand& z, const Produktmaske& m) {
 
 Abschluss BdiffglendeClick(Zustand& z, Diffglkopf kopf) {
     const bool diffgl = kopf == Diffglkopf::diffgl;
-    if (alle_null(z.b))
+    const Systempruefung p = differenzengleichung_pruefen(z.b, z.a);
+    if (p.fehler == Systemfehler::zaehler_null)
         return fehler(std::string(diffgl ? "Alle Eingangs- Koeffizienten  sind Null."
                                          : "Alle Zähler- Koeffizienten sind Null.") +
                           std::string(nicht_sinnvoll),
                       "Eb0", zurueck_zaehler);
-    if (alle_null(z.a))
+    if (p.fehler == Systemfehler::nenner_null)
         return fehler(std::string(diffgl ? "Alle Ausgangs- Koeffizienten sind Null."
                                          : "Alle Nenner- Koeffizienten sind Null.") +
                           std::string(nicht_sinnvoll),
                       "Ea0", zurueck_nenner);
     // The newest input term E[k-kb] must not be newer than the newest output term A[k-ka].
-    if (niedrigster_index(z.b) < niedrigster_index(z.a)) {
+    if (p.fehler == Systemfehler::nicht_kausal) {
         std::string text(nur_kausale);
         text += diffgl ? "Bei Ihrer DIFFGL tritt das Ausgangssignal  v o r  dem Eingangssignal "
                          "auf!\r\r                    Ein solches System ist nicht kausal!\r"
@@ -181,15 +156,15 @@ Abschluss BdiffglendeClick(Zustand& z, Diffglkopf kopf) {
 }
 
 Abschluss BgzsummendeClick(Zustand& z) {
-    if (alle_null(z.c))
+    const Systempruefung p = summenform_pruefen(z.c, z.d);
+    if (p.fehler == Systemfehler::zaehler_null)
         return fehler("Alle Zähler- Koeffizienten sind Null." + std::string(nicht_sinnvoll), "Ec0",
                       zurueck_zaehler);
-    if (alle_null(z.d))
+    if (p.fehler == Systemfehler::nenner_null)
         return fehler("Alle Nenner- Koeffizienten sind Null." + std::string(nicht_sinnvoll), "Ed0",
                       zurueck_nenner);
-    const int hc = hoechster_index(z.c);
-    const int hd = hoechster_index(z.d);
-    if (hc > hd) return fehler(gradmeldung_kausal(hc, hd), "Ec0", zurueck_zaehler);
+    if (p.fehler == Systemfehler::nicht_kausal)
+        return fehler(gradmeldung_kausal(p.zaehler, p.nenner), "Ec0", zurueck_zaehler);
 
     Abschluss a;
     a.erfolg = true;
@@ -199,25 +174,33 @@ Abschluss BgzsummendeClick(Zustand& z) {
 }
 
 Abschluss Bgzprod_reim_ende(Zustand& z) {
-    const Produktmaske m{false,   z.zo_re, z.zo_im, z.zp_re, z.zp_im,
-                         "Erez1", "Eren1", "Evz1",  "Evn1"};
-    Abschluss a = produktform_pruefen(z, m);
-    if (!a.erfolg) return a;
+    const Produktmaske m{Produktkoordinaten::kartesisch,
+                         z.zo_re,
+                         z.zo_im,
+                         z.zp_re,
+                         z.zp_im,
+                         "Erez1",
+                         "Eren1",
+                         "Evz1",
+                         "Evn1"};
+    Abschluss a = produktmaske_pruefen(z, m);
     // The zeros and poles stay in the entries where they were typed.
-    produkt_nach_summe(z);
-    kartesisch_nach_polar(z);
-    koeffizienten_umkehren(z.c, z.d, z.b, z.a);
+    if (a.erfolg) produktform_umrechnen(z, m.koordinaten);
     return a;
 }
 
 Abschluss prod_betrwink_ende(Zustand& z) {
-    const Produktmaske m{true,    z.zo_betr, z.zo_wink, z.zp_betr, z.zp_wink,
-                         "Epbz1", "Epbn1",   "Ez1",     "En1"};
-    Abschluss a = produktform_pruefen(z, m);
-    if (!a.erfolg) return a;
-    polar_nach_kartesisch(z);
-    produkt_nach_summe(z);
-    koeffizienten_umkehren(z.c, z.d, z.b, z.a);
+    const Produktmaske m{Produktkoordinaten::polar,
+                         z.zo_betr,
+                         z.zo_wink,
+                         z.zp_betr,
+                         z.zp_wink,
+                         "Epbz1",
+                         "Epbn1",
+                         "Ez1",
+                         "En1"};
+    Abschluss a = produktmaske_pruefen(z, m);
+    if (a.erfolg) produktform_umrechnen(z, m.koordinaten);
     return a;
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <numbers>
 #include <string>
 
 namespace taktomat {
@@ -24,6 +25,9 @@ using Wurzeln = std::array<Real, 7>;
 using Vielfachheiten = std::array<std::uint8_t, 7>;
 // Result arrays, indices 0 .. 400.
 using Ergebnisreihe = std::array<Real, 401>;
+
+// The one π of the program, in the precision of Real.
+inline constexpr Real pi = std::numbers::pi_v<Real>;
 
 inline constexpr int n_freq = 400;
 inline constexpr int db_min = -100;

@@ -215,7 +215,7 @@ int gitterlinie_index(int k) {
 }
 
 Gitterindex kreis_index(int grad) {
-    const Real theta = grad * std::numbers::pi_v<Real> / 180;
+    const Real theta = grad * pi / 180;
     return {wert_zu_index(std::cos(theta)), wert_zu_index(std::sin(theta))};
 }
 

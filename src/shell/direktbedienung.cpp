@@ -3,6 +3,7 @@
 #include "bearbeitung/frequenzablesung.h"
 #include "bearbeitung/geometrie.h"
 #include "graphics/leinwand.h"
+#include "masks/feldpruefung.h"
 #include "shell/hauptfenster.h"
 #include "shell/steuerelemente.h"
 #include "shell/zeichenflaeche.h"
@@ -11,12 +12,14 @@
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +35,6 @@ const char* const tooltip_diagramme =
 
 namespace {
 
-constexpr int kreis_fang = 4; // pixels around the unit circle that take the cursor's point
-
 QColor qfarbe(Farbe f) {
     return QColor::fromRgb(qrgb_aus_farbe(f));
 }
@@ -44,7 +45,8 @@ QPoint qpunkt(Pixel p) {
 
 // The plan's square in pixels: a dragged mark stops at its edge.
 QPoint auf_plan(QPoint p) {
-    return {std::clamp(p.x(), 167, 407), std::clamp(p.y(), 49, 289)};
+    return {std::clamp(p.x(), plan_mitte_x - plan_rand, plan_mitte_x + plan_rand),
+            std::clamp(p.y(), plan_mitte_y - plan_rand, plan_mitte_y + plan_rand)};
 }
 
 QFont readout_schrift() {
@@ -54,25 +56,47 @@ QFont readout_schrift() {
     return f;
 }
 
-// A box of text lines with its top-left corner near `nahe`, kept inside the canvas.
+// The box of text lines with its top-left corner near `nahe`, kept inside the canvas.
+QRect kasten_rechteck(const std::vector<std::string>& zeilen, QPoint nahe) {
+    const QFontMetrics m(readout_schrift());
+    int breite = 0;
+    for (const std::string& s : zeilen)
+        breite = std::max(breite, m.horizontalAdvance(QString::fromStdString(s)));
+    const int w = breite + 10, h = m.height() * static_cast<int>(zeilen.size()) + 6;
+    const int x = std::clamp(nahe.x(), 0, Leinwand::breite - w - 1);
+    const int y = std::clamp(nahe.y(), 0, Leinwand::hoehe - h - 1);
+    return {x, y, w + 1, h + 1};
+}
+
 void textkasten(QPainter& p, const Zustand& z, const std::vector<std::string>& zeilen,
                 QPoint nahe) {
     p.setFont(readout_schrift());
     const QFontMetrics m(p.font());
-    int breite = 0;
-    for (const std::string& s : zeilen)
-        breite = std::max(breite, m.horizontalAdvance(QString::fromStdString(s)));
-    const int zeilenhoehe = m.height();
-    const int w = breite + 10, h = zeilenhoehe * static_cast<int>(zeilen.size()) + 6;
-    const int x = std::clamp(nahe.x(), 0, Leinwand::breite - w - 1);
-    const int y = std::clamp(nahe.y(), 0, Leinwand::hoehe - h - 1);
+    const QRect r = kasten_rechteck(zeilen, nahe);
     p.setPen(QPen(qfarbe(farbe_cursor), 1));
     p.setBrush(z.hintergrund_hell ? Qt::white : Qt::black);
-    p.drawRect(x, y, w, h);
+    p.drawRect(r.x(), r.y(), r.width() - 1, r.height() - 1);
     p.setPen(qfarbe(z.farbe_vordergrund));
     for (std::size_t k = 0; k < zeilen.size(); ++k)
-        p.drawText(x + 5, y + 3 + static_cast<int>(k) * zeilenhoehe + m.ascent(),
+        p.drawText(r.x() + 5, r.y() + 3 + static_cast<int>(k) * m.height() + m.ascent(),
                    QString::fromStdString(zeilen[k]));
+}
+
+// Where the cursor's readout stands: beside the charts for a cursor set there, beside the
+// plan for one set on the circle.
+QPoint ablesung_ort(bool am_kreis, QPoint zeiger) {
+    return am_kreis ? QPoint(440, zeiger.y() - 40) : QPoint(440, zeiger.y() + 16);
+}
+
+// The plan's square and the charts' frames, in which each tooltip stays up.
+QRect plan_rechteck() {
+    return {plan_mitte_x - plan_rand, plan_mitte_y - plan_rand, 2 * plan_rand + 1,
+            2 * plan_rand + 1};
+}
+
+QRect diagramme_rechteck() {
+    return {diagramm_links, betrag_diagramm.oben, diagramm_rechts - diagramm_links,
+            phase_diagramm.unten - betrag_diagramm.oben};
 }
 
 void punkt_fuellen(QPainter& p, QPoint c) {
@@ -138,6 +162,9 @@ bool Direktbedienung::eventFilter(QObject* o, QEvent* e) {
         mit_fehlerbericht(f_.meldungen(), [&] { kontextmenue(c->pos(), c->globalPos()); });
         return true;
     }
+    case QEvent::ToolTip:
+        tooltip_zeigen(static_cast<QHelpEvent*>(e));
+        return true;
     case QEvent::Leave:
         if (!griff_ && !kreis_zug_) cursor_setzen(std::nullopt);
         return false;
@@ -169,7 +196,8 @@ void Direktbedienung::druecken(QMouseEvent* e) {
     }
     // The cursor's point on the unit circle: pressing near the circle takes it.
     const Ebenenpunkt q = plan_punkt(pos.x(), pos.y());
-    if (im_plan(pos.x(), pos.y()) && std::fabs(100 * std::hypot(q.re, q.im) - 100) <= kreis_fang) {
+    const Real radius = plan_pixel_je_einheit * std::hypot(q.re, q.im);
+    if (im_plan(pos.x(), pos.y()) && std::fabs(radius - plan_pixel_je_einheit) <= fang) {
         kreis_zug_ = true;
         cursor_am_kreis_ = true;
         cursor_setzen(frequenzpunkt_am_kreis(z, q, cursor_.value_or(0)));
@@ -209,10 +237,33 @@ void Direktbedienung::zeiger_anpassen(QPoint pos) {
     if (aktiv && im_plan(pos.x(), pos.y())) tipp = tooltip_plan;
     if (aktiv && diagramm_bei(pos.x(), pos.y())) tipp = tooltip_diagramme;
     if (flaeche_.toolTip() != QString::fromUtf8(tipp)) flaeche_.setToolTip(QString::fromUtf8(tipp));
+    // A tooltip shown for another area goes when the pointer leaves that area.
+    if (QToolTip::isVisible() && QToolTip::text() != flaeche_.toolTip()) QToolTip::hideText();
     if (aktiv && treffer(f_.zustand(), pos.x(), pos.y()))
         flaeche_.setCursor(Qt::OpenHandCursor);
     else
         flaeche_.unsetCursor();
+}
+
+void Direktbedienung::tooltip_zeigen(QHelpEvent* h) {
+    const QString text = flaeche_.toolTip();
+    const QPoint pos = h->pos();
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    if (im_plan(pos.x(), pos.y())) {
+        QToolTip::showText(h->globalPos(), text, &flaeche_, plan_rechteck());
+        return;
+    }
+    // Over the charts the tip stands below the cursor's readout, never over its lines.
+    QPoint ort = pos;
+    if (cursor_) {
+        const QRect r = kasten_rechteck(ablesung_zeilen(frequenz_ablesen(f_.zustand(), *cursor_)),
+                                        ablesung_ort(cursor_am_kreis_, zeiger_));
+        ort.setY(std::max(pos.y(), r.bottom() + 4));
+    }
+    QToolTip::showText(flaeche_.mapToGlobal(ort), text, &flaeche_, diagramme_rechteck());
 }
 
 void Direktbedienung::zugschritt() {
@@ -242,10 +293,29 @@ void Direktbedienung::loslassen(QMouseEvent* e) {
     zugschritt();
     if (!griff_) return;
     Zustand& z = f_.zustand();
-    if (e->modifiers() & Qt::ShiftModifier) {
-        const Ebenenpunkt p = griff_punkt(z, *griff_);
-        zug_verschieben(zielpunkt(z, *griff_, einrasten(p, !griff_komplex(z, *griff_))));
+    const bool paar = griff_komplex(z, *griff_);
+    Ebenenpunkt p = griff_punkt(z, *griff_);
+    if (e->modifiers() & Qt::ShiftModifier) p = einrasten(p, !paar);
+    if (paar && auf_achse(p)) {
+        // The pair lands on the real axis as one real root of twice its multiplicity; where
+        // the multiplicity field would refuse that, the drag is undone with its message.
+        const Feldpruefung<std::uint8_t> v =
+            Int_pruefen(std::to_string(vielfachheit_auf_achse(z, *griff_)));
+        Bearbeitung b = v.fehlermeldung;
+        if (v.angenommen()) b = auf_achse_legen(z, *griff_, p.re);
+        if (b) {
+            griff_.reset();
+            zug_vorher_.zurueckschreiben(z);
+            f_.nach_bearbeitung_zeichnen();
+            melden(*b);
+            zeiger_anpassen(e->position().toPoint());
+            return;
+        }
+        f_.nach_bearbeitung_zeichnen();
+    } else if (e->modifiers() & Qt::ShiftModifier) {
+        zug_verschieben(zielpunkt(z, *griff_, p));
     }
+    if (!griff_) return;
     griff_.reset();
     verlauf_.merken(zug_vorher_, Datensatzstand::von(z));
     zeiger_anpassen(e->position().toPoint());
@@ -272,11 +342,12 @@ QMenu* Direktbedienung::kontextmenue_bauen(QPoint pos) {
     };
     eintrag("Pol hier einfügen", Kontextaktion::pol_einfuegen);
     eintrag("Nullstelle hier einfügen", Kontextaktion::nullstelle_einfuegen);
-    if (treffer(f_.zustand(), pos.x(), pos.y())) {
+    if (const std::optional<Griff> g = treffer(f_.zustand(), pos.x(), pos.y())) {
         menue->addSeparator();
         eintrag("Entfernen", Kontextaktion::entfernen);
         eintrag("Vielfachheit +1", Kontextaktion::plus);
         eintrag("Vielfachheit \u22121", Kontextaktion::minus);
+        if (teilbar(f_.zustand(), *g)) eintrag("In Paar aufteilen", Kontextaktion::aufteilen);
     }
     return menue;
 }
@@ -292,7 +363,7 @@ void Direktbedienung::kontextaktion_ausfuehren(QPoint pos, Kontextaktion a) {
     if (!uebersicht_aktiv()) return;
     const Ebenenpunkt p = plan_punkt(pos.x(), pos.y());
     // Near the real axis a new root is real; elsewhere it is a pair.
-    const bool reell = std::abs(pos.y() - plan_y0) <= 4;
+    const bool reell = std::abs(pos.y() - plan_mitte_y) <= fang;
     const std::optional<Griff> g = treffer(f_.zustand(), pos.x(), pos.y());
     switch (a) {
     case Kontextaktion::pol_einfuegen:
@@ -304,6 +375,9 @@ void Direktbedienung::kontextaktion_ausfuehren(QPoint pos, Kontextaktion a) {
     }
     case Kontextaktion::entfernen:
         if (g) aendern([&](Zustand& z) { return entfernen(z, *g); });
+        break;
+    case Kontextaktion::aufteilen:
+        if (g) aendern([&](Zustand& z) { return in_paar_aufteilen(z, *g); });
         break;
     case Kontextaktion::plus:
     case Kontextaktion::minus:
@@ -346,8 +420,8 @@ void Direktbedienung::ueberlagerung_zeichnen(QPainter& p) const {
         // The line through both charts and the dots on the curves.
         p.setPen(QPen(orange, 1));
         const int xb = frequenz_x(Diagramm::betrag, i), xp = frequenz_x(Diagramm::phase, i);
-        p.drawLine(xb, betrag_y_oben, xb, betrag_y_unten);
-        p.drawLine(xp, phase_y_oben, xp, phase_y_unten);
+        p.drawLine(xb, linie_oben(Diagramm::betrag), xb, linie_unten(Diagramm::betrag));
+        p.drawLine(xp, linie_oben(Diagramm::phase), xp, linie_unten(Diagramm::phase));
         punkt_fuellen(p, {xb, betrag_y(z, i)});
         punkt_fuellen(p, {xp, phase_y(z, i)});
 
@@ -364,18 +438,17 @@ void Direktbedienung::ueberlagerung_zeichnen(QPainter& p) const {
                 if (v[k] == 0 || !im_plan_gezeichnet(re[k], im[k])) continue;
                 const Pixel m = plan_pixel(re[k], im[k]);
                 p.drawLine(QPoint(m.x, m.y), e);
-                if (im[k] != 0) p.drawLine(QPoint(m.x, 2 * plan_y0 - m.y), e);
+                if (im[k] != 0) p.drawLine(qpunkt(plan_pixel(re[k], -im[k])), e);
             }
         };
-        vektoren(z.zo_re, z.zo_im, z.vo, durchgezogen);
-        vektoren(z.zp_re, z.zp_im, z.vp, gepunktet);
+        // After a failed root search the product form lacks roots: no vectors then.
+        if (a.geometrisch) {
+            vektoren(z.zo_re, z.zo_im, z.vo, durchgezogen);
+            vektoren(z.zp_re, z.zp_im, z.vp, gepunktet);
+        }
         punkt_fuellen(p, e);
 
-        const std::vector<std::string> zeilen = ablesung_zeilen(a);
-        // Beside the charts for a cursor set there, beside the plan for one set on the circle.
-        const QPoint nahe =
-            cursor_am_kreis_ ? QPoint(440, zeiger_.y() - 40) : QPoint(440, zeiger_.y() + 16);
-        textkasten(p, z, zeilen, nahe);
+        textkasten(p, z, ablesung_zeilen(a), ablesung_ort(cursor_am_kreis_, zeiger_));
     }
 
     if (griff_) {

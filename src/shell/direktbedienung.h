@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 
+class QHelpEvent;
 class QMenu;
 class QPainter;
 class QShortcut;
@@ -34,7 +35,7 @@ inline constexpr Farbe farbe_cursor = 0x008CFF; // orange, in both colour scheme
 extern const char* const tooltip_plan;
 extern const char* const tooltip_diagramme;
 
-enum class Kontextaktion { pol_einfuegen, nullstelle_einfuegen, entfernen, plus, minus };
+enum class Kontextaktion { pol_einfuegen, nullstelle_einfuegen, entfernen, plus, minus, aufteilen };
 
 class Direktbedienung : public QObject {
   public:
@@ -72,6 +73,8 @@ class Direktbedienung : public QObject {
     void melden(const std::string& text);
     void cursor_setzen(std::optional<int> punkt);
     void zeiger_anpassen(QPoint pos);
+    // The tooltip of the area under the pointer, kept off the cursor's readout.
+    void tooltip_zeigen(QHelpEvent* h);
     void kontextmenue(QPoint pos, QPoint global);
 
     TForm1& f_;

@@ -1,5 +1,6 @@
 #include "storage/datensatzdatei.h"
 
+#include "model/systempruefung.h"
 #include "model/zahltext.h"
 #include "model/zeichensatz.h"
 #include "storage/atomar.h"
@@ -197,12 +198,6 @@ std::optional<int> byte_zahl(std::string_view s) {
     return static_cast<int>(wert);
 }
 
-int erster_index(const Koeffizienten& k) {
-    for (int i = 0; i <= 6; ++i)
-        if (k[i] != 0) return i;
-    return -1;
-}
-
 } // namespace
 
 std::string datensatz_dateiname(int nr) {
@@ -283,20 +278,24 @@ void datensatz_uebernehmen(const Dateiinhalt& inhalt, const std::string& dateina
     }
     b[7] = a[7] = 0;
 
-    int erstes_b = erster_index(b), erstes_a = erster_index(a);
-    if (erstes_b < 0)
+    const Systempruefung p = differenzengleichung_pruefen(b, a);
+    switch (p.fehler) {
+    case Systemfehler::keiner:
+        break;
+    case Systemfehler::zaehler_null:
         throw Datensatzfehler(dateiname +
                               ": Der Zähler ist null (alle Koeffizienten b0 bis b6 sind 0).");
-    if (erstes_a < 0)
+    case Systemfehler::nenner_null:
         throw Datensatzfehler(dateiname +
                               ": Der Nenner ist null (alle Koeffizienten a0 bis a6 sind 0).");
-    if (erstes_b < erstes_a)
+    case Systemfehler::nicht_kausal:
         throw Datensatzfehler(dateiname + ": Das System ist nicht kausal (b" +
-                              std::to_string(erstes_b) + " ist ungleich 0, aber " +
-                              (erstes_a == 1
+                              std::to_string(p.zaehler) + " ist ungleich 0, aber " +
+                              (p.nenner == 1
                                    ? std::string("a0 ist 0")
-                                   : "a0 bis a" + std::to_string(erstes_a - 1) + " sind 0") +
+                                   : "a0 bis a" + std::to_string(p.nenner - 1) + " sind 0") +
                               ").");
+    }
 
     z.b = b;
     z.a = a;

@@ -1,12 +1,16 @@
 // The frequency cursor's geometric reading agrees with the computed frequency response.
 
 #include "bearbeitung/frequenzablesung.h"
+#include "bearbeitung/geometrie.h"
+#include "model/zahltext.h"
 
+#include "analysis/ergebnisse.h"
 #include "analysis/frequenzgang.h"
 #include "analysis/umformung.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace taktomat {
@@ -52,6 +56,74 @@ TEST(Frequenzablesung, AblesezeilenNutzenDieZahltexte) {
     EXPECT_EQ(wurzel_zeilen(-0.5L, 0.5L),
               (std::vector<std::string>{"Re = -5.000000E-001", "Im = +5.000000E-001",
                                         "| z | = 7.071068E-001", "Winkel = 135.00°"}));
+}
+
+TEST(Frequenzablesung, PhasenzeileSchreibtEinMinuszeichenUndFaltetDasVorzeichen) {
+    struct Fall {
+        const char* name;
+        Real null, pol;
+        bool q_negativ;
+        const char* zeile;
+    };
+    for (const Fall& f : {
+             Fall{"pol_negativ", -39.6L, -42.61L, false, "    = \u221239.60° + 42.61° = 3.01°"},
+             Fall{"pol_positiv", 10, 20, false, "    = 10.00° \u2212 20.00° = \u221210.00°"},
+             Fall{"q_negativ", 5, 0, true, "    = 180.00° + 5.00° \u2212 0.00° = \u2212175.00°"},
+         }) {
+        Frequenzablesung a;
+        a.summe_null_grad = f.null;
+        a.summe_pol_grad = f.pol;
+        a.q_negativ = f.q_negativ;
+        a.betrag = 0.1L;
+        a.betrag_db = -20;
+        a.phase_grad = -1.5L;
+        const auto zeilen = ablesung_zeilen(a);
+        EXPECT_EQ(zeilen.back(), f.zeile) << f.name;
+        // No ASCII minus but in the exponents.
+        for (std::string z : zeilen) {
+            for (std::size_t k; (k = z.find("E-")) != std::string::npos;) z.erase(k, 2);
+            EXPECT_EQ(z.find('-'), std::string::npos) << z;
+        }
+    }
+}
+
+TEST(Frequenzablesung, NachGescheiterterNullstellensucheNurDieBerechnetenWerte) {
+    Zustand z = system_aus({0.3L, -0.27L}, {1, 0.4L, 0.5L});
+    // What a failed root search leaves: fewer poles than the degree.
+    z.zp_re[1] = 0, z.zp_im[1] = 0, z.vp[1] = 0;
+    const Frequenzablesung a = frequenz_ablesen(z, 100);
+    EXPECT_FALSE(a.geometrisch);
+    const auto zeilen = ablesung_zeilen(a);
+    ASSERT_EQ(zeilen.size(), 4u);
+    EXPECT_EQ(zeilen[3], "Das Produkt der Abstände braucht die Pol- und Nullstellen; ihre Suche "
+                         "ist gescheitert.");
+    for (const std::string& s : zeilen) EXPECT_EQ(s.find("Π"), std::string::npos) << s;
+}
+
+TEST(Frequenzablesung, DbModusZeigtDenWertDerSkalaUndDenAbsolutenBeschriftet) {
+    Zustand z = system_aus({0.2L, 0, 0.2L}, {1, -1.3L, 0.8L});
+    z.fg_linear = false;
+    ergebnisse_berechnen(z);
+    Real groesster = -1000;
+    for (int i = 1; i <= n_freq; ++i) groesster = std::max(groesster, z.fg_db_begrenzt[i]);
+    const Frequenzablesung a = frequenz_ablesen(z, 300);
+    EXPECT_EQ(a.db_skala, z.fg_db_begrenzt[300] - groesster);
+    // The cursor's dot sits where the scale puts that value.
+    EXPECT_EQ(betrag_y(z, 300), betrag_db_y(a.db_skala + groesster, groesster));
+    // The expected text in ASCII, every minus then made typographic.
+    auto minus = [](std::string t) {
+        for (std::size_t k; (k = t.find(" -")) != std::string::npos;) t.replace(k + 1, 1, "\u2212");
+        return t;
+    };
+    ASSERT_LT(a.db_skala, 0);
+    const auto zeilen = ablesung_zeilen(a);
+    EXPECT_EQ(zeilen[1], minus("| G | = " + text_e7(a.betrag) + "   absolut: " +
+                               text_fest_ohne_minus_null(a.betrag_db, 0, 2) + " dB"));
+    EXPECT_EQ(zeilen[2],
+              minus("Skala des Diagramms: " + text_fest_ohne_minus_null(a.db_skala, 0, 2) +
+                    " dB   (0 dB = | G max |)"));
+    z.fg_linear = true;
+    EXPECT_EQ(ablesung_zeilen(frequenz_ablesen(z, 300))[1].find("Skala"), std::string::npos);
 }
 
 } // namespace

@@ -26,9 +26,6 @@ TEST(Geometrie, PlanpixelUndEbenenpunktPassenZurZeichnungDesPlans) {
     EXPECT_TRUE(im_plan(407, 289));
     EXPECT_FALSE(im_plan(408, 169));
     EXPECT_FALSE(im_plan(287, 48));
-    const Ebenenpunkt b = auf_plan_begrenzen({1.5L, -2});
-    EXPECT_EQ(b.re, 1.2L);
-    EXPECT_EQ(b.im, -1.2L);
 }
 
 TEST(Geometrie, FrequenzpunkteUndDiagrammspalten) {

@@ -112,7 +112,7 @@ TEST(Bearbeiten, GezogenesSystemIstDasDerKartesischenMaske) {
     EXPECT_FALSE(verschieben(z2, unten, zielpunkt(z2, unten, plan_punkt(324, 250))));
     EXPECT_TRUE(datensatz_bitgleich(z2, z));
 
-    // On the real axis the pair keeps a tiny imaginary part: still a pair, same degree.
+    // Dragged over the real axis the pair keeps a tiny imaginary part until it is released.
     Zustand z3 = start;
     EXPECT_FALSE(verschieben(z3, oben, zielpunkt(z3, oben, plan_punkt(337, 169))));
     EXPECT_EQ(std::fabs(z3.zp_im[1]), paar_im_winzig);
@@ -257,6 +257,93 @@ TEST(Bearbeiten, RueckgaengigStelltDenDatensatzGenauHerUndVergisstAndereAenderun
     EXPECT_FALSE(v.rueckgaengig(z));
     EXPECT_EQ(z.Qz, 2);
     EXPECT_FALSE(v.kann_rueckgaengig());
+}
+
+TEST(Bearbeiten, PaarAufDerAchseWirdReelleWurzelDoppelterVielfachheit) {
+    struct Fall {
+        const char* name;
+        int v;
+        bool erlaubt;
+    };
+    for (const Fall& f :
+         {Fall{"einfach", 1, true}, Fall{"doppelt", 2, true}, Fall{"dreifach_waere_6", 3, false}}) {
+        Zustand start;
+        datensatz_ruecksetzen(start);
+        const Griff g{Wurzelart::pol, 1, false};
+        ASSERT_FALSE(einfuegen(start, Wurzelart::pol, {-0.5L, 0.5L}, false)) << f.name;
+        for (int k = 1; k < f.v; ++k) ASSERT_FALSE(vielfachheit_aendern(start, g, +1)) << f.name;
+        Zustand z = start;
+        EXPECT_EQ(vielfachheit_auf_achse(z, g), 2 * f.v) << f.name;
+        const Bearbeitung b = auf_achse_legen(z, g, -0.5L);
+        if (f.erlaubt) {
+            EXPECT_FALSE(b) << f.name;
+            // Exactly on the axis, as the mask makes a real root of that multiplicity.
+            EXPECT_EQ(z.zp_im[1], 0) << f.name;
+            EXPECT_EQ(z.Nn, 2 * f.v) << f.name;
+            EXPECT_TRUE(
+                datensatz_bitgleich(z, wie_maske(start, Wurzelart::pol, 1, -0.5L, 0, 2 * f.v)))
+                << f.name;
+        } else {
+            ASSERT_TRUE(b) << f.name;
+            EXPECT_NE(b->find("höchstens 5"), std::string::npos) << f.name;
+            EXPECT_TRUE(datensatz_bitgleich(z, start)) << f.name;
+        }
+    }
+    // Within the catch distance of the axis, on either side.
+    struct Naehe {
+        int dy;
+        bool auf;
+    };
+    for (const Naehe& n : {Naehe{0, true}, Naehe{3, true}, Naehe{-4, true}, Naehe{4, true},
+                           Naehe{5, false}, Naehe{-5, false}})
+        EXPECT_EQ(auf_achse(plan_punkt(300, plan_pixel(0, 0).y + n.dy)), n.auf) << n.dy;
+}
+
+TEST(Bearbeiten, ReelleWurzelGeraderVielfachheitWirdInEinPaarAufgeteilt) {
+    struct Fall {
+        const char* name;
+        bool paar;
+        int v;
+        bool teilbar;
+    };
+    for (const Fall& f : {Fall{"doppelt", false, 2, true}, Fall{"vierfach", false, 4, true},
+                          Fall{"einfach", false, 1, false}, Fall{"dreifach", false, 3, false},
+                          Fall{"paar", true, 2, false}}) {
+        Zustand start;
+        datensatz_ruecksetzen(start);
+        const Griff g{Wurzelart::nullstelle, 1, false};
+        ASSERT_FALSE(einfuegen(start, Wurzelart::pol, {0.2L, 0.4L}, false));
+        ASSERT_FALSE(vielfachheit_aendern(start, Griff{Wurzelart::pol, 1, false}, +1));
+        ASSERT_FALSE(einfuegen(start, Wurzelart::nullstelle, {0.3L, 0.3L}, !f.paar));
+        for (int k = 1; k < f.v; ++k) ASSERT_FALSE(vielfachheit_aendern(start, g, +1)) << f.name;
+        Zustand z = start;
+        EXPECT_EQ(teilbar(z, g), f.teilbar) << f.name;
+        const Bearbeitung b = in_paar_aufteilen(z, g);
+        if (f.teilbar) {
+            EXPECT_FALSE(b) << f.name;
+            EXPECT_TRUE(datensatz_bitgleich(
+                z, wie_maske(start, Wurzelart::nullstelle, 1, 0.3L, paar_im_geteilt, f.v / 2)))
+                << f.name;
+        } else {
+            EXPECT_TRUE(b) << f.name;
+            EXPECT_TRUE(datensatz_bitgleich(z, start)) << f.name;
+        }
+    }
+}
+
+TEST(Bearbeiten, EingefuegtesPaarSpeichertDenImaginaerteilOhneVorzeichen) {
+    struct Fall {
+        const char* name;
+        Real im;
+    };
+    for (const Fall& f : {Fall{"obere_haelfte", 0.4L}, Fall{"untere_haelfte", -0.4L}}) {
+        Zustand start;
+        datensatz_ruecksetzen(start);
+        Zustand z = start;
+        ASSERT_FALSE(einfuegen(z, Wurzelart::pol, {-0.3L, f.im}, false)) << f.name;
+        EXPECT_TRUE(datensatz_bitgleich(z, wie_maske(start, Wurzelart::pol, 1, -0.3L, 0.4L, 1)))
+            << f.name;
+    }
 }
 
 } // namespace

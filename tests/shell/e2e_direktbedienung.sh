@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: dragging a pole in the overview with the real program on its own Xvfb screen,
 # driven with xdotool: load the resonator, drag its upper pole from 0.65 + j 0.61 to
-# 0.37 + j 0.81, check the plan and the saved data set, undo with Ctrl+Z, check again.
+# 0.37 + j 0.81, check the plan and the saved data set, undo with Ctrl+Z, check again; then
+# drag the pair onto the real axis, where it becomes a double real pole, and save that.
 # Usage: e2e_direktbedienung.sh <path of taktomat> <the resonator's data set file>. Exit 77
 # (skipped) when Xvfb is not installed.
 set -u
@@ -29,17 +30,23 @@ auswaehlen 256 161 0
 sleep 0.5
 pruefen "Polkreuz vor dem Ziehen" ja "$(schwarz 352 108)"
 
-# Drag the upper pole with the mouse, in steps as a hand would.
-xdotool mousemove 352 108 mousedown 1
-for p in "348 104" "340 98" "330 92" "324 88"; do
-    set -- $p
-    xdotool mousemove "$1" "$2"
-    sleep 0.1
-done
-xdotool mouseup 1
-sleep 0.5
-xdotool mousemove 600 600
-sleep 0.3
+# A drag with the mouse from the first point through the others, in steps as a hand would;
+# then the pointer is moved away from the plan.
+ziehen() { # <x y> <x y> ...
+    xdotool mousemove $1 mousedown 1
+    shift
+    for p in "$@"; do
+        xdotool mousemove $p
+        sleep 0.1
+    done
+    xdotool mouseup 1
+    sleep 0.5
+    xdotool mousemove 600 600
+    sleep 0.3
+}
+
+# Drag the upper pole.
+ziehen "352 108" "348 104" "340 98" "330 92" "324 88"
 pruefen "Polkreuz nach dem Ziehen" ja "$(schwarz 324 88)"
 pruefen "Spiegelbild nach dem Ziehen" ja "$(schwarz 324 250)"
 pruefen "alte Stelle leer" nein "$(schwarz 352 108)"
@@ -57,6 +64,19 @@ pruefen "Polkreuz nach Rückgängig" ja "$(schwarz 352 108)"
 pruefen "gezogene Stelle leer" nein "$(schwarz 324 88)"
 speichern TAKTOMAT02.DAT
 pruefen "Datensatz nach Rückgängig" "$(sed -n 2,18p "$vorlage" | tr -d '\r')" "$(sed -n 2,18p "$ordner/TAKTOMAT02.DAT" | tr -d '\r')"
+
+# Onto the real axis, released 2 pixels below it: a double real pole at 0.65, so the
+# denominator is (z - 0.65)² = z² - 1.3 z + 0.4225. The cross carries the corner square of
+# multiplicity 2 at its upper left.
+ziehen "352 108" "352 130" "352 150" "352 165" "352 171"
+pruefen "Eckquadrat der doppelten Polstelle" ja "$(schwarz 346 165)"
+pruefen "Paar nicht mehr oben" nein "$(schwarz 352 108)"
+pruefen "Paar nicht mehr unten" nein "$(schwarz 352 230)"
+cp "$arbeit/shot.png" "${E2E_BILD:-/tmp}/e2e_direktbedienung_achse.png" 2>/dev/null
+speichern TAKTOMAT03.DAT
+pruefen "Zähler nach dem Ablegen" "$(sed -n 2,8p "$vorlage")" "$(sed -n 2,8p "$ordner/TAKTOMAT03.DAT")"
+pruefen "a1 doppelte Polstelle" "-1.30000000000000E+0000" "$(sed -n 10p "$ordner/TAKTOMAT03.DAT" | tr -d '\r ')"
+pruefen "a2 doppelte Polstelle" "4.22500000000000E-0001" "$(sed -n 11p "$ordner/TAKTOMAT03.DAT" | tr -d '\r ')"
 
 if [ "$fehler" -ne 0 ]; then
     bild

@@ -6,12 +6,15 @@
 #include "fenster_hilfen.h"
 #include "graphics/uebersicht.h"
 #include "masks/abschluss.h"
+#include "masks/feldpruefung.h"
 #include "shell/direktbedienung.h"
 #include "shell/zeichenflaeche.h"
 
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cmath>
 #include <filesystem>
@@ -122,9 +125,10 @@ TEST(Direktbedienung, UmschaltBeimLoslassenRastetEinUndRueckgaengigWiederholenSt
     g.ziehen(g.pol_oben(), QPoint(287 + 71, 169 - 72), Qt::ShiftModifier);
     EXPECT_NEAR(static_cast<double>(std::hypot(g.z().zp_re[1], g.z().zp_im[1])), 1.0, 1e-15);
     const Zustand gerastet = g.z();
-    // A pair dropped on the real axis stays a pair.
+    // A pair released with Shift near the real axis lands on it: a double real pole.
     g.ziehen(QPoint(287 + 71, 169 - 71), QPoint(330, 171), Qt::ShiftModifier);
-    EXPECT_EQ(std::fabs(g.z().zp_im[1]), paar_im_winzig);
+    EXPECT_EQ(g.z().zp_im[1], 0);
+    EXPECT_EQ(g.z().vp[1], 2);
     EXPECT_EQ(g.z().Nn, 2);
 
     QTest::keyClick(g.fenster.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -141,7 +145,8 @@ TEST(Direktbedienung, UmschaltBeimLoslassenRastetEinUndRueckgaengigWiederholenSt
     QTest::keyClick(g.fenster.get(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(g.z().zp_re, gerastet.zp_re);
     QTest::keyClick(g.fenster.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(std::fabs(g.z().zp_im[1]), paar_im_winzig);
+    EXPECT_EQ(g.z().zp_im[1], 0);
+    EXPECT_EQ(g.z().vp[1], 2);
 }
 
 TEST(Direktbedienung, KontextmenueFuegtEinUndEntferntNachDenMaskenregeln) {
@@ -296,6 +301,100 @@ TEST(Direktbedienung, BewegungWaehrendEinesNeuzeichnensWirdEinSchritt) {
     EXPECT_EQ(g.z().zp_re[1], 0.37L);
     EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
     QTest::mouseRelease(&g.fl(), Qt::LeftButton, {}, QPoint(324, 88));
+}
+
+// The tooltip label Qt shows, if one is up.
+QWidget* tipfenster() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) return w;
+    return nullptr;
+}
+
+TEST(Direktbedienung, PaarAufDerAchseWirdDoppelteWurzelUndTeiltSichWieder) {
+    Fenster g;
+    const Zustand start = g.z();
+    const int achse = plan_pixel(0, 0).y;
+    // Released 3 pixels above the axis, without Shift: one real pole of twice the multiplicity.
+    g.ziehen(g.pol_oben(), QPoint(330, achse - 3));
+    EXPECT_EQ(g.z().zp_re[1], 0.43L);
+    EXPECT_EQ(g.z().zp_im[1], 0);
+    EXPECT_EQ(g.z().vp[1], 2 * start.vp[1]);
+    EXPECT_EQ(g.z().Nn, start.Nn);
+    EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
+    EXPECT_TRUE(g.meldungen.gezeigt.empty());
+
+    // The context menu of the double pole splits it into a pair again.
+    const QPoint reell(330, achse);
+    std::unique_ptr<QMenu> m(g.db().kontextmenue_bauen(reell));
+    QStringList texte;
+    for (QAction* a : m->actions()) texte << a->text();
+    EXPECT_TRUE(texte.contains("In Paar aufteilen"));
+    g.db().kontextaktion_ausfuehren(reell, Kontextaktion::aufteilen);
+    EXPECT_EQ(g.z().zp_im[1], paar_im_geteilt);
+    EXPECT_EQ(g.z().vp[1], start.vp[1]);
+
+    // A pair of multiplicity 3 would become 6: refused with the multiplicity field's message,
+    // and the drag is undone.
+    const QPoint oben = QPoint(330, plan_pixel(0, paar_im_geteilt).y);
+    g.db().kontextaktion_ausfuehren(oben, Kontextaktion::plus);
+    g.db().kontextaktion_ausfuehren(oben, Kontextaktion::plus);
+    ASSERT_EQ(g.z().vp[1], 3);
+    const Zustand vorher = g.z();
+    g.ziehen(oben, QPoint(300, achse + 2));
+    ASSERT_EQ(g.meldungen.gezeigt.size(), 1u);
+    EXPECT_EQ(g.meldungen.gezeigt[0].text, Int_pruefen("6").fehlermeldung);
+    EXPECT_EQ(g.z().zp_re, vorher.zp_re);
+    EXPECT_EQ(g.z().zp_im, vorher.zp_im);
+    EXPECT_EQ(g.z().vp, vorher.vp);
+    EXPECT_EQ(g.bild(), uebersicht_von(vorher));
+
+    // A pair inserted in the lower half is stored as the mask stores it: no sign.
+    g.db().kontextaktion_ausfuehren(QPoint(200, achse + 71), Kontextaktion::nullstelle_einfuegen);
+    EXPECT_EQ(g.z().zo_re[2], -0.87L);
+    EXPECT_EQ(g.z().zo_im[2], 0.71L);
+}
+
+TEST(Direktbedienung, FrequenzcursorNachGescheiterterSucheZeigtKeineZeiger) {
+    Fenster g;
+    g.z().zp_re[1] = 0, g.z().zp_im[1] = 0, g.z().vp[1] = 0;
+    g.f().uebersicht_zeichnen();
+    QTest::mouseMove(&g.fl(), QPoint(850, 200));
+    QApplication::processEvents();
+    ASSERT_TRUE(g.db().frequenzcursor());
+    // In the plan only the point e^jΩ: no vector from a root.
+    EXPECT_LT(orange_pixel(g.schirm(), QRect(142, 0, 292, 340)), 40);
+    EXPECT_GT(orange_pixel(g.schirm(), QRect(142, 0, 292, 340)), 0);
+}
+
+TEST(Direktbedienung, TooltipsLassenDieAblesungFreiUndGehenMitDemZeigerAusDemPlan) {
+    Fenster g;
+    const QPoint ueber(850, 100);
+    QTest::mouseMove(&g.fl(), ueber);
+    QApplication::processEvents();
+    ASSERT_TRUE(g.db().frequenzcursor());
+    QHelpEvent hilfe(QEvent::ToolTip, ueber, g.fl().mapToGlobal(ueber));
+    QApplication::sendEvent(&g.fl(), &hilfe);
+    QWidget* tip = tipfenster();
+    ASSERT_NE(tip, nullptr);
+    // The readout's box starts 16 pixels below the pointer at x = 440: its first lines stay
+    // free.
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPixelSize(11);
+    const int zeile = QFontMetrics(schrift).height();
+    const QRect anfang(g.fl().mapToGlobal(QPoint(440, ueber.y() + 16)), QSize(584, 3 * zeile));
+    EXPECT_FALSE(tip->geometry().intersects(anfang)) << tip->geometry().y();
+
+    // The plan's tooltip goes as soon as the pointer leaves the plan.
+    const QPoint plan(200, 100);
+    QTest::mouseMove(&g.fl(), plan);
+    QApplication::processEvents();
+    QHelpEvent im_plan(QEvent::ToolTip, plan, g.fl().mapToGlobal(plan));
+    QApplication::sendEvent(&g.fl(), &im_plan);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8(tooltip_plan));
+    QTest::mouseMove(&g.fl(), QPoint(600, 500));
+    for (int k = 0; k < 50 && QToolTip::isVisible(); ++k) QTest::qWait(20);
+    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 } // namespace
