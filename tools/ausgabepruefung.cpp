@@ -19,16 +19,19 @@ std::string kurze_datei_warnung(const std::string& datei, const Lesebericht& ber
     return text.append(".\n");
 }
 
-std::optional<std::string> ausgabe_als_eingabe(const std::filesystem::path& ausgabe,
-                                               const std::vector<std::string>& eingaben) {
-    struct stat aus;
-    if (::stat(ausgabe.c_str(), &aus) != 0) return std::nullopt;
+Eingabedateien::Eingabedateien(const std::vector<std::string>& eingaben) {
     for (const std::string& e : eingaben) {
-        struct stat ein;
-        if (::stat(e.c_str(), &ein) == 0 && ein.st_dev == aus.st_dev && ein.st_ino == aus.st_ino)
-            return e;
+        struct stat st;
+        if (::stat(e.c_str(), &st) == 0) dateien_.emplace(std::pair{st.st_dev, st.st_ino}, e);
     }
-    return std::nullopt;
+}
+
+std::optional<std::string> Eingabedateien::welche(const std::filesystem::path& ausgabe) const {
+    struct stat st;
+    if (::stat(ausgabe.c_str(), &st) != 0) return std::nullopt;
+    const auto ort = dateien_.find({st.st_dev, st.st_ino});
+    if (ort == dateien_.end()) return std::nullopt;
+    return ort->second;
 }
 
 std::string eingabe_ueberschreiben_text(const std::filesystem::path& ausgabe,

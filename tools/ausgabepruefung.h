@@ -7,9 +7,13 @@
 #include "storage/datensatzdatei.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace taktomat {
 
@@ -17,10 +21,17 @@ namespace taktomat {
 // kept those of the start-up state.
 std::string kurze_datei_warnung(const std::string& datei, const Lesebericht& bericht);
 
-// The input that `ausgabe` is, by device and inode (a hard link or a symbolic link to it
-// counts too), or nothing when `ausgabe` does not exist or is none of them.
-std::optional<std::string> ausgabe_als_eingabe(const std::filesystem::path& ausgabe,
-                                               const std::vector<std::string>& eingaben);
+// The input files by device and inode, to find an output that is one of them (by any name:
+// a hard link or a symbolic link to an input counts too).
+class Eingabedateien {
+  public:
+    explicit Eingabedateien(const std::vector<std::string>& eingaben);
+    // The input that `ausgabe` is, or nothing when it does not exist or is none of them.
+    std::optional<std::string> welche(const std::filesystem::path& ausgabe) const;
+
+  private:
+    std::map<std::pair<dev_t, ino_t>, std::string> dateien_;
+};
 
 // The line for standard error that refuses writing `ausgabe` over the input `eingabe`.
 std::string eingabe_ueberschreiben_text(const std::filesystem::path& ausgabe,

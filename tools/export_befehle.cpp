@@ -257,7 +257,7 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
     }
 
     const Exportart art{a->befehl, a->ansicht, a->dunkel};
-    if (std::optional<std::string> ein = ausgabe_als_eingabe(a->ausgabe, {a->datei});
+    if (std::optional<std::string> ein = Eingabedateien({a->datei}).welche(a->ausgabe);
         art.befehl == "bild" && ein) {
         fehler << eingabe_ueberschreiben_text(a->ausgabe, *ein);
         return 2;

@@ -82,9 +82,9 @@ std::filesystem::path ausgabe_pfad(const Stapelauftrag& s, const std::string& da
 int stapel_ausfuehren(const Stapelauftrag& s, std::ostream& fehler, unsigned arbeiter,
                       bool fortschritt) {
     // An output that is one of the inputs would replace it.
+    const Eingabedateien eingaben(s.dateien);
     for (const std::string& datei : s.dateien)
-        if (std::optional<std::string> ein =
-                ausgabe_als_eingabe(ausgabe_pfad(s, datei), s.dateien)) {
+        if (std::optional<std::string> ein = eingaben.welche(ausgabe_pfad(s, datei))) {
             fehler << eingabe_ueberschreiben_text(ausgabe_pfad(s, datei), *ein);
             return 2;
         }

@@ -59,14 +59,14 @@ Komplex skaliert(const Koeffizienten& k, int grad, int e, Real x) {
     return auf_einheitskreis(s, grad, x);
 }
 
-// One point again where the plain evaluation overflowed on the way (a coefficient near the
-// top of the range): numerator and denominator are scaled by powers of two, their quotient
-// is formed at the scale of 1 and only then brought to its size, so every value that can be
-// represented comes out finite. The floors keep their meaning for the true |D|².
 struct Punktwert {
     Real re, im, betrag, db, phi;
 };
 
+// One point again where the plain evaluation overflowed on the way (a coefficient near the
+// top of the range): numerator and denominator are scaled by powers of two, their quotient
+// is formed at the scale of 1 and only then brought to its size, so every value that can be
+// represented comes out finite. The floors keep their meaning for the true |D|².
 Punktwert ohne_ueberlauf(const Zustand& z, int nz, int nn, Real x) {
     const int ec = exponent_max(z.c, nz), ed = exponent_max(z.d, nn);
     const Komplex N = skaliert(z.c, nz, ec, x);
