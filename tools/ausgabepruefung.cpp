@@ -34,6 +34,18 @@ std::optional<std::string> Eingabedateien::welche(const std::filesystem::path& a
     return ort->second;
 }
 
+std::optional<std::string> ausgabe_als_argument(const std::vector<std::string>& argumente, int fd) {
+    struct stat aus;
+    // Only a regular file can be an input; a terminal or a pipe never is.
+    if (::fstat(fd, &aus) != 0 || !S_ISREG(aus.st_mode)) return std::nullopt;
+    for (const std::string& a : argumente) {
+        struct stat st;
+        if (::stat(a.c_str(), &st) == 0 && st.st_dev == aus.st_dev && st.st_ino == aus.st_ino)
+            return a;
+    }
+    return std::nullopt;
+}
+
 std::string eingabe_ueberschreiben_text(const std::filesystem::path& ausgabe,
                                         const std::string& eingabe) {
     std::string text = "taktomat-export: Die Ausgabe ";

@@ -33,6 +33,10 @@ class Eingabedateien {
     std::map<std::pair<dev_t, ino_t>, std::string> dateien_;
 };
 
+// The argument of a call that names the same file as the descriptor `fd` (standard output
+// redirected onto an input), or nothing.
+std::optional<std::string> ausgabe_als_argument(const std::vector<std::string>& argumente, int fd);
+
 // The line for standard error that refuses writing `ausgabe` over the input `eingabe`.
 std::string eingabe_ueberschreiben_text(const std::filesystem::path& ausgabe,
                                         const std::string& eingabe);

@@ -1,12 +1,14 @@
 // What taktomat-export says about its outputs: a file shorter than its 18 lines, values that
 // are not finite, and an output that is one of the inputs.
 
+#include "ausgabepruefung.h"
 #include "export_befehle.h"
 
 #include "model/zahltext.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -179,6 +181,18 @@ TEST_F(Ausgabepruefung, AusgabeDieEineEingabeIstWirdAbgelehnt) {
         EXPECT_EQ(inhalt(pfad), vorher);
     }
     EXPECT_TRUE(fs::is_symlink(ordner_ / "Z.png"));
+
+    // Standard output redirected onto an input, appending to it: found among the arguments.
+    const int fd = ::open(pfad.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(ausgabe_als_argument({"zeit", (ordner_ / "Y.DAT").string()}, fd),
+              (ordner_ / "Y.DAT").string());
+    EXPECT_EQ(ausgabe_als_argument({"zeit", (ordner_ / "fehlt.DAT").string()}, fd), std::nullopt);
+    ::close(fd);
+    const int anderes = ::open((ordner_ / "A.csv").c_str(), O_WRONLY | O_CREAT, 0600);
+    EXPECT_EQ(ausgabe_als_argument({"zeit", pfad}, anderes), std::nullopt);
+    ::close(anderes);
+    fs::remove(ordner_ / "A.csv");
 
     // Batch: an input that lies in the output folder under the name of an output, its own
     // or another input's, is refused before any output is written.
