@@ -1,5 +1,6 @@
 #include "export_befehle.h"
 
+#include "ausgabepruefung.h"
 #include "ausgabetext.h"
 #include "laden.h"
 #include "loesung_befehle.h"
@@ -66,7 +67,9 @@ constexpr const char* aufruf =
     "die nicht bearbeitet werden kann, wird gemeldet, die übrigen werden geschrieben.\n"
     "\n"
     "Rückgabewert: 0 erledigt, 1 eine Datei war nicht zu gebrauchen oder nicht zu\n"
-    "schreiben, 2 falscher Aufruf. Näheres in man taktomat-export.\n";
+    "schreiben oder eine Ausgabe enthält nicht endliche Werte (sie wird geschrieben),\n"
+    "2 falscher Aufruf oder eine Ausgabe ist eine der Eingaben. Näheres in\n"
+    "man taktomat-export.\n";
 
 void koeffizienten_zeile(std::ostream& aus, const char* name, const Koeffizienten& k) {
     aus << name;
@@ -187,9 +190,16 @@ Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei,
     if (!suche) return e;
     e.gelungen = true;
 
+    auto endlich_pruefen = [&] {
+        const std::string text = nicht_endliche_werte(
+            ausgegebene_spalten(art.befehl, art.ansicht, z), z, datei_nennen ? datei + ": " : "");
+        e.endlich = text.empty();
+        e.meldungen += text;
+    };
     if (art.befehl == "bild") {
         ansicht_zeichnen(*l, z, art.ansicht);
         e.bytes = png_kodieren(l->bild());
+        endlich_pruefen();
         return e;
     }
 
@@ -219,6 +229,7 @@ Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei,
             << (suche->nenner == Nullstellenfehler::keiner ? 1 : 0) << '\n';
     }
     e.bytes = aus.str();
+    endlich_pruefen();
     return e;
 }
 
@@ -246,6 +257,11 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
     }
 
     const Exportart art{a->befehl, a->ansicht, a->dunkel};
+    if (std::optional<std::string> ein = Eingabedateien({a->datei}).welche(a->ausgabe);
+        art.befehl == "bild" && ein) {
+        fehler << eingabe_ueberschreiben_text(a->ausgabe, *ein);
+        return 2;
+    }
     std::unique_ptr<QGuiApplication> app;
     std::optional<Leinwand> l;
     if (art.befehl == "bild") {
@@ -257,14 +273,14 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
     if (!e.gelungen) return 1;
     if (art.befehl != "bild") {
         aus << e.bytes;
-        return 0;
+        return e.endlich ? 0 : 1;
     }
     if (int f = atomar_schreiben(a->ausgabe, e.bytes, true, false); f != 0) {
         fehler << "taktomat-export: " << a->ausgabe
                << " kann nicht geschrieben werden: " << fehlergrund(f) << '\n';
         return 1;
     }
-    return 0;
+    return e.endlich ? 0 : 1;
 }
 
 } // namespace taktomat

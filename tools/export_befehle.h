@@ -30,9 +30,12 @@ struct Exportart {
 };
 
 // The output of one file: the CSV text or the PNG bytes, and the lines for standard error.
-// `gelungen` is false when the file could not be used; `meldungen` then says why.
+// `gelungen` is false when the file could not be used; `meldungen` then says why. `endlich`
+// is false when the output holds values that are not finite: it is written all the same,
+// `meldungen` names them, and the call fails.
 struct Exportergebnis {
     bool gelungen = false;
+    bool endlich = true;
     std::string bytes, meldungen;
 };
 

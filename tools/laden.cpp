@@ -1,5 +1,6 @@
 #include "laden.h"
 
+#include "ausgabepruefung.h"
 #include "ausgabetext.h"
 
 #include "storage/datensatzdatei.h"
@@ -34,7 +35,8 @@ std::optional<Umformungsfehler> datensatz_laden(const std::string& datei, bool h
     farbschema_setzen(z, hell);
     z.datensatz_nr = static_cast<std::uint8_t>(nummer_aus_dateiname(datei));
     try {
-        datensatz_datei_lesen(datei, z);
+        const Lesebericht bericht = datensatz_datei_lesen(datei, z);
+        if (!bericht.vollstaendig()) meldungen.append(kurze_datei_warnung(datei, bericht));
     } catch (const Datensatzfehler& f) {
         meldungen.append("taktomat-export: ").append(f.what()).append("\n");
         return std::nullopt;

@@ -13,8 +13,9 @@ namespace taktomat {
 // colour scheme, the number of a file named TAKTOMATnn.DAT), then loads `datei` as the
 // program does: the file, G(z) from G(1/z) and the product form. Returns the outcome of the
 // root search, or nothing with the reason in `meldungen` when the file can't be used. A
-// failed root search appends its line to `meldungen` (naming the file with
-// `datei_nennen`), as the program goes on with the roots it found.
+// file shorter than 18 lines loads with a warning in `meldungen`; a failed root search
+// appends its line to `meldungen` (naming the file with `datei_nennen`), as the program goes
+// on with the roots it found.
 std::optional<Umformungsfehler> datensatz_laden(const std::string& datei, bool hell,
                                                 bool datei_nennen, Zustand& z,
                                                 std::string& meldungen);

@@ -1,5 +1,7 @@
 #include "stapel.h"
 
+#include "ausgabepruefung.h"
+
 #include "graphics/leinwand.h"
 #include "storage/atomar.h"
 #include "storage/systemfehler.h"
@@ -53,7 +55,7 @@ class Stapellauf {
     void fertig(const std::string& datei, const Exportergebnis& e) {
         std::lock_guard<std::mutex> sperre(ausgabe_);
         ++fertige_;
-        if (!e.gelungen) ++fehlgeschlagen_;
+        if (!e.gelungen || !e.endlich) ++fehlgeschlagen_;
         if (fortschritt_ && !e.meldungen.empty()) fehler_ << "\r\033[K";
         fehler_ << e.meldungen;
         if (fortschritt_)
@@ -79,6 +81,13 @@ std::filesystem::path ausgabe_pfad(const Stapelauftrag& s, const std::string& da
 
 int stapel_ausfuehren(const Stapelauftrag& s, std::ostream& fehler, unsigned arbeiter,
                       bool fortschritt) {
+    // An output that is one of the inputs would replace it.
+    const Eingabedateien eingaben(s.dateien);
+    for (const std::string& datei : s.dateien)
+        if (std::optional<std::string> ein = eingaben.welche(ausgabe_pfad(s, datei))) {
+            fehler << eingabe_ueberschreiben_text(ausgabe_pfad(s, datei), *ein);
+            return 2;
+        }
     // Two inputs of one name in different folders would overwrite each other's output.
     std::map<std::filesystem::path, const std::string*> ziele;
     for (const std::string& datei : s.dateien) {

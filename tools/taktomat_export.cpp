@@ -1,5 +1,6 @@
 // taktomat-export: the headless companion of the program for teachers and scripts.
 
+#include "ausgabepruefung.h"
 #include "export_befehle.h"
 
 #include <iostream>
@@ -7,6 +8,12 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> argumente(argv + 1, argv + argc);
+    // Standard output redirected onto an input would write into it while it is read.
+    if (std::optional<std::string> ein = taktomat::ausgabe_als_argument(argumente, 1)) {
+        std::cerr << "taktomat-export: Die Standardausgabe ist die Eingabe " << *ein
+                  << "; sie wird nicht überschrieben, nichts wurde geschrieben.\n";
+        return 2;
+    }
     int code = taktomat::export_ausfuehren(argumente, std::cout, std::cerr, ::isatty(2) == 1);
     std::cout.flush();
     if (!std::cout) return 1;

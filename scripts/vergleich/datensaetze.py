@@ -6,7 +6,8 @@ Usage: datensaetze.py ORDNER [ANZAHL_ZUFALL]
 Besides random systems (orders 0 to 6, real roots and pairs inside and outside the unit
 circle, both magnitude modes, every time and frequency axis) it writes the cases that
 broke things before: FIR, the integrator, poles at -1 and 1, a six-fold pole (the root
-search fails), a0 = 0, poles at 0, pairs on the unit circle, huge and tiny coefficients.
+search fails), a0 = 0, poles at 0, pairs on the unit circle, huge and tiny coefficients, and
+coefficients near the top of the number range.
 """
 import cmath
 import random
@@ -101,6 +102,17 @@ def main():
         datei(ordner / f"TAKTOMAT{nr % 100:02d}.DAT" if nr < 100 else ordner / f"Z{nr:03d}.DAT",
               f"ZUFALL {i}", b, a, rng.random() < 0.6, rng.choice(NZEIT), rng.choice(FMAX))
         nr += 1
+    # Coefficients near the top of the range: the recursion leaves it, and the frequency
+    # response overflows on the way although G itself is representable.
+    riesig = " 1.00000000000000E+4000"
+    datei(ordner / "RIESIG1.DAT", "NENNER 1E+308", [1], [1, -1e308])
+    datei(ordner / "RIESIG2.DAT", "ZAEHLER 1E+4000", [1], [1, -0.5])
+    datei(ordner / "RIESIG3.DAT", "BEIDE 1E+4000", [1], [1, -0.5])
+    for name, zeilen in (("RIESIG2.DAT", [1]), ("RIESIG3.DAT", [1, 8])):
+        text = (ordner / name).read_bytes().decode("cp1252").split("\r\n")
+        for z in zeilen:
+            text[z] = riesig
+        (ordner / name).write_bytes("\r\n".join(text).encode("cp1252"))
 
 
 if __name__ == "__main__":

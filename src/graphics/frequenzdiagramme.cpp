@@ -1,5 +1,7 @@
 #include "graphics/frequenzdiagramme.h"
 
+#include "graphics/nicht_endlich.h"
+
 #include "model/diagrammlage.h"
 #include "model/zahltext.h"
 
@@ -188,6 +190,10 @@ void betrag_zeichnen(Leinwand& l, const Zustand& z) {
         betrag_linear_zeichnen(l, z, gmax.endlich);
     else
         betrag_db_zeichnen(l, z, dmax.endlich);
+    if (const int i =
+            erster_nicht_endlicher(z.fg_linear ? z.fg_betrag : z.fg_db_begrenzt, n_freq + 1);
+        i >= 0)
+        warnzeile_zeichnen(l, z, diagramm_rechts - 6, 36, nicht_endlich_ab_punkt(z, i));
     l.stiftfarbe_setzen(z.farbe_vordergrund);
 }
 
@@ -210,6 +216,8 @@ void phase_zeichnen(Leinwand& l, const Zustand& z) {
     l.TextOut(744, 349, "PHI  =  WINKEL { G }  f\u00FCr s = j w");
     phase_skala_zeichnen(l, d);
     kurve_zeichnen(l, z, d, z.fg_phi, [](Real v) { return phase_y(v); });
+    if (const int i = erster_nicht_endlicher(z.fg_phi, n_freq + 1); i >= 0)
+        warnzeile_zeichnen(l, z, diagramm_rechts - 6, 349, nicht_endlich_ab_punkt(z, i));
     l.stiftfarbe_setzen(z.farbe_vordergrund);
 }
 

@@ -1,5 +1,7 @@
 #include "graphics/wertetabellen.h"
 
+#include "graphics/nicht_endlich.h"
+
 #include "model/zahltext.h"
 #include "model/zeichensatz.h"
 
@@ -60,6 +62,15 @@ void zeittabelle_zeichnen(Leinwand& l, const Zustand& z) {
                  {922, 62});
     for (int r = 0; r <= 49; ++r) l.TextOut(212, tabellenzeile_y(65, r), zeittabelle_zeile(z, r));
     l.festschrift_freigeben();
+    // Beside the heading line: from which row g or h leave the range of the numbers.
+    const int kg = erster_nicht_endlicher(z.g, 100), kh = erster_nicht_endlicher(z.h, 100);
+    if (kg >= 0 || kh >= 0) {
+        std::string text = "INF/NAN ab k = ";
+        warnzeile_zeichnen(l, z, 1008, 4,
+                           text.append(std::to_string(kg < 0   ? kh
+                                                      : kh < 0 ? kg
+                                                               : std::min(kg, kh))));
+    }
 }
 
 void frequenztabelle_zeichnen(Leinwand& l, const Zustand& z) {
@@ -72,6 +83,16 @@ void frequenztabelle_zeichnen(Leinwand& l, const Zustand& z) {
     for (int r = 0; r <= 50; ++r)
         l.TextOut(192, tabellenzeile_y(55, r), frequenztabelle_zeile(z, r));
     l.festschrift_freigeben();
+    // Beside the heading line: from which shown point a column leaves the range.
+    int i = -1;
+    for (const Ergebnisreihe* w :
+         {&z.fg_betrag, z.fg_linear ? &z.fg_db : &z.fg_db_begrenzt, &z.fg_phi, &z.fg_re, &z.fg_im})
+        if (const int j = erster_nicht_endlicher(*w, n_freq + 1, 8); j >= 0 && (i < 0 || j < i))
+            i = j;
+    if (i >= 0) {
+        std::string text = "INF/NAN ab f/fs = ";
+        warnzeile_zeichnen(l, z, 1008, 4, text.append(text_fest(i * z.fmax_fs / n_freq, 0, 3)));
+    }
 }
 
 } // namespace taktomat

@@ -1,5 +1,7 @@
 #include "graphics/zeitdiagramme.h"
 
+#include "graphics/nicht_endlich.h"
+
 #include "model/zahltext.h"
 
 #include <algorithm>
@@ -148,6 +150,8 @@ void zeitdiagramm_zeichnen(Leinwand& l, const Zustand& z, const Zeitdiagramm& d,
     wertachse_zeichnen(l, d);
     beschriften(l, d, s);
     abtastwerte_zeichnen(l, z, s, werte);
+    if (const int k = erster_nicht_endlicher(werte, s.anzahl); k >= 0)
+        warnzeile_zeichnen(l, z, rechts - 6, d.y_oben - 20, nicht_endlich_ab_k(k));
     l.stiftfarbe_setzen(z.farbe_vordergrund);
 }
 

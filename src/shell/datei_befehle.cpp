@@ -152,8 +152,9 @@ void TForm1::datensatz_laden(int nr) {
     // The whole file is read and checked before anything changes; a fault leaves the data
     // set, its number, the settings and the list as they were and ends in the general error
     // report. A file that can't be opened is said so in its own box, with the reason.
+    Lesebericht bericht;
     try {
-        datensatz_datei_lesen(name, z_);
+        bericht = datensatz_datei_lesen(name, z_);
     } catch (const Oeffnungsfehler& f) {
         meldungen_.melden("Fehler beim Öffnen der Datei  " + name + "\r\r" + f.grund(),
                           Meldungsart::fehler, Knoepfe::ok);
@@ -169,6 +170,16 @@ void TForm1::datensatz_laden(int nr) {
     koeffizienten_umkehren(z_.b, z_.a, z_.c, z_.d);
     produktform_herleiten();
     uebersicht_zeichnen();
+    // A shorter file loads; the user learns what it did not set.
+    if (!bericht.vollstaendig())
+        meldungen_.melden("Die Datei  " + name + "  enthält nur " + std::to_string(bericht.zeilen) +
+                              " ihrer 18 Zeilen.\r\rIhren bisherigen Wert behalten: " +
+                              werte_aufzaehlen(bericht.behalten) + "." +
+                              (bericht.ohne_darstellung()
+                                   ? "\r\rOhne Zeile 16 wird der Betrag in dB dargestellt."
+                                   : "") +
+                              "\r\r",
+                          Meldungsart::information, Knoepfe::ok);
 }
 
 void TForm1::datensatz_loeschen(int nr) {

@@ -29,6 +29,8 @@ class Leser {
         : bytes_(bytes), dateiname_(dateiname) {}
 
     bool ende() const { return pos_ >= bytes_.size(); }
+    // The file's last line has no line end.
+    bool offen_am_ende() const { return !bytes_.empty() && zeilenende_bei(bytes_.size() - 1) == 0; }
     int zeile_nr() const { return zeile_; }
 
     // The length of the line end at `p`: 2 for CR LF or LF CR, 1 for a lone CR or LF, else 0.
@@ -77,6 +79,21 @@ class Leser {
                    "; hinter einer Zahl sind nur Leerzeichen erlaubt.");
         }
         return zeilenende_ueberspringen();
+    }
+
+    // After line 18 only blanks and empty lines: a second data set pasted below, text or
+    // binary bytes make a file that is not one data set.
+    void nachlauf_pruefen() {
+        while (!ende()) {
+            const int nr = zeile_;
+            bool mit_ende = false;
+            const std::string_view text = zeile(mit_ende);
+            if (text.find_first_not_of(" \t") != std::string_view::npos) {
+                zeile_ = nr;
+                melden("Nach dem Datensatz steht noch " + gezeigt(text) +
+                       "; nach seinen 18 Zeilen sind nur Leerzeichen und leere Zeilen erlaubt.");
+            }
+        }
     }
 
     [[noreturn]] void fehler(std::string_view wort, const char* was) const {
@@ -148,6 +165,25 @@ bool schreibformat_angeschnitten(std::string_view s) {
     ++i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     return s.size() - i < 4;
+}
+
+// A real exactly as the writer writes it, without the blank for a non-negative sign:
+// "-" or nothing, one digit, ".", 14 digits, "E", the exponent's sign and four digits.
+bool ist_schreibformat(std::string_view s) {
+    if (!s.empty() && s[0] == '-') s.remove_prefix(1);
+    if (s.size() != 22 || s[1] != '.' || s[16] != 'E' || (s[17] != '+' && s[17] != '-'))
+        return false;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (i != 1 && i != 16 && i != 17 && (s[i] < '0' || s[i] > '9')) return false;
+    return true;
+}
+
+// n_zeit as the writer writes it: decimal digits without a leading zero.
+bool ist_schreibformat_ganz(std::string_view s) {
+    if (s.empty() || (s[0] == '0' && s.size() > 1)) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
 }
 
 // Sign, digits with at most one point (at least one digit), optional exponent with digits.
@@ -229,10 +265,15 @@ Dateiinhalt datensatz_parsen(std::string_view bytes, const std::string& dateinam
 
     Leser leser(bytes, dateiname);
     Dateiinhalt inhalt;
+    // Whether every number so far is in the writer's format: then the file came from the
+    // program, and a last number shorter than that format has been cut.
+    bool geschrieben = true;
     // Every line but the last one ends with a line end: a file that stops in the middle of
     // an earlier line has been cut off, and its last number may be cut too.
-    auto reell = [&leser](bool letzte) -> std::optional<Real> {
+    auto reell = [&leser, &geschrieben](bool letzte) -> std::optional<Real> {
         auto wort = leser.wort();
+        // Only blanks on an unfinished last line: the writer's file was cut after a sign.
+        if (!wort && geschrieben && leser.offen_am_ende()) leser.abgeschnitten();
         if (!wort) return std::nullopt;
         if (leser.ende() && !letzte) leser.abgeschnitten();
         auto x = reelle_zahl(std::string(*wort));
@@ -243,7 +284,10 @@ Dateiinhalt datensatz_parsen(std::string_view bytes, const std::string& dateinam
             leser.melden(Leser::gezeigt(*wort) + " ist kein gültiges Verhältnis f max / f s "
                                                  "(größer als 0 und höchstens 4).");
         const bool mit_ende = leser.zeilenrest_pruefen(*wort);
-        if (!mit_ende && (!letzte || schreibformat_angeschnitten(*wort))) leser.abgeschnitten();
+        if (!mit_ende && (!letzte || schreibformat_angeschnitten(*wort) ||
+                          (geschrieben && !ist_schreibformat(*wort))))
+            leser.abgeschnitten();
+        geschrieben = geschrieben && ist_schreibformat(*wort);
         return x;
     };
 
@@ -263,9 +307,54 @@ Dateiinhalt datensatz_parsen(std::string_view bytes, const std::string& dateinam
         inhalt.n_zeit = byte_zahl(*wort);
         if (!inhalt.n_zeit) leser.fehler(*wort, "Anzahl von Abtastperioden (0 bis 255)");
         if (!leser.zeilenrest_pruefen(*wort)) leser.abgeschnitten();
+        geschrieben = geschrieben && ist_schreibformat_ganz(*wort);
+    } else if (geschrieben && leser.offen_am_ende()) {
+        leser.abgeschnitten();
     }
     inhalt.fmax_fs = reell(true);
+    leser.nachlauf_pruefen();
     return inhalt;
+}
+
+Lesebericht lesebericht(const Dateiinhalt& inhalt) {
+    Lesebericht r;
+    r.zeilen = inhalt.kenntext ? 1 : 0;
+    auto zaehlen = [&r](bool da, std::string name) {
+        if (da)
+            ++r.zeilen;
+        else if (!name.empty())
+            r.behalten.push_back(std::move(name));
+    };
+    for (int i = 0; i <= 6; ++i) zaehlen(inhalt.b[i].has_value(), {'b', char('0' + i)});
+    for (int i = 0; i <= 6; ++i) zaehlen(inhalt.a[i].has_value(), {'a', char('0' + i)});
+    zaehlen(inhalt.modus.has_value(), ""); // a missing mode line means dB, nothing is kept
+    zaehlen(inhalt.n_zeit.has_value(), "Zahl der Abtastperioden");
+    zaehlen(inhalt.fmax_fs.has_value(), "fmax/fs");
+    return r;
+}
+
+std::string werte_aufzaehlen(const std::vector<std::string>& behalten) {
+    // Consecutive coefficients of one letter become "b3 bis b6".
+    std::vector<std::string> teile;
+    for (std::size_t i = 0; i < behalten.size();) {
+        std::size_t j = i;
+        auto folgt = [&behalten](std::size_t k) {
+            const std::string &x = behalten[k], &y = behalten[k + 1];
+            return x.size() == 2 && y.size() == 2 && x[0] == y[0] && (x[0] == 'a' || x[0] == 'b') &&
+                   y[1] == x[1] + 1;
+        };
+        while (j + 1 < behalten.size() && folgt(j)) ++j;
+        std::string teil = behalten[i];
+        if (j != i) teil.append(" bis ").append(behalten[j]);
+        teile.push_back(std::move(teil));
+        i = j + 1;
+    }
+    std::string text;
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        if (i > 0) text += i + 1 == teile.size() ? " und " : ", ";
+        text += teile[i];
+    }
+    return text;
 }
 
 void datensatz_uebernehmen(const Dateiinhalt& inhalt, const std::string& dateiname, Zustand& z) {
@@ -306,7 +395,7 @@ void datensatz_uebernehmen(const Dateiinhalt& inhalt, const std::string& dateina
     if (inhalt.fmax_fs) z.fmax_fs = *inhalt.fmax_fs;
 }
 
-void datensatz_datei_lesen(const std::filesystem::path& pfad, Zustand& z) {
+Lesebericht datensatz_datei_lesen(const std::filesystem::path& pfad, Zustand& z) {
     const std::string name = pfad.string();
     // One descriptor for the check and the reading: a name swapped in between can't slip
     // through. A link of that name is not followed; a pipe does not block the open.
@@ -346,7 +435,9 @@ void datensatz_datei_lesen(const std::filesystem::path& pfad, Zustand& z) {
         if (bytes.size() > hoechstens)
             throw Datensatzfehler(name + " ist zu groß für eine Datensatzdatei.");
     }
-    datensatz_uebernehmen(datensatz_parsen(bytes, name), name, z);
+    const Dateiinhalt inhalt = datensatz_parsen(bytes, name);
+    datensatz_uebernehmen(inhalt, name, z);
+    return lesebericht(inhalt);
 }
 
 void datensatz_datei_schreiben(const std::filesystem::path& pfad, const Zustand& z, bool ersetzen) {

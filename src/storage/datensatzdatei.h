@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace taktomat {
 
@@ -28,6 +29,26 @@ struct Dateiinhalt {
     std::optional<int> n_zeit;
     std::optional<Real> fmax_fs;
 };
+
+// How much of its 18 lines a file held. A shorter file loads: the values it does not reach
+// keep their old values, and a missing line 16 means the dB display. Every caller tells the
+// user in its own words.
+struct Lesebericht {
+    int zeilen = 18; // how many of the 18 lines the file held
+    // The values that kept their old value, in file order and as the user knows them: "b0" …
+    // "b6", "a0" … "a6", "Zahl der Abtastperioden", "fmax/fs".
+    std::vector<std::string> behalten;
+    bool vollstaendig() const { return zeilen >= 18; }
+    // Line 16 is missing: the display is dB whatever it was.
+    bool ohne_darstellung() const { return zeilen < 16; }
+};
+
+// What `inhalt` leaves as it was.
+Lesebericht lesebericht(const Dateiinhalt& inhalt);
+
+// The names of `behalten` as a German list, runs of coefficients joined: "b3 bis b6, a0 bis
+// a6, Zahl der Abtastperioden und fmax/fs".
+std::string werte_aufzaehlen(const std::vector<std::string>& behalten);
 
 // A file that can't be read, holds a malformed number or an impossible data set. what() is
 // one German line (UTF-8) naming the file and, where there is one, the line.
@@ -54,7 +75,10 @@ class Oeffnungsfehler : public Datensatzfehler {
 // skips blanks and line ends before it and takes the characters up to the next blank or
 // control character; only blanks may follow it on its line. Refused with the line named:
 // control characters other than CR, LF and TAB; no number at all; a line that stops without
-// a line end before the last one (a cut-off file); f max / f s outside (0, 4].
+// a line end before the last one (a cut-off file); a last line without a line end whose
+// number is not complete in the writer's format while every other number is in it (cut
+// inside its last number); f max / f s outside (0, 4]; anything but blanks and empty lines
+// after line 18.
 Dateiinhalt datensatz_parsen(std::string_view bytes, const std::string& dateiname);
 
 // Applies what was read to the state, all or nothing: b and a (every coefficient below 1E-10
@@ -66,8 +90,8 @@ void datensatz_uebernehmen(const Dateiinhalt& inhalt, const std::string& dateina
 // Reads file `pfad` and applies it; throws Datensatzfehler, changing nothing, on any fault,
 // Oeffnungsfehler when it can't be opened. The file is opened once, without waiting (a pipe
 // never blocks) and without following a symbolic link of that name, and read only when it
-// is a regular file.
-void datensatz_datei_lesen(const std::filesystem::path& pfad, Zustand& z);
+// is a regular file. Returns what a file shorter than 18 lines left as it was.
+Lesebericht datensatz_datei_lesen(const std::filesystem::path& pfad, Zustand& z);
 
 // Writes the data set to `pfad` through a temporary file in the same folder that replaces
 // `pfad` only when complete; with `ersetzen` false an existing `pfad` is never replaced.

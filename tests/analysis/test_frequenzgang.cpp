@@ -198,5 +198,59 @@ TEST(Frequenzgang, WieAusserhalbBerechnet) {
     }
 }
 
+// Coefficients near the top of the range: numerator and denominator scaled by s and t give
+// G·s/t, finite wherever that can be represented, even where |N|·|D| or |D|² cannot.
+TEST(Frequenzgang, RiesigeKoeffizientenOhneUeberlauf) {
+    const Koeffizienten c{0.25L, -0.5L, 0.125L}, d{0.1875L, -0.5L, 0.25L, 1};
+    Zustand ref = mit_summenform(c, 2, d, 3, 0.78125L);
+    frequenzgang_berechnen(ref);
+    const struct {
+        const char* name;
+        Real s, t;
+    } faelle[] = {
+        {"numerator 1E4000", 1E4000L, 1},
+        {"both 1E4000", 1E4000L, 1E4000L},
+        {"denominator 1E4000", 1, 1E4000L},
+        {"numerator 1E4931, denominator 1E2000", 1E4931L, 1E2000L},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Koeffizienten cs{}, ds{};
+        for (int j = 0; j <= 3; ++j) {
+            cs[j] = c[j] * f.s;
+            ds[j] = d[j] * f.t;
+        }
+        Zustand z = mit_summenform(cs, 2, ds, 3, 0.78125L);
+        frequenzgang_berechnen(z);
+        const Real k = f.s / f.t;
+        for (int i = 0; i <= n_freq; i += 20) {
+            SCOPED_TRACE(testing::Message() << "point " << i);
+            const Real betrag = ref.fg_betrag[i] * k;
+            EXPECT_TRUE(pruefung::nahe(z.fg_re[i], ref.fg_re[i] * k, 1E-15L * betrag));
+            EXPECT_TRUE(pruefung::nahe(z.fg_im[i], ref.fg_im[i] * k, 1E-15L * betrag));
+            EXPECT_TRUE(
+                pruefung::nahe(z.fg_betrag[i], std::max<Real>(betrag, 1E-10L), 1E-15L * betrag));
+            EXPECT_TRUE(pruefung::nahe(z.fg_db[i], std::max<Real>(20 * std::log10(betrag), db_min),
+                                       1E-12L));
+            // A real part below 1E-100 counts as +1E-100 for the phase, however small G is.
+            const Real phi = std::fabs(ref.fg_re[i] * k) < 1E-100L
+                                 ? std::atan(ref.fg_im[i] * k / 1E-100L) * 180 / pi
+                                 : ref.fg_phi[i];
+            EXPECT_TRUE(pruefung::nahe(z.fg_phi[i], phi, 1E-12L));
+        }
+    }
+    // Beyond the range: |G| and dB are infinite, the phase is still right.
+    Koeffizienten cs{}, ds{};
+    for (int j = 0; j <= 3; ++j) {
+        cs[j] = c[j] * 1E4931L;
+        ds[j] = d[j] * 1E-2L;
+    }
+    Zustand z = mit_summenform(cs, 2, ds, 3, 0.78125L);
+    frequenzgang_berechnen(z);
+    EXPECT_TRUE(std::isinf(z.fg_betrag[137]));
+    EXPECT_TRUE(std::isinf(z.fg_db[137]));
+    EXPECT_TRUE(pruefung::nahe(z.fg_phi[137], ref.fg_phi[137], 1E-12L));
+}
+
 } // namespace
 } // namespace taktomat

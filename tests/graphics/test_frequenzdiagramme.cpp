@@ -222,12 +222,12 @@ TEST(Frequenzdiagramme, NichtEndlicheWerteUnterbrechenDieKurven) {
     EXPECT_TRUE(std::isnan(z.fg_db_begrenzt[150]));
 }
 
-// A coefficient near the end of the real range makes every magnitude overflow: the charts
-// stay drawn without a magnitude curve, in both modes.
+// A magnitude beyond the end of the real range at every point: the charts stay drawn without
+// a magnitude curve, in both modes.
 TEST(Frequenzdiagramme, RiesigerKoeffizientOhneBetragskurve) {
     for (bool linear : {true, false}) {
         SCOPED_TRACE(linear ? "linear" : "dB");
-        Zustand z = mit_summenform({1E4000L}, {1}, 0, 0);
+        Zustand z = mit_summenform({1E4931L}, {1E-4L}, 0, 0);
         ASSERT_TRUE(std::isinf(z.fg_betrag[1]));
         z.fg_linear = linear;
         Leinwand l;

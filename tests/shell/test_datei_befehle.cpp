@@ -276,8 +276,25 @@ TEST_F(Dateibefehle, LadenLiestDieDateiUndSetztDieAuswahlen) {
         SCOPED_TRACE(f.n_zeit);
         anlegen("TAKTOMAT03.DAT", datei("K", b_bsp, a_bsp, f.modus, f.n_zeit, f.fmax, f.ab));
         waehlen(g().st().CBeinwahl, einlesen);
+        antworten({});
+        int pole_beim_zeigen = -1;
+        g().meldungen.beim_zeigen = [&](const GezeigteMeldung&) { pole_beim_zeigen = z.Nn; };
         eintrag_waehlen(3);
-        EXPECT_TRUE(boxen().empty());
+        g().meldungen.beim_zeigen = nullptr;
+        // The shorter file loads and says what it left as it was, once the loaded system is
+        // derived and drawn.
+        if (f.ab < 19) {
+            EXPECT_EQ(pole_beim_zeigen, 2);
+            ASSERT_EQ(boxen().size(), 1u);
+            EXPECT_EQ(boxen()[0].art, Meldungsart::information);
+            EXPECT_EQ(boxen()[0].text,
+                      "Die Datei  TAKTOMAT03.DAT  enthält nur 15 ihrer 18 Zeilen.\r\rIhren "
+                      "bisherigen Wert behalten: Zahl der Abtastperioden und fmax/fs.\r\rOhne "
+                      "Zeile 16 wird der Betrag in dB dargestellt.\r\r");
+            EXPECT_EQ(sichtbarkeit(g().st()), sichtbar_uebersicht);
+        } else {
+            EXPECT_TRUE(boxen().empty());
+        }
         EXPECT_EQ(z.fg_linear, f.linear);
         EXPECT_EQ(auswahl(g().st().RGlinear_auswahl), f.linear ? 0 : 1);
         EXPECT_EQ(z.n_zeit, f.n_zeit_danach);

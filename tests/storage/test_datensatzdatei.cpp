@@ -129,6 +129,8 @@ TEST(Datensatzdatei, Leseregeln) {
     std::string locker = "LOCKER\n  5E-1  \n\n\n-.25\t\n0\n0\n0\n0\n0\n"
                          "   1\n-1.5e0\n7E-1\n0\n0\n0\n0\nLIN\n  80 \n4\n";
     z = laden(locker);
+    // A hand-made file whose last line has no line end and a short number loads the same.
+    EXPECT_EQ(datensatz_text(laden(locker.substr(0, locker.size() - 1))), datensatz_text(z));
     EXPECT_EQ(z.b[0], 0.5L);
     EXPECT_EQ(z.b[1], -0.25L);
     EXPECT_EQ(z.a[1], -1.5L);
@@ -167,25 +169,48 @@ TEST(Datensatzdatei, JedesZeilenendeUndHandgemachteVariantenLaden) {
     };
     const std::string ohne_letztes = crlf.substr(0, crlf.size() - 2);
     const std::string lf = mit_ende("\n");
-    const std::string von_hand = lf.substr(0, lf.rfind('\n', lf.size() - 2) + 1) + " 1E-1";
-    for (const std::string& bytes : {crlf, mit_ende("\n"), mit_ende("\r"), mit_ende("\n\r"),
-                                     ohne_letztes, von_hand, "\xEF\xBB\xBF" + crlf, crlf + "\x1A",
-                                     ohne_letztes + "\x1A", crlf + "mehr Text danach\r\n"}) {
+    // A shorter number on the last line is taken when that line is ended; blanks, empty
+    // lines and one end-of-file mark may follow the 18 lines.
+    const std::string von_hand = lf.substr(0, lf.rfind('\n', lf.size() - 2) + 1) + " 1E-1\n";
+    for (const std::string& bytes :
+         {crlf, mit_ende("\n"), mit_ende("\r"), mit_ende("\n\r"), ohne_letztes, von_hand,
+          "\xEF\xBB\xBF" + crlf, crlf + "\x1A", ohne_letztes + "\x1A",
+          crlf + "  \r\n\r\n\t \n\n" + "\x1A", crlf + std::string(1000, '\n')}) {
         SCOPED_TRACE(bytes);
         EXPECT_EQ(datensatz_text(laden(bytes)), crlf);
+        EXPECT_TRUE(lesebericht(datensatz_parsen(bytes, "X")).vollstaendig());
     }
 
-    // Fewer lines: what is missing keeps its value, the display switches to dB.
+    // Fewer lines: what is missing keeps its value, the display switches to dB, and the
+    // report says how many lines there were and what stayed.
     Zustand alt = startzustand();
     alt.n_zeit = 30;
-    for (const std::string& bytes :
-         {crlf.substr(0, crlf.find("LOG")), mit_ende("\r").substr(0, 33)}) {
-        Zustand geladen = laden(bytes, alt);
+    const struct {
+        std::string bytes;
+        int zeilen;
+        std::string behalten;
+        bool ohne_darstellung;
+    } kurze[] = {
+        {crlf.substr(0, crlf.find("LOG")), 15, "Zahl der Abtastperioden und fmax/fs", true},
+        {mit_ende("\r").substr(0, 33), 2,
+         "b1 bis b6, a0 bis a6, Zahl der Abtastperioden und fmax/fs", true},
+        {crlf.substr(0, crlf.find("120")), 16, "Zahl der Abtastperioden und fmax/fs", false},
+        {crlf.substr(0, crlf.rfind(" 1.0")), 17, "fmax/fs", false},
+    };
+    for (const auto& k : kurze) {
+        SCOPED_TRACE(k.zeilen);
+        Zustand geladen = laden(k.bytes, alt);
         EXPECT_EQ(geladen.kenntext, "VARIANTE");
         EXPECT_EQ(geladen.b[0], 0.5L);
-        EXPECT_EQ(geladen.n_zeit, 30);
+        EXPECT_EQ(geladen.n_zeit, k.zeilen >= 17 ? 120 : 30);
         EXPECT_EQ(geladen.fmax_fs, alt.fmax_fs);
+        const Lesebericht r = lesebericht(datensatz_parsen(k.bytes, "X"));
+        EXPECT_FALSE(r.vollstaendig());
+        EXPECT_EQ(r.zeilen, k.zeilen);
+        EXPECT_EQ(werte_aufzaehlen(r.behalten), k.behalten);
+        EXPECT_EQ(r.ohne_darstellung(), k.ohne_darstellung);
     }
+    EXPECT_EQ(werte_aufzaehlen({"b6", "a0", "a1", "a3"}), "b6, a0 bis a1 und a3");
 }
 
 TEST(Datensatzdatei, FehlerhafteDateienWerdenAbgelehntOhneEtwasZuAendern) {
@@ -234,6 +259,23 @@ TEST(Datensatzdatei, FehlerhafteDateienWerdenAbgelehntOhneEtwasZuAendern) {
         {gut.substr(0, gut.find("LIN") + 2), "Zeile 16: Die Datei endet mitten"},
         {gut.substr(0, gut.find("60") + 1), "Zeile 17: Die Datei endet mitten"},
         {gut.substr(0, gut.size() - 3), "Zeile 18: Die Datei endet mitten"},
+        // A file of the writer whose last line has no line end: its last number must be
+        // complete in the writer's format too.
+        {gut.substr(0, gut.size() - 22), "Zeile 18: Die Datei endet mitten"},
+        {gut.substr(0, gut.size() - 21), "Zeile 18: Die Datei endet mitten"},
+        {gut.substr(0, gut.size() - 20), "Zeile 18: Die Datei endet mitten"},
+        {gut.substr(0, gut.size() - 23), "Zeile 18: Die Datei endet mitten"},
+        {gut.substr(0, gut.find("\r\n", gut.find("E-0001")) + 3),
+         "Zeile 3: Die Datei endet mitten"},
+        {gut.substr(0, gut.size() - 25) + " 1E-1", "Zeile 18: Die Datei endet mitten"},
+        // After line 18 only blanks and empty lines.
+        {gut + "mehr Text danach\r\n", "Zeile 19: Nach dem Datensatz steht noch \"mehr Text "
+                                       "danach\"; nach seinen 18 Zeilen sind nur Leerzeichen"},
+        {gut + gut, "Zeile 19: Nach dem Datensatz steht noch \"X\""},
+        {gut + "\r\n  \r\n\t0\r\n", "Zeile 21: Nach dem Datensatz steht noch \"\t0\""},
+        {gut + std::string(3, '\n') + "\x80\xFF\xE4",
+         "Zeile 22: Nach dem Datensatz steht noch \"€ÿä\""},
+        {gut + "\x1A\x1A", "Zeile 19 enthält das Steuerzeichen 0x1A."},
         // A byte inside a number replaced.
         {ersetzt(' '), "Zeile 2: Nach der Zahl \"2.00000000000\" steht noch \"00E-0001\""},
         {ersetzt('\t'), "Zeile 2: Nach der Zahl"},
