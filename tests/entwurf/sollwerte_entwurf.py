@@ -154,6 +154,7 @@ FIR_FAELLE = [
 
 KOPF = """#pragma once
 // Written by sollwerte_entwurf.py from scipy.signal; do not edit by hand.
+// clang-format off
 
 #include "entwurf/entwurf.h"
 
@@ -211,4 +212,4 @@ if __name__ == "__main__":
     print("};\n\ninline const std::vector<FirSoll> fir_soll{")
     for f in FIR_FAELLE:
         fir_zeile(*f)
-    print("};\n\n} // namespace taktomat")
+    print("};\n\n} // namespace taktomat\n// clang-format on")
