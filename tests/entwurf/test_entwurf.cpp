@@ -58,6 +58,17 @@ void datensatz_vergleichen(const Zustand& z, const Wurzelliste& nullstellen,
     EXPECT_EQ(z.Nn, pole.size());
 }
 
+// |G| in dB at f/fs from the data set's sum form.
+long double db_bei(const Zustand& z, long double f) {
+    const std::complex<long double> e = std::polar(1.0L, 2 * pi * f);
+    std::complex<long double> zaehler = 0, nenner = 0;
+    for (int i = 6; i >= 0; --i) {
+        zaehler = zaehler * e + z.c[i];
+        nenner = nenner * e + z.d[i];
+    }
+    return 20 * std::log10(std::abs(zaehler / nenner));
+}
+
 Entwurf entwerfen(const Entwurfsparameter& p) {
     auto e = filter_entwerfen(p);
     if (auto* t = std::get_if<std::string>(&e)) ADD_FAILURE() << *t;
@@ -101,8 +112,15 @@ TEST(Entwurf, MindestordnungWieDieTabelle) {
             continue;
         }
         ASSERT_TRUE(std::holds_alternative<Entwurf>(e)) << std::get<std::string>(e);
-        EXPECT_EQ(std::get<Entwurf>(e).ordnung, s.n);
-        datensatz_vergleichen(std::get<Entwurf>(e).datensatz, s.nullstellen, s.pole, s.k);
+        const Entwurf& x = std::get<Entwurf>(e);
+        EXPECT_EQ(x.ordnung, s.n);
+        datensatz_vergleichen(x.datensatz, s.nullstellen, s.pole, s.k);
+        // And the design meets its scheme at every edge.
+        const bool band = s.art == Filterart::bandpass || s.art == Filterart::bandsperre;
+        for (long double f : {s.fd1, band ? s.fd2 : s.fd1})
+            EXPECT_GE(db_bei(x.datensatz, f), -s.rp - 1E-9L) << f;
+        for (long double f : {s.fs1, band ? s.fs2 : s.fs1})
+            EXPECT_LE(db_bei(x.datensatz, f), -s.rs + 1E-9L) << f;
     }
 }
 
@@ -128,17 +146,6 @@ TEST(Entwurf, FirWieDieTabelle) {
     std::cout << "groesste Abweichung: Wurzeln " << static_cast<double>(groesste_wurzel)
               << " relativ, k " << static_cast<double>(groesste_k) << " relativ, Taps "
               << static_cast<double>(groesste_h) << '\n';
-}
-
-// |G| in dB at f/fs from the data set's sum form.
-long double db_bei(const Zustand& z, long double f) {
-    const std::complex<long double> e = std::polar(1.0L, 2 * pi * f);
-    std::complex<long double> zaehler = 0, nenner = 0;
-    for (int i = 6; i >= 0; --i) {
-        zaehler = zaehler * e + z.c[i];
-        nenner = nenner * e + z.d[i];
-    }
-    return 20 * std::log10(std::abs(zaehler / nenner));
 }
 
 // The edge and gain rules, read off the response itself rather than off another program.
