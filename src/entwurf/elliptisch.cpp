@@ -75,11 +75,10 @@ Jacobi ellip_j(Real u, Real m, Real m1) {
     return j;
 }
 
-Real ellip_grad(int n, Real g, Real g_komplement) {
-    // ellip_k takes the complement: K'(g) = ellip_k(g), K(g) = ellip_k(1 - g).
-    const Real q1 = std::exp(-pi * ellip_k(g) / ellip_k(g_komplement));
-    const Real q = std::pow(q1, 1 / static_cast<Real>(n));
-    // m = 16 q (sum q^(s(s+1)) / (1 + 2 sum q^(s²)))^4; q < 1 so the series end quickly.
+namespace {
+
+// 16 q (sum q^(s(s+1)) / (1 + 2 sum q^(s²)))^4: the parameter of the nome q.
+Real aus_nome(Real q) {
     Real zaehler = 0, nenner = 1;
     for (int s = 0; s <= 12; ++s) {
         zaehler += std::pow(q, static_cast<Real>(s * (s + 1)));
@@ -87,6 +86,23 @@ Real ellip_grad(int n, Real g, Real g_komplement) {
     }
     const Real v = zaehler / nenner;
     return 16 * q * v * v * v * v;
+}
+
+} // namespace
+
+Parameter ellip_grad(int n, Real g, Real g_komplement) {
+    // ellip_k takes the complement: K'(g) = ellip_k(g), K(g) = ellip_k(g_komplement).
+    const Real verhaeltnis = ellip_k(g) / (n * ellip_k(g_komplement)); // K'(m) / K(m)
+    Parameter p;
+    if (verhaeltnis >= 1) {
+        // m <= 1/2: its nome exp(-pi K'/K) is at most exp(-pi).
+        p.m = aus_nome(std::exp(-pi * verhaeltnis));
+        p.m1 = 1 - p.m;
+    } else {
+        p.m1 = aus_nome(std::exp(-pi / verhaeltnis));
+        p.m = 1 - p.m1;
+    }
+    return p;
 }
 
 } // namespace taktomat

@@ -22,7 +22,12 @@ struct Jacobi {
 Jacobi ellip_j(Real u, Real m, Real m1);
 
 // The degree equation: the parameter m with K'(m)/K(m) = K'(g)/(n K(g)) for the given
-// parameter g (and its complement), from the nome q = q_g^(1/n) and the theta series.
-Real ellip_grad(int n, Real g, Real g_komplement);
+// parameter g (and its complement), from the nome and the theta series. Below 1/2 m comes
+// from its own nome q = q_g^(1/n), above from the complement's, so that m and its
+// complement both keep their digits.
+struct Parameter {
+    Real m = 0, m1 = 1;
+};
+Parameter ellip_grad(int n, Real g, Real g_komplement);
 
 } // namespace taktomat

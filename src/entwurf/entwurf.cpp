@@ -59,6 +59,27 @@ std::optional<std::string> aus_wurzeln(const Polnullstellen& d, Zustand& z) {
     return std::nullopt;
 }
 
+// Whether the design survived the precision of Real: finite roots and gain, a gain that is
+// not 0, and every pole strictly inside the unit circle (an extreme attenuation at order 1
+// puts a pole within rounding of z = 1).
+bool darstellbar(const Polnullstellen& d) {
+    if (!std::isfinite(d.k) || d.k == 0) return false;
+    for (const Komplex& r : d.nullstellen)
+        if (!std::isfinite(r.real()) || !std::isfinite(r.imag())) return false;
+    for (const Komplex& r : d.pole)
+        if (!(std::abs(r) < 1)) return false;
+    return true;
+}
+
+std::string nicht_darstellbar(const Entwurfsparameter& p, int n) {
+    std::string t = "Der Entwurf mit N = " + std::to_string(n);
+    if (p.methode == Methode::tschebyscheff1 || p.methode == Methode::cauer)
+        t += ", RP = " + zahl_text(p.welligkeit) + " dB";
+    if (p.methode == Methode::tschebyscheff2 || p.methode == Methode::cauer)
+        t += ", RS = " + zahl_text(p.daempfung) + " dB";
+    return t + " ist in der Rechengenauigkeit nicht darstellbar; wählen Sie andere Werte.";
+}
+
 } // namespace
 
 std::optional<std::string> aus_koeffizienten(const Koeffizienten& b, const Koeffizienten& a,
@@ -200,7 +221,7 @@ Toleranzschema schema_der_ordnung(const Entwurfsparameter& p, int n) {
         const Real gp = std::expm1(p.welligkeit / 10 * std::log(Real{10}));
         const Real gs = std::expm1(p.daempfung / 10 * std::log(Real{10}));
         const Real w =
-            n == 1 ? std::sqrt(gs / gp) : 1 / std::sqrt(ellip_grad(n, gp / gs, 1 - gp / gs));
+            n == 1 ? std::sqrt(gs / gp) : 1 / std::sqrt(ellip_grad(n, gp / gs, 1 - gp / gs).m);
         const auto [g1, g2] = kanten_zurueck(p.filter, w, f1, f2);
         s.sperr = true;
         s.rs = p.daempfung;
@@ -226,6 +247,7 @@ Ergebnis iir(const Entwurfsparameter& p) {
     e.ordnung = p.ordnung;
     const Polnullstellen d =
         iir_entwerfen(m, p.filter, p.ordnung, p.grenze1, p.grenze2, p.welligkeit, p.daempfung);
+    if (!darstellbar(d)) return nicht_darstellbar(p, p.ordnung);
     if (auto t = aus_wurzeln(d, e.datensatz)) return *t;
     e.schema = schema_der_ordnung(p, p.ordnung);
     e.datensatz.kenntext = entwurf_kenntext(p, p.ordnung);
@@ -243,7 +265,8 @@ Ergebnis iir_mindestordnung(const Entwurfsparameter& p) {
                                           p.sperr2, p.welligkeit, p.daempfung);
     const int n_max = ordnung_max(p.filter);
     if (o.n > n_max)
-        return "Dieses Toleranzschema braucht die Ordnung N = " + std::to_string(o.n) +
+        return "Dieses Toleranzschema braucht die Ordnung N " +
+               std::string(o.n >= 1000 ? ">= " : "= ") + std::to_string(o.n) +
                "; zulässig ist N <= " + std::to_string(n_max) +
                (band(p.filter) ? " (ein Bandfilter hat den Grad 2N)." : ".");
     Entwurfsparameter q = p;
@@ -255,6 +278,7 @@ Ergebnis iir_mindestordnung(const Entwurfsparameter& p) {
     e.ordnung = o.n;
     const Polnullstellen d =
         iir_entwerfen(p.methode, p.filter, o.n, o.f1, o.f2, p.welligkeit, p.daempfung);
+    if (!darstellbar(d)) return nicht_darstellbar(p, o.n);
     if (auto t = aus_wurzeln(d, e.datensatz)) return *t;
     e.schema.art = p.filter;
     e.schema.durchlass = e.schema.sperr = true;

@@ -73,13 +73,14 @@ Polnullstellen cauer(int n, Real rp, Real rs) {
     }
     // g: the squared ratio of the ripples; m: the selectivity parameter of order n.
     const Real g = eps2 / zehntel_potenz_m1(rs);
-    const Real m = ellip_grad(n, g, 1 - g);
-    const Real k_m = ellip_k(1 - m);
+    const Parameter mp = ellip_grad(n, g, 1 - g);
+    const Real m = mp.m;
+    const Real k_m = ellip_k(mp.m1);
     const Real k_g = ellip_k(1 - g);
     const Real v0 = k_m * ellip_f(std::atan(1 / eps), 1 - g) / (n * k_g);
-    const Jacobi v = ellip_j(v0, 1 - m, m);
+    const Jacobi v = ellip_j(v0, mp.m1, m);
     for (int j = 1 - n % 2; j < n; j += 2) {
-        const Jacobi e = ellip_j(j * k_m / n, m, 1 - m);
+        const Jacobi e = ellip_j(j * k_m / n, m, mp.m1);
         if (e.sn > 0) a.nullstellen.emplace_back(0, 1 / (std::sqrt(m) * e.sn));
         const Real nenner = 1 - (e.dn * v.sn) * (e.dn * v.sn);
         a.pole.emplace_back(-(e.cn * e.dn * v.sn * v.cn) / nenner, e.sn * v.dn / nenner);

@@ -296,6 +296,22 @@ TEST(Entwurf, UnzulaessigeWerteWerdenMitIhremWertAbgelehnt) {
              p.winkel = 45;
          },
          "nicht 45"},
+        {"cauer_rp_rs_zu_dicht",
+         [](Entwurfsparameter& p) {
+             p.methode = Methode::cauer;
+             p.ordnung = 6;
+             p.welligkeit = 20;
+             p.daempfung = 20.001L;
+         },
+         "RS = 20.001 dB ist in der Rechengenauigkeit nicht darstellbar"},
+        {"pol_auf_eins",
+         [](Entwurfsparameter& p) {
+             p.methode = Methode::tschebyscheff2;
+             p.filter = Filterart::bandsperre;
+             p.ordnung = 1;
+             p.daempfung = 200;
+         },
+         "N = 1, RS = 200 dB"},
         {"kamm_ordnung_7",
          [](Entwurfsparameter& p) {
              p.art = Entwurfsart::vorlage;
@@ -312,6 +328,33 @@ TEST(Entwurf, UnzulaessigeWerteWerdenMitIhremWertAbgelehnt) {
         EXPECT_NE(std::get<std::string>(e).find(f.text), std::string::npos)
             << f.name << ": " << std::get<std::string>(e);
     }
+}
+
+// Over the corners of the allowed values: a data set with finite coefficients, or a refusal.
+TEST(Entwurf, JedeErlaubteWahlGibtEinenEndlichenDatensatzOderEineAblehnung) {
+    const long double kanten[][2] = {
+        {1E-6L, 2E-6L}, {0.001L, 0.4999L}, {0.25L, 0.2500001L}, {0.4999L, 0.49999L}};
+    const long double rp_rs[][2] = {{0.001L, 200}, {20, 20.001L}, {0.01L, 1}, {20, 200}};
+    for (int m = 0; m < 5; ++m)
+        for (int a = 0; a < 4; ++a)
+            for (int n = 1; n <= ordnung_max(Filterart(a)); ++n)
+                for (const auto& k : kanten)
+                    for (const auto& r : rp_rs) {
+                        Entwurfsparameter p;
+                        p.methode = Methode(m);
+                        p.filter = Filterart(a);
+                        p.ordnung = n;
+                        p.grenze1 = a < 2 ? k[1] : k[0];
+                        p.grenze2 = k[1];
+                        p.welligkeit = r[0];
+                        p.daempfung = r[1];
+                        const auto e = filter_entwerfen(p);
+                        if (std::holds_alternative<std::string>(e)) continue;
+                        const Zustand& z = std::get<Entwurf>(e).datensatz;
+                        for (int i = 0; i <= 6; ++i)
+                            ASSERT_TRUE(std::isfinite(z.b[i]) && std::isfinite(z.a[i]))
+                                << m << " " << a << " " << n << " " << k[0] << " " << r[1];
+                    }
 }
 
 TEST(Entwurf, Vorlagen) {
