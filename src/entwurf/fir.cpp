@@ -52,9 +52,6 @@ std::vector<Real> fenster_werte(Fenster f, int laenge, Real beta) {
             break;
         }
         }
-        // The Hann and Blackman windows end in true zeros; 0.42 - 0.5 + 0.08 leaves a
-        // rounding residue that would turn into a tap and a root far out in the plane.
-        if (std::fabs(v) < 1E-15L) v = 0;
         w[static_cast<std::size_t>(i)] = v;
     }
     return w;
@@ -100,7 +97,17 @@ std::vector<Real> fir_entwerfen(Fenster f, Filterart art, int n, Real f1, Real f
         summe_betrag += std::fabs(v);
     }
     if (!(std::fabs(skala) > 1E-12L * summe_betrag)) return {};
-    for (Real& v : h) v /= skala;
+    // A tap that should be 0 - where si(2 f m) crosses zero, or at the ends of the Hann and
+    // Blackman windows (0.42 - 0.5 + 0.08) - keeps a rounding residue, which would become a
+    // root far out in the plane that the root search can't reach. Below 1E-15 of the largest
+    // tap it is that residue.
+    Real groesster = 0;
+    for (Real& v : h) {
+        v /= skala;
+        groesster = std::fmax(groesster, std::fabs(v));
+    }
+    for (Real& v : h)
+        if (std::fabs(v) < 1E-15L * groesster) v = 0;
     return h;
 }
 

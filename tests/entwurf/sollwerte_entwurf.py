@@ -145,6 +145,8 @@ FIR_FAELLE = [
     ("hann_bp5", "hann", 0, "bandpass", 5, (0.1, 0.3)),
     ("hamming_tp6_fast_null", "hamming", 0, "lowpass", 6, (0.01,)),
     ("hamming_bs4", "hamming", 0, "bandstop", 4, (0.2, 0.3)),
+    # The end taps fall on a zero of si: true zeros, not a root far out in the plane.
+    ("hamming_tp5_si_null", "hamming", 0, "lowpass", 5, (0.2,)),
     ("blackman_hp4_fast_halbe", "blackman", 0, "highpass", 4, (0.49,)),
     ("blackman_bp6_schmal", "blackman", 0, "bandpass", 6, (0.2, 0.21)),
     ("kaiser0_tp3", "kaiser", 0.0, "lowpass", 3, (0.2,)),
