@@ -70,7 +70,8 @@ struct Entwurf {
     // A data set in all forms with its Kenntext; every other member of the state is as after
     // default construction. entwurf_uebernehmen copies it into the program's state.
     Zustand datensatz;
-    // The prototype order designed (the one chosen for iir_mindestordnung).
+    // The prototype order designed (the one chosen for iir_mindestordnung); the window
+    // design's order; a template's denominator degree.
     int ordnung = 0;
     Toleranzschema schema;
 };
@@ -78,8 +79,10 @@ struct Entwurf {
 // The design, or the refusal as a German text (UTF-8, one sentence or two).
 std::variant<Entwurf, std::string> filter_entwerfen(const Entwurfsparameter& p);
 
-// The Kenntext naming a design: at most 29 characters, for example
-// "CAUER-TP N4 F.1 RP1 RS40" or "FIR-HAMMING-BP N6 F.1/.2".
+// The Kenntext naming a design of order `ordnung` with the edges in grenze1/grenze2 (a
+// minimum-order design names the order and edges it was designed with): at most 29
+// characters, for example "CAUER-TP N4 F.1 RP1 RS40" or "FIR-HAMMING-BP N6 F.1/.2"; a text
+// that would be longer loses its blanks, and at worst its end.
 std::string entwurf_kenntext(const Entwurfsparameter& p, int ordnung);
 
 // Replaces the data set of `z` (all forms and the Kenntext) by the design's; the settings,
