@@ -82,6 +82,26 @@ std::string nicht_darstellbar(const Entwurfsparameter& p, int n) {
 
 } // namespace
 
+namespace {
+
+// The root search gives a 6-fold root (the poles of an FIR filter of order 6 at 0) one
+// entry; the mask's multiplicity field takes at most 5, so the rest goes to a free entry.
+void vielfachheiten_teilen(Wurzeln& re, Wurzeln& im, Vielfachheiten& v) {
+    for (int i = 1; i <= 6; ++i) {
+        if (v[i] <= 5) continue;
+        for (int j = 1; j <= 6; ++j)
+            if (v[j] == 0) {
+                re[j] = re[i];
+                im[j] = im[i];
+                v[j] = static_cast<std::uint8_t>(v[i] - 5);
+                v[i] = 5;
+                break;
+            }
+    }
+}
+
+} // namespace
+
 std::optional<std::string> aus_koeffizienten(const Koeffizienten& b, const Koeffizienten& a,
                                              Zustand& z) {
     datensatz_ruecksetzen(z);
@@ -93,6 +113,8 @@ std::optional<std::string> aus_koeffizienten(const Koeffizienten& b, const Koeff
         return "Die Nullstellen und Pole des Entwurfs lassen sich nicht bestimmen:\n" +
                nullstellen_fehlertext(f.zaehler != Nullstellenfehler::keiner ? f.zaehler
                                                                              : f.nenner);
+    vielfachheiten_teilen(z.zo_re, z.zo_im, z.vo);
+    vielfachheiten_teilen(z.zp_re, z.zp_im, z.vp);
     kartesisch_nach_polar(z);
     return std::nullopt;
 }

@@ -142,6 +142,16 @@ TEST(Entwurf, FirWieDieTabelle) {
             EXPECT_NEAR(z.b[i], soll, 1E-13L) << i;
             EXPECT_EQ(z.a[i], i == 0 ? 1 : 0);
         }
+        // The poles at 0 within the mask's multiplicity limit, however many.
+        int pole = 0;
+        for (int i = 1; i <= 6; ++i) {
+            EXPECT_LE(z.vp[i], 5);
+            if (z.vp[i] > 0) {
+                EXPECT_EQ(z.zp_re[i], 0);
+            }
+            pole += z.vp[i];
+        }
+        EXPECT_EQ(pole, z.Nn);
     }
     std::cout << "groesste Abweichung: Wurzeln " << static_cast<double>(groesste_wurzel)
               << " relativ, k " << static_cast<double>(groesste_k) << " relativ, Taps "
