@@ -1,5 +1,5 @@
 #pragma once
-// Designing a system from a specification: recursive filters of a given order or of the
+// Designing a system from its requirements: recursive filters of a given order or of the
 // smallest order that meets a tolerance scheme, non-recursive filters by the window method,
 // and the teaching templates. The result is a whole data set in all forms, exactly as the
 // completion of a mask would leave it, or a German refusal that names the value at fault.
