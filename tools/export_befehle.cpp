@@ -2,6 +2,7 @@
 
 #include "ausgabepruefung.h"
 #include "ausgabetext.h"
+#include "entwurf_befehle.h"
 #include "laden.h"
 #include "loesung_befehle.h"
 
@@ -43,6 +44,7 @@ constexpr const char* aufruf =
     "        taktomat-export bild ANSICHT --ausgabe ORDNER DATEI.DAT... [--dunkel]\n"
     "        taktomat-export partialbruch DATEI.DAT [--sprung]\n"
     "        taktomat-export loesung DATEI.DAT [--format text|markdown|latex | --werte]\n"
+    "        taktomat-export entwurf ... AUSGABE.DAT (taktomat-export entwurf --help)\n"
     "        taktomat-export --version\n"
     "        ANSICHT: uebersicht, zeittabelle, frequenztabelle, 3d, 3d-sichtbar, loesung\n"
     "\n"
@@ -65,6 +67,9 @@ constexpr const char* aufruf =
     "Prozessorkernen bearbeitet; jede Ausgabe heißt wie ihre Eingabe mit .csv oder .png\n"
     "statt der Endung und gleicht Byte für Byte der eines einzelnen Aufrufs. Eine Datei,\n"
     "die nicht bearbeitet werden kann, wird gemeldet, die übrigen werden geschrieben.\n"
+    "\n"
+    "entwurf entwirft ein IIR- oder FIR-Filter oder eine Lehrvorlage und schreibt es als\n"
+    "Datensatz; eine vorhandene Datei ersetzt es nur mit --ersetzen.\n"
     "\n"
     "Rückgabewert: 0 erledigt, 1 eine Datei war nicht zu gebrauchen oder nicht zu\n"
     "schreiben oder eine Ausgabe enthält nicht endliche Werte (sie wird geschrieben),\n"
@@ -243,6 +248,8 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
         aus << "taktomat-export " << TAKTOMAT_VERSION << '\n';
         return 0;
     }
+    if (!argumente.empty() && argumente[0] == "entwurf")
+        return entwurf_befehl(argumente, aus, fehler);
     if (!argumente.empty() && (argumente[0] == "partialbruch" || argumente[0] == "loesung")) {
         if (std::optional<int> code = loesung_befehl(argumente, aus, fehler)) return *code;
         fehler << aufruf;
