@@ -59,7 +59,7 @@ const Ersetzungen mathe = {
     {"ρ", "\\rho "},
     {"δ", "\\delta "},
     {"ε", "\\varepsilon "},
-    {"↔", "\\quad\\circ\\!\\!-\\!\\!\\bullet\\quad "},
+    {"○—●", "\\quad\\circ\\!\\!-\\!\\!\\bullet\\quad "},
     {"°", "^\\circ "},
     {"≥", "\\ge "},
     {"±", "\\pm "},
@@ -137,7 +137,7 @@ std::string linear(const std::vector<Stueck>& st, std::size_t& i, Stueckart ende
             aus += s.text;
             break;
         case Stueckart::zahl:
-            aus += loesung_zahl(s.zahl);
+            aus += formel_zahl(s.zahl);
             break;
         case Stueckart::hoch: {
             std::string h = zeichenweise(s.text, hochgestellt);
@@ -180,7 +180,10 @@ std::string latex_zahl(Real x) {
     return s;
 }
 
-std::string latex(const std::vector<Stueck>& st, std::size_t& i, Stueckart ende, int& umbrueche) {
+// umbrueche counts the allowed breaks met at the top level; inside a fraction (umbrechen
+// false) they are left out, since a line break cannot stand within \frac.
+std::string latex(const std::vector<Stueck>& st, std::size_t& i, Stueckart ende, int& umbrueche,
+                  bool umbrechen = true) {
     std::string aus;
     for (; i < st.size() && st[i].art != ende; ++i) {
         const Stueck& s = st[i];
@@ -203,9 +206,9 @@ std::string latex(const std::vector<Stueck>& st, std::size_t& i, Stueckart ende,
             break;
         case Stueckart::bruch_anfang: {
             ++i;
-            std::string zaehler = latex(st, i, Stueckart::bruch_mitte, umbrueche);
+            std::string zaehler = latex(st, i, Stueckart::bruch_mitte, umbrueche, false);
             ++i;
-            std::string nenner = latex(st, i, Stueckart::bruch_ende, umbrueche);
+            std::string nenner = latex(st, i, Stueckart::bruch_ende, umbrueche, false);
             aus += "\\frac{" + zaehler + "}{" + nenner + "}";
             break;
         }
@@ -214,7 +217,7 @@ std::string latex(const std::vector<Stueck>& st, std::size_t& i, Stueckart ende,
             break;
         case Stueckart::umbruch_erlaubt:
             // Two terms to a line keep the fractions within a page's width.
-            if (++umbrueche % 2 == 0) aus += "\\\\\n  &\\qquad ";
+            if (umbrechen && ++umbrueche % 2 == 0) aus += "\\\\\n  &\\qquad ";
             break;
         default:
             break;

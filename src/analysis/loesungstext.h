@@ -19,6 +19,13 @@ std::string als_text(const Loesungstext& t);
 std::string als_markdown(const Loesungstext& t);
 std::string als_latex(const Loesungstext& t);
 
+// The sentence that says why there is no expansion ("" for keiner).
+std::string fehlermeldung(Partialbruchfehler f);
+
+// The warning above a closed form that does not reproduce the recursion; folge is "g(k)" or
+// "h(k)".
+std::string probe_warnung(const Formelprobe& p, const char* folge);
+
 // An angle in degrees as a fraction of π when it is one with a denominator up to 24 (to
 // 1E-9 degrees): "π/4", "−2π/3", "π"; empty otherwise.
 std::string pi_bruch(Real grad);

@@ -49,4 +49,17 @@ inline std::string loesung_zahl(Real x) {
     return text_e4(x);
 }
 
+// The same number as formulas and sentences write it: with the minus sign "−" for the sign
+// and the exponent's sign, so no ASCII "-" stands beside the "−" of the operators.
+inline std::string formel_zahl(Real x) {
+    std::string aus;
+    for (char c : loesung_zahl(x)) {
+        if (c == '-')
+            aus += "−";
+        else
+            aus += c;
+    }
+    return aus;
+}
+
 } // namespace taktomat

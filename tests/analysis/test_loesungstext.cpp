@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 using namespace taktomat;
@@ -45,7 +46,7 @@ TEST(Loesungstext, ResonanzpaarInAllenFormaten) {
     EXPECT_TRUE(enthaelt(text, "g(k) = ")) << text;
     EXPECT_TRUE(enthaelt(text, "ᵏ·cos(k·36.8699°")) << text;
     EXPECT_TRUE(enthaelt(text, "bleibt beschränkt, klingt aber nicht ab")) << text;
-    EXPECT_TRUE(enthaelt(text, "p = 8.000E-001 ± j·6.000E-001")) << text;
+    EXPECT_TRUE(enthaelt(text, "p = 8.000E−001 ± j·6.000E−001")) << text;
     EXPECT_TRUE(enthaelt(text, "    9    ")) << text; // the last row of the check table
 
     const std::string latex = als_latex(t);
@@ -62,13 +63,29 @@ TEST(Loesungstext, ResonanzpaarInAllenFormaten) {
     EXPECT_TRUE(enthaelt(md, "|---:|---:|---:|"));
 }
 
-TEST(Loesungstext, GescheiterteNullstellensucheInEinemSatz) {
-    Zustand z = system_aus({1}, {1, -1, 0.5L});
-    z.vp[1] = 0;
-    const std::string text = als_text(loesungstext_bauen(z, loesungsweg_berechnen(z), false));
-    EXPECT_TRUE(enthaelt(text, "Die Nullstellensuche hat nicht alle Wurzeln gefunden")) << text;
-    EXPECT_FALSE(enthaelt(text, "Partialbruchzerlegung in")) << text;
-    EXPECT_FALSE(enthaelt(text, "Probe")) << text;
+// A six-fold pole at −0.5 stops the root search: without roots the view shows G(z) in sum form
+// (not a product form that drops the denominator) and says what is missing.
+TEST(Loesungstext, GescheiterteNullstellensucheZeigtDieSummenform) {
+    Zustand z;
+    datensatz_ruecksetzen(z);
+    z.b = {1};
+    z.a = {1, 3, 3.75L, 2.5L, 0.9375L, 0.1875L, 0.015625L}; // (1 + 0.5w)^6
+    koeffizienten_umkehren(z.b, z.a, z.c, z.d);
+    ASSERT_NE(summe_nach_produkt(z).nenner, Nullstellenfehler::keiner);
+    zeitverhalten_berechnen(z);
+    for (bool sprung : {false, true}) {
+        const std::string text = als_text(loesungstext_bauen(z, loesungsweg_berechnen(z), sprung));
+        EXPECT_TRUE(enthaelt(text, "1. Übertragungsfunktion in Summenform")) << text;
+        EXPECT_TRUE(enthaelt(text, "G(z) = (1.000E+000·z⁶)/(1.000E+000·z⁶ + 3.000E+000·z⁵ + "
+                                   "3.750E+000·z⁴ + 2.500E+000·z³ + 9.375E−001·z² + "
+                                   "1.875E−001·z + 1.562E−002)"))
+            << text;
+        EXPECT_TRUE(enthaelt(text, "Die Partialbruchzerlegung braucht die Nullstellen und Pole "
+                                   "von G(z); die Nullstellensuche konnte sie nicht finden."))
+            << text;
+        EXPECT_FALSE(enthaelt(text, "Produktform")) << text;
+        EXPECT_FALSE(enthaelt(text, "Probe")) << text;
+    }
 }
 
 TEST(Loesungstext, VerschmolzenerSprungpol) {
@@ -76,11 +93,50 @@ TEST(Loesungstext, VerschmolzenerSprungpol) {
     const Zustand z = system_aus({1}, {1, -1});
     const std::string text = als_text(loesungstext_bauen(z, loesungsweg_berechnen(z), true));
     EXPECT_TRUE(enthaelt(text, "fallen zusammen")) << text;
-    // r_1 is 0 and left out; a simple pole on the circle is bounded, not stable.
+    // r_1 is 0 and left out; the simple pole on the circle bounds g, the double one in H
+    // makes h grow.
     EXPECT_TRUE(enthaelt(text, "h(k) = 1.000E+000·(k + 1),   k ≥ 0")) << text;
-    EXPECT_TRUE(enthaelt(text, "bleibt beschränkt, klingt aber nicht ab. Pole mit |p| = 1: p = "
-                               "1.000E+000."))
+    EXPECT_TRUE(enthaelt(text, "das System ist grenzstabil. Pole mit |p| = 1: p = 1.000E+000."))
         << text;
+    EXPECT_TRUE(enthaelt(text, "g(k) bleibt beschränkt, klingt aber nicht ab.")) << text;
+    EXPECT_TRUE(enthaelt(text, "h(k) wächst unbeschränkt")) << text;
+}
+
+// The integrator's pole comes out of the root search a few units of the last place below 1;
+// the formulas write it as 1 and the expansion keeps its number.
+TEST(Loesungstext, PolBeiFastEinsAlsEins) {
+    const Zustand z = system_aus({0, 1}, {1, -1});
+    const Loesungsweg l = loesungsweg_berechnen(z);
+    ASSERT_EQ(l.g.pole.size(), 1u);
+    EXPECT_LE(std::fabs(l.g.pole[0].p.real() - 1), 1E-12L);
+    const std::string text = als_text(loesungstext_bauen(z, l, false));
+    EXPECT_TRUE(enthaelt(text, "G(z) = −1.000E+000 + 1.000E+000/(1 − z⁻¹)")) << text;
+    EXPECT_TRUE(enthaelt(text, "g(k) = −1.000E+000·δ(k) + 1.000E+000,   k ≥ 0")) << text;
+}
+
+// Each format writes the correspondences as time function ○—● transform, and no formula or
+// sentence mixes ASCII "-" into the "−" of the operators (the check table's numbers keep the
+// program's number text).
+TEST(Loesungstext, KorrespondenzUndMinuszeichenInAllenFormaten) {
+    const Zustand z = system_aus({1, -0.3L}, {1, 0.9L, 0.2L, -0.25L});
+    for (bool sprung : {false, true}) {
+        const Loesungstext t = loesungstext_bauen(z, loesungsweg_berechnen(z), sprung);
+        const std::string text = als_text(t);
+        EXPECT_TRUE(enthaelt(text, "δ(k − n)  ○—●  z⁻ⁿ")) << text;
+        EXPECT_TRUE(enthaelt(text, "C(k+m−1, m−1)·pᵏ·ε(k)  ○—●  1/((1 − p·z⁻¹)ᵐ)")) << text;
+        const std::string symbol = "\\;\\quad\\circ\\!\\!-\\!\\!\\bullet\\quad \\;";
+        for (const std::string& tex : {als_latex(t), als_markdown(t)}) {
+            const std::size_t delta = tex.find("\\delta (k - n)" + symbol + "z^{-n}");
+            EXPECT_NE(delta, std::string::npos) << tex;
+            EXPECT_NE(tex.find("\\varepsilon (k)" + symbol + "\\frac{1}"), std::string::npos)
+                << tex;
+        }
+        for (const Block& b : t.bloecke) {
+            if (b.art == Blockart::tabelle || b.art == Blockart::ueberschrift) continue;
+            const std::string s = als_text({{b}});
+            EXPECT_EQ(s.find('-'), std::string::npos) << s;
+        }
+    }
 }
 
 } // namespace
