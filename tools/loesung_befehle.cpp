@@ -4,8 +4,9 @@
 #include "laden.h"
 
 #include "analysis/ergebnisse.h"
-#include "analysis/loesungstext.h"
-#include "analysis/partialbruch.h"
+#include "loesung/bauen.h"
+#include "loesung/loesung.h"
+#include "loesung/schreiber.h"
 
 #include <cmath>
 #include <cstdio>
@@ -102,7 +103,8 @@ std::optional<int> loesung_befehl(const std::vector<std::string>& argumente, std
     fehler << meldungen;
     if (!geladen) return 1;
     ergebnisse_berechnen(z);
-    const Loesungsweg l = loesungsweg_berechnen(z);
+    const Loesung loesung = loesung_berechnen(z);
+    const Entwicklung& l = loesung.entwicklung;
 
     // Without an expansion there are no rows and no solution to write.
     const Partialbruch& gewaehlt = a->sprung ? l.h : l.g;
@@ -134,14 +136,14 @@ std::optional<int> loesung_befehl(const std::vector<std::string>& argumente, std
         }
     } else {
         for (bool sprung : {false, true}) {
-            const Loesungstext t = loesungstext_bauen(z, l, sprung);
+            const Loesungsdokument& d = sprung ? loesung.sprung : loesung.impuls;
             if (sprung) aus << '\n';
             if (a->format == "markdown")
-                aus << als_markdown(t);
+                aus << markdown_schreiben(d);
             else if (a->format == "latex")
-                aus << als_latex(t);
+                aus << latex_schreiben(d);
             else
-                aus << als_text(t);
+                aus << text_schreiben(d);
         }
     }
     return 0;

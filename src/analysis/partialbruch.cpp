@@ -370,8 +370,8 @@ bool stimmt(const Probe& p) {
 
 } // namespace
 
-Loesungsweg loesungsweg_berechnen(const Zustand& z) {
-    Loesungsweg l;
+Entwicklung entwicklung_berechnen(const Zustand& z) {
+    Entwicklung l;
     // The merged expansion unless keeping the poles apart reproduces the recursion better.
     auto waehlen = [&](bool sprung, Partialbruch& pb, Probe& probe) {
         const Ergebnisreihe& rekursion = sprung ? z.h : z.g;

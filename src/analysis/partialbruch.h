@@ -95,8 +95,9 @@ struct Formelprobe {
     Real groesster_wert = 0;
 };
 
-// Everything the view and the export show, computed once from the state.
-struct Loesungsweg {
+// The numbers of the worked solution for g and h: both expansions, the closed forms' values,
+// their check against the recursion and the stability verdict.
+struct Entwicklung {
     Partialbruch g, h;
     std::array<Real, 121> g_formel{}, h_formel{};
     // The closed form adds terms that are far larger than the response and cancel: more than
@@ -106,6 +107,6 @@ struct Loesungsweg {
     Stabilitaetsurteil urteil;
 };
 
-Loesungsweg loesungsweg_berechnen(const Zustand& z);
+Entwicklung entwicklung_berechnen(const Zustand& z);
 
 } // namespace taktomat

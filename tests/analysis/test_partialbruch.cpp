@@ -75,11 +75,11 @@ const std::vector<Fall> faelle = {
     {"poles at 0 and elsewhere", {1, 0, 0, 0.5L}, {1, -0.5L}, 1E-12L},
 };
 
-class Entwicklung : public testing::TestWithParam<Fall> {};
+class Zerlegung : public testing::TestWithParam<Fall> {};
 
 // The expansion must give back B(w)/A(w) at points away from the poles; the multiple poles
 // come out of the root search only to its accuracy, which bounds the tolerance there.
-TEST_P(Entwicklung, ErgibtWiederDasSystem) {
+TEST_P(Zerlegung, ErgibtWiederDasSystem) {
     const Fall& f = GetParam();
     const Zustand z = system_aus(f.b, f.a);
     const Partialbruch pb = partialbruch_berechnen(z, false);
@@ -104,10 +104,10 @@ TEST_P(Entwicklung, ErgibtWiederDasSystem) {
 }
 
 // The closed form against the recursion for k = 0 .. 120, g and h.
-TEST_P(Entwicklung, GeschlosseneFormWieDieRekursion) {
+TEST_P(Zerlegung, GeschlosseneFormWieDieRekursion) {
     const Fall& f = GetParam();
     const Zustand z = system_aus(f.b, f.a);
-    const Loesungsweg l = loesungsweg_berechnen(z);
+    const Entwicklung l = entwicklung_berechnen(z);
     Real g_max = 0, h_max = 0;
     for (int k = 0; k <= 120; ++k) {
         g_max = std::max(g_max, std::fabs(z.g[k]));
@@ -124,7 +124,7 @@ void PrintTo(const Fall& f, std::ostream* os) {
     *os << f.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Entwicklung, testing::ValuesIn(faelle));
+INSTANTIATE_TEST_SUITE_P(Faelle, Zerlegung, testing::ValuesIn(faelle));
 
 // Coefficients derived by hand or with mpmath at 40 digits (poles of z^n·A(1/z) by
 // polyroots, r = B(1/p) / (a0 · Π over the other poles of (1 − q/p))).
@@ -194,7 +194,7 @@ TEST(Partialbruch, UnvollstaendigeOderUnbrauchbareProduktform) {
     z.vp[1] = 0; // the search found no pole of the two
     EXPECT_EQ(partialbruch_berechnen(z, false).fehler,
               Partialbruchfehler::produktform_unvollstaendig);
-    const Loesungsweg l = loesungsweg_berechnen(z);
+    const Entwicklung l = entwicklung_berechnen(z);
     EXPECT_FALSE(l.g.erfolg());
     EXPECT_FALSE(l.h.erfolg());
 
@@ -265,7 +265,7 @@ TEST(Partialbruch, Stabilitaetsurteil) {
          V::waechst},
     };
     for (const Urteilsfall& f : urteile) {
-        const Loesungsweg l = loesungsweg_berechnen(system_aus(f.b, f.a));
+        const Entwicklung l = entwicklung_berechnen(system_aus(f.b, f.a));
         const Stabilitaetsurteil& u = l.urteil;
         EXPECT_EQ(u.art, f.art) << f.name;
         EXPECT_EQ(u.g, f.g) << f.name;
@@ -327,7 +327,7 @@ TEST(Partialbruch, ZusammenfallendePoleWerdenEinMehrfacherPol) {
     for (const Nahfall& f : faelle) {
         SCOPED_TRACE(f.name);
         const Zustand z = aus_polen(f.pole);
-        const Loesungsweg l = loesungsweg_berechnen(z);
+        const Entwicklung l = entwicklung_berechnen(z);
         ASSERT_TRUE(l.g.erfolg());
         ASSERT_EQ(l.g.pole.size(), f.soll.size());
         for (std::size_t j = 0; j < f.soll.size(); ++j) {
@@ -349,7 +349,7 @@ TEST(Partialbruch, ZusammenfallendePoleWerdenEinMehrfacherPol) {
 // value, or a value that is not finite, fails it and says where.
 TEST(Partialbruch, ProbeGegenDieRekursion) {
     const Zustand gut = system_aus({1}, {1, 0.3L, -0.4L});
-    EXPECT_TRUE(loesungsweg_berechnen(gut).g_probe.stimmt);
+    EXPECT_TRUE(entwicklung_berechnen(gut).g_probe.stimmt);
     struct Stoerung {
         const char* name;
         int k;
@@ -365,12 +365,12 @@ TEST(Partialbruch, ProbeGegenDieRekursion) {
     for (const Stoerung& s : stoerungen) {
         Zustand z = gut;
         z.g[s.k] += s.wert;
-        const Formelprobe p = loesungsweg_berechnen(z).g_probe;
+        const Formelprobe p = entwicklung_berechnen(z).g_probe;
         EXPECT_EQ(p.stimmt, s.stimmt) << s.name;
         if (!s.stimmt) {
             EXPECT_EQ(p.k, s.k) << s.name;
         }
-        EXPECT_TRUE(loesungsweg_berechnen(z).h_probe.stimmt) << s.name;
+        EXPECT_TRUE(entwicklung_berechnen(z).h_probe.stimmt) << s.name;
     }
 }
 

@@ -1,9 +1,10 @@
-#include "graphics/loesungsweg.h"
+#include "graphics/loesung_zeichnen.h"
 
 #include "graphics/wertetabellen.h"
 
 #include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace taktomat {
@@ -15,34 +16,17 @@ struct Kasten {
     int breite = 0, oben = 0, unten = 0;
 };
 
-// The pieces from one piece to the next allowed break outside every fraction: the parts a
-// formula (or a fraction's numerator or denominator) may be broken into.
-std::vector<std::vector<Stueck>> teile_bilden(const std::vector<Stueck>& st, std::size_t von,
-                                              std::size_t bis) {
-    std::vector<std::vector<Stueck>> teile(1);
-    int tiefe = 0;
-    for (std::size_t i = von; i < bis; ++i) {
-        const Stueck& s = st[i];
-        if (s.art == Stueckart::bruch_anfang) ++tiefe;
-        if (s.art == Stueckart::bruch_ende) --tiefe;
-        if (s.art == Stueckart::umbruch_erlaubt && tiefe == 0)
+// The nodes between the allowed breaks of a formula (or of a fraction's numerator or
+// denominator): the parts it may be broken into.
+std::vector<Formel> teile_bilden(const Formel& f) {
+    std::vector<Formel> teile(1);
+    for (const Formelknoten& k : f) {
+        if (std::holds_alternative<Umbruchstelle>(k.inhalt))
             teile.emplace_back();
         else
-            teile.back().push_back(s);
+            teile.back().push_back(k);
     }
     return teile;
-}
-
-// The index of the piece of kind `ende` that closes the run beginning at i (nested fractions
-// skipped).
-std::size_t schluss(const std::vector<Stueck>& st, std::size_t i, Stueckart ende) {
-    int tiefe = 0;
-    for (; i < st.size(); ++i) {
-        if (tiefe == 0 && st[i].art == ende) return i;
-        if (st[i].art == Stueckart::bruch_anfang) ++tiefe;
-        if (st[i].art == Stueckart::bruch_ende) --tiefe;
-    }
-    return st.size();
 }
 
 class Setzer {
@@ -52,49 +36,49 @@ class Setzer {
     Setzer(Leinwand& l, int groesse, int platz = 0)
         : l_(l), gross_(groesse), klein_(groesse * 3 / 4), platz_(platz) {}
 
-    // Measures (and with zeichnen draws) the pieces from i up to the piece of kind `ende`
-    // with the baseline at y.
-    Kasten setzen(const std::vector<Stueck>& st, std::size_t& i, Stueckart ende, int x, int y,
-                  bool zeichnen) {
+    // Measures (and with zeichnen draws) the first `anzahl` nodes of f with the baseline at y.
+    Kasten setzen(const Formel& f, std::size_t anzahl, int x, int y, bool zeichnen) {
         Kasten k;
-        for (; i < st.size() && st[i].art != ende; ++i) {
-            const Stueck& s = st[i];
-            Kasten t;
-            switch (s.art) {
-            case Stueckart::text:
-                t = text(s.text, gross_, x + k.breite, y, zeichnen);
-                break;
-            case Stueckart::zahl:
-                t = text(formel_zahl(s.zahl), gross_, x + k.breite, y, zeichnen);
-                break;
-            case Stueckart::binom:
-                t = text("C(" + s.text + ", " + s.text2 + ")", gross_, x + k.breite, y, zeichnen);
-                break;
-            case Stueckart::hoch: {
-                const int heben = gross_ * 2 / 5;
-                t = text(s.text, klein_, x + k.breite, y - heben, zeichnen);
-                t.oben += heben;
-                t.unten = std::max(0, t.unten - heben);
-                break;
-            }
-            case Stueckart::tief: {
-                const int senken = gross_ / 4;
-                t = text(s.text, klein_, x + k.breite, y + senken, zeichnen);
-                t.unten += senken;
-                break;
-            }
-            case Stueckart::bruch_anfang:
-                t = bruch(st, i, x + k.breite, y, zeichnen);
-                break;
-            default:
-                break;
-            }
+        for (std::size_t i = 0; i < anzahl && i < f.size(); ++i) {
+            const int xx = x + k.breite;
+            const Kasten t = std::visit(
+                Knotenbesucher{
+                    [&](const Formeltext& s) { return text(s.text, gross_, xx, y, zeichnen); },
+                    [&](const Formelzahl& z) {
+                        return text(formel_zahl(z.wert), gross_, xx, y, zeichnen);
+                    },
+                    [&](const Binomial& b) {
+                        return text("C(" + b.oben + ", " + b.unten + ")", gross_, xx, y, zeichnen);
+                    },
+                    [&](const Hochzahl& h) {
+                        const int heben = gross_ * 2 / 5;
+                        Kasten h_k = text(h.text, klein_, xx, y - heben, zeichnen);
+                        h_k.oben += heben;
+                        h_k.unten = std::max(0, h_k.unten - heben);
+                        return h_k;
+                    },
+                    [&](const Index& t) {
+                        const int senken = gross_ / 4;
+                        Kasten t_k = text(t.text, klein_, xx, y + senken, zeichnen);
+                        t_k.unten += senken;
+                        return t_k;
+                    },
+                    [&](const Bruch& b) { return bruch(b, xx, y, zeichnen); },
+                    [](const Umbruchstelle&) { return Kasten{}; },
+                },
+                f[i].inhalt);
             k.breite += t.breite;
             k.oben = std::max(k.oben, t.oben);
             k.unten = std::max(k.unten, t.unten);
         }
         return k;
     }
+
+    Kasten setzen(const Formel& f, int x, int y, bool zeichnen) {
+        return setzen(f, f.size(), x, y, zeichnen);
+    }
+
+    Kasten messen(const Formel& f) { return setzen(f, 0, 0, false); }
 
     Kasten text(const std::string& s, int groesse, int x, int y, bool zeichnen) {
         l_.grundschrift_waehlen(groesse, false);
@@ -105,23 +89,21 @@ class Setzer {
 
   private:
     struct Zeile {
-        std::vector<Stueck> stuecke;
+        Formel formel;
         Kasten k;
     };
 
-    // The pieces von .. bis as one line, or, when that is wider than the room a fraction has,
-    // as several lines filled part by part.
-    std::vector<Zeile> zeilen(const std::vector<Stueck>& st, std::size_t von, std::size_t bis) {
-        const std::vector<Stueck> ganz(st.begin() + static_cast<std::ptrdiff_t>(von),
-                                       st.begin() + static_cast<std::ptrdiff_t>(bis));
-        const Kasten k = messen(ganz);
-        if (platz_ <= 0 || k.breite + 6 <= platz_) return {{ganz, k}};
+    // A numerator or denominator as one line, or, when that is wider than the room a
+    // fraction has, as several lines filled part by part.
+    std::vector<Zeile> zeilen(const Formel& f) {
+        const Kasten k = messen(f);
+        if (platz_ <= 0 || k.breite + 6 <= platz_) return {{f, k}};
         std::vector<Zeile> aus;
-        for (const std::vector<Stueck>& teil : teile_bilden(st, von, bis)) {
+        for (const Formel& teil : teile_bilden(f)) {
             const Kasten t = messen(teil);
             if (!aus.empty() && aus.back().k.breite + t.breite + 6 <= platz_) {
                 Zeile& z = aus.back();
-                z.stuecke.insert(z.stuecke.end(), teil.begin(), teil.end());
+                z.formel.insert(z.formel.end(), teil.begin(), teil.end());
                 z.k = {z.k.breite + t.breite, std::max(z.k.oben, t.oben),
                        std::max(z.k.unten, t.unten)};
             } else {
@@ -131,18 +113,11 @@ class Setzer {
         return aus;
     }
 
-    Kasten messen(const std::vector<Stueck>& st) {
-        std::size_t i = 0;
-        return setzen(st, i, Stueckart::bruch_ende, 0, 0, false);
-    }
-
     // Numerator over denominator, centred line by line, with the bar a little above the
     // baseline.
-    Kasten bruch(const std::vector<Stueck>& st, std::size_t& i, int x, int y, bool zeichnen) {
-        const std::size_t mitte = schluss(st, i + 1, Stueckart::bruch_mitte);
-        const std::size_t ende = schluss(st, mitte + 1, Stueckart::bruch_ende);
-        const std::vector<Zeile> oben = zeilen(st, i + 1, mitte);
-        const std::vector<Zeile> unten = zeilen(st, mitte + 1, ende);
+    Kasten bruch(const Bruch& b, int x, int y, bool zeichnen) {
+        const std::vector<Zeile> oben = zeilen(b.zaehler);
+        const std::vector<Zeile> unten = zeilen(b.nenner);
         int breite = 0;
         for (const auto* liste : {&oben, &unten})
             for (const Zeile& z : *liste) breite = std::max(breite, z.k.breite);
@@ -159,20 +134,13 @@ class Setzer {
                                  ? strich + 2 + unten[n].k.oben
                                  : linie_unten[n - 1] + unten[n - 1].k.unten + unten[n].k.oben + 2;
         if (zeichnen) {
-            for (std::size_t n = 0; n < oben.size(); ++n) {
-                std::size_t a = 0;
-                setzen(oben[n].stuecke, a, Stueckart::bruch_ende,
-                       x + (breite - oben[n].k.breite) / 2, linie_oben[n], true);
-            }
-            for (std::size_t n = 0; n < unten.size(); ++n) {
-                std::size_t a = 0;
-                setzen(unten[n].stuecke, a, Stueckart::bruch_ende,
-                       x + (breite - unten[n].k.breite) / 2, linie_unten[n], true);
-            }
+            for (std::size_t n = 0; n < oben.size(); ++n)
+                setzen(oben[n].formel, x + (breite - oben[n].k.breite) / 2, linie_oben[n], true);
+            for (std::size_t n = 0; n < unten.size(); ++n)
+                setzen(unten[n].formel, x + (breite - unten[n].k.breite) / 2, linie_unten[n], true);
             l_.MoveTo(x + 2, strich);
             l_.LineTo(x + breite - 2, strich);
         }
-        i = ende;
         return {breite, y - (linie_oben.front() - oben.front().k.oben),
                 linie_unten.back() + unten.back().k.unten - y};
     }
@@ -182,38 +150,35 @@ class Setzer {
 };
 
 // A formula, broken where a term begins if it does not fit; returns the next free y.
-int formel_setzen(Leinwand& l, const std::vector<Stueck>& st, int x, int y, int bis) {
-    const std::vector<std::vector<Stueck>> teile = teile_bilden(st, 0, st.size());
+int formel_setzen(Leinwand& l, const Formel& formel, int x, int y, int bis) {
+    const std::vector<Formel> teile = teile_bilden(formel);
     // Smaller type where one part is wider than the column, down to the layout's text size;
     // below that a wide fraction is broken into lines instead.
     int groesse = 13;
     for (; groesse > 11; groesse -= 2) {
         Setzer s(l, groesse);
         int breitester = 0;
-        for (const auto& t : teile) {
-            std::size_t i = 0;
-            breitester =
-                std::max(breitester, s.setzen(t, i, Stueckart::bruch_ende, 0, 0, false).breite);
-        }
+        for (const Formel& t : teile) breitester = std::max(breitester, s.messen(t).breite);
         if (x + breitester <= bis) break;
     }
     // A part still too wide on a line of its own has its fractions broken into lines, in the
-    // room the pieces before its first fraction leave.
+    // room the nodes before its first fraction leave.
     std::vector<int> platz(teile.size(), 0);
     for (std::size_t t = 0; t < teile.size(); ++t) {
         Setzer s(l, groesse);
-        std::size_t i = 0;
         const int einzug = t == 0 ? 0 : 24;
-        if (x + einzug + s.setzen(teile[t], i, Stueckart::bruch_ende, 0, 0, false).breite <= bis)
-            continue;
-        i = 0;
-        const int vor = s.setzen(teile[t], i, Stueckart::bruch_anfang, 0, 0, false).breite;
+        if (x + einzug + s.messen(teile[t]).breite <= bis) continue;
+        const auto erster_bruch =
+            std::find_if(teile[t].begin(), teile[t].end(), [](const Formelknoten& k) {
+                return std::holds_alternative<Bruch>(k.inhalt);
+            });
+        const std::size_t vor_bruch = static_cast<std::size_t>(erster_bruch - teile[t].begin());
+        const int vor = s.setzen(teile[t], vor_bruch, 0, 0, false).breite;
         platz[t] = std::max(1, bis - x - einzug - vor);
     }
     auto setzen = [&](std::size_t t, int xx, int grundlinie, bool zeichnen) {
         Setzer s(l, groesse, platz[t]);
-        std::size_t i = 0;
-        return s.setzen(teile[t], i, Stueckart::bruch_ende, xx, grundlinie, zeichnen);
+        return s.setzen(teile[t], xx, grundlinie, zeichnen);
     };
     std::size_t n = 0;
     while (n < teile.size()) {
@@ -268,10 +233,11 @@ int prosa_setzen(Leinwand& l, const std::string& text, int groesse, bool fett, i
     return y;
 }
 
+// The texts of a heading or a sentence without superscripts, one after the other.
 std::string nur_text(const Block& b) {
     std::string s;
-    for (const Stueck& st : b.stuecke)
-        if (st.art == Stueckart::text) s += st.text;
+    for (const Formelknoten& k : b.formel)
+        if (const Formeltext* t = std::get_if<Formeltext>(&k.inhalt)) s += t->text;
     return s;
 }
 
@@ -312,7 +278,7 @@ int tabelle_setzen(Leinwand& l, const Block& b, int x, int y) {
 
 } // namespace
 
-void loesungsweg_zeichnen(Leinwand& l, const Zustand& z, const Loesungstext& t) {
+void loesung_zeichnen(Leinwand& l, const Zustand& z, const Loesungsdokument& t) {
     LeinwandWaechter waechter(l);
 
     l.festschrift_waehlen(-18, 10);
@@ -343,14 +309,15 @@ void loesungsweg_zeichnen(Leinwand& l, const Zustand& z, const Loesungstext& t) 
             break;
         case Blockart::prosa:
             // A sentence with superscripts in it is set like a formula.
-            if (std::all_of(b.stuecke.begin(), b.stuecke.end(),
-                            [](const Stueck& s) { return s.art == Stueckart::text; }))
+            if (std::all_of(b.formel.begin(), b.formel.end(), [](const Formelknoten& k) {
+                    return std::holds_alternative<Formeltext>(k.inhalt);
+                }))
                 y = prosa_setzen(l, nur_text(b), 12, false, x + 12, y, bis) + 2;
             else
-                y = formel_setzen(l, b.stuecke, x + 12, y, bis) + 2;
+                y = formel_setzen(l, b.formel, x + 12, y, bis) + 2;
             break;
         case Blockart::formel:
-            y = formel_setzen(l, b.stuecke, x + 12, y + 1, bis) + 2;
+            y = formel_setzen(l, b.formel, x + 12, y + 1, bis) + 2;
             break;
         case Blockart::tabelle:
             y = tabelle_setzen(l, b, x, y + 2);

@@ -1,4 +1,4 @@
-#include "analysis/loesungstext.h"
+#include "loesung/bauen.h"
 
 #include "model/zahltext.h"
 
@@ -13,30 +13,22 @@ namespace {
 
 constexpr Real grad_je_bogenmass = 57.295779513082320877L; // 180 / π
 
-// A formula or sentence put together piece by piece.
+// A formula or sentence put together node by node.
 class Satz {
   public:
-    Satz& t(std::string s) { return dazu(Stueckart::text, std::move(s)); }
-    Satz& n(Real x) {
-        stuecke_.push_back({Stueckart::zahl, "", "", x});
-        return *this;
-    }
-    Satz& hoch(std::string s) { return dazu(Stueckart::hoch, std::move(s)); }
-    Satz& tief(std::string s) { return dazu(Stueckart::tief, std::move(s)); }
+    Satz& t(std::string s) { return dazu(Formeltext{std::move(s)}); }
+    Satz& n(Real x) { return dazu(Formelzahl{x}); }
+    Satz& hoch(std::string s) { return dazu(Hochzahl{std::move(s)}); }
+    Satz& tief(std::string s) { return dazu(Index{std::move(s)}); }
     Satz& binom(std::string oben, std::string unten) {
-        stuecke_.push_back({Stueckart::binom, std::move(oben), std::move(unten), 0});
-        return *this;
+        return dazu(Binomial{std::move(oben), std::move(unten)});
     }
-    Satz& umbruch() { return dazu(Stueckart::umbruch_erlaubt, ""); }
+    Satz& umbruch() { return dazu(Umbruchstelle{}); }
     Satz& bruch(const Satz& zaehler, const Satz& nenner) {
-        dazu(Stueckart::bruch_anfang, "");
-        anhaengen(zaehler);
-        dazu(Stueckart::bruch_mitte, "");
-        anhaengen(nenner);
-        return dazu(Stueckart::bruch_ende, "");
+        return dazu(Bruch{zaehler.formel_, nenner.formel_});
     }
     Satz& anhaengen(const Satz& s) {
-        stuecke_.insert(stuecke_.end(), s.stuecke_.begin(), s.stuecke_.end());
+        formel_.insert(formel_.end(), s.formel_.begin(), s.formel_.end());
         return *this;
     }
     // A complex number: a real one as its number, else (re ± j·|im|).
@@ -59,14 +51,15 @@ class Satz {
         erster = false;
         return *this;
     }
-    Block als(Blockart art) const { return {art, stuecke_, {}}; }
+    Block als(Blockart art) const { return {art, formel_, {}}; }
 
   private:
-    Satz& dazu(Stueckart art, std::string s) {
-        stuecke_.push_back({art, std::move(s), "", 0});
+    template <class Knoten>
+    Satz& dazu(Knoten k) {
+        formel_.push_back({std::move(k)});
         return *this;
     }
-    std::vector<Stueck> stuecke_;
+    Formel formel_;
 };
 
 Block ueberschrift(std::string text) {
@@ -243,7 +236,7 @@ Satz geschlossene_form(const Partialbruch& pb, bool sprung) {
     return s;
 }
 
-void paarwerte(Loesungstext& t, const Partialbruch& pb) {
+void paarwerte(Loesungsdokument& t, const Partialbruch& pb) {
     for (const Partialbruchpol& pol : pb.pole) {
         if (!pol.paar) continue;
         const Real omega = std::arg(pol.p) * grad_je_bogenmass;
@@ -264,7 +257,7 @@ void paarwerte(Loesungstext& t, const Partialbruch& pb) {
     }
 }
 
-void korrespondenzen(Loesungstext& t, const Partialbruch& pb) {
+void korrespondenzen(Loesungsdokument& t, const Partialbruch& pb) {
     t.bloecke.push_back(ueberschrift("3. Verwendete Korrespondenzen"));
     // Time function ○—● transform, as German textbooks write the correspondence.
     t.bloecke.push_back(Satz().t("δ(k − n)  ○—●  z").hoch("−n").als(Blockart::formel));
@@ -311,7 +304,7 @@ const char* verhalten_text(Folgenverhalten v) {
     return "";
 }
 
-void stabilitaet(Loesungstext& t, const Stabilitaetsurteil& u) {
+void stabilitaet(Loesungsdokument& t, const Stabilitaetsurteil& u) {
     t.bloecke.push_back(ueberschrift("6. Stabilität"));
     std::string s;
     if (u.art == Stabilitaet::stabil) {
@@ -393,8 +386,8 @@ std::string pi_bruch(Real grad) {
     return "";
 }
 
-Loesungstext loesungstext_bauen(const Zustand& z, const Loesungsweg& l, bool sprung) {
-    Loesungstext t;
+Loesungsdokument loesungsdokument_bauen(const Zustand& z, const Entwicklung& l, bool sprung) {
+    Loesungsdokument t;
     const Partialbruch& pb = sprung ? l.h : l.g;
     const char* folge = sprung ? "h(k)" : "g(k)";
     t.bloecke.push_back(

@@ -1,4 +1,5 @@
-#include "analysis/loesungstext.h"
+#include "loesung/bauen.h"
+#include "loesung/schreiber.h"
 
 #include "analysis/umformung.h"
 #include "analysis/zeitverhalten.h"
@@ -28,7 +29,7 @@ bool enthaelt(const std::string& text, const std::string& teil) {
     return text.find(teil) != std::string::npos;
 }
 
-TEST(Loesungstext, WinkelAlsBruchteileVonPi) {
+TEST(Loesungsdokument, WinkelAlsBruchteileVonPi) {
     const std::pair<Real, const char*> faelle[] = {
         {45, "π/4"},    {-120, "−2π/3"}, {180, "π"},    {30.000000000001L, "π/6"},
         {7.5L, "π/24"}, {32.5125L, ""},  {45.001L, ""}, {0, "0"},
@@ -38,18 +39,18 @@ TEST(Loesungstext, WinkelAlsBruchteileVonPi) {
 
 // A resonant pair 0.8 ± j0.6 on the unit circle: the closed form in real form with Ω = π/5
 // not exact (36.87°), the verdict names the pair, and every format says the same.
-TEST(Loesungstext, ResonanzpaarInAllenFormaten) {
+TEST(Loesungsdokument, ResonanzpaarInAllenFormaten) {
     const Zustand z = system_aus({1}, {1, -1.6L, 1});
-    const Loesungsweg l = loesungsweg_berechnen(z);
-    const Loesungstext t = loesungstext_bauen(z, l, false);
-    const std::string text = als_text(t);
+    const Entwicklung l = entwicklung_berechnen(z);
+    const Loesungsdokument t = loesungsdokument_bauen(z, l, false);
+    const std::string text = text_schreiben(t);
     EXPECT_TRUE(enthaelt(text, "g(k) = ")) << text;
     EXPECT_TRUE(enthaelt(text, "ᵏ·cos(k·36.8699°")) << text;
     EXPECT_TRUE(enthaelt(text, "bleibt beschränkt, klingt aber nicht ab")) << text;
     EXPECT_TRUE(enthaelt(text, "p = 8.000E−001 ± j·6.000E−001")) << text;
     EXPECT_TRUE(enthaelt(text, "    9    ")) << text; // the last row of the check table
 
-    const std::string latex = als_latex(t);
+    const std::string latex = latex_schreiben(t);
     EXPECT_EQ(std::count(latex.begin(), latex.end(), '{'),
               std::count(latex.begin(), latex.end(), '}'));
     EXPECT_TRUE(enthaelt(latex, "\\frac{"));
@@ -58,14 +59,14 @@ TEST(Loesungstext, ResonanzpaarInAllenFormaten) {
     EXPECT_FALSE(enthaelt(latex, "·")) << "a Unicode operator left in the LaTeX";
     EXPECT_FALSE(enthaelt(latex, "−"));
 
-    const std::string md = als_markdown(t);
+    const std::string md = markdown_schreiben(t);
     EXPECT_EQ(std::count(md.begin(), md.end(), '$') % 4, 0);
     EXPECT_TRUE(enthaelt(md, "|---:|---:|---:|"));
 }
 
 // A six-fold pole at −0.5 stops the root search: without roots the view shows G(z) in sum form
 // (not a product form that drops the denominator) and says what is missing.
-TEST(Loesungstext, GescheiterteNullstellensucheZeigtDieSummenform) {
+TEST(Loesungsdokument, GescheiterteNullstellensucheZeigtDieSummenform) {
     Zustand z;
     datensatz_ruecksetzen(z);
     z.b = {1};
@@ -74,7 +75,8 @@ TEST(Loesungstext, GescheiterteNullstellensucheZeigtDieSummenform) {
     ASSERT_NE(summe_nach_produkt(z).nenner, Nullstellenfehler::keiner);
     zeitverhalten_berechnen(z);
     for (bool sprung : {false, true}) {
-        const std::string text = als_text(loesungstext_bauen(z, loesungsweg_berechnen(z), sprung));
+        const std::string text =
+            text_schreiben(loesungsdokument_bauen(z, entwicklung_berechnen(z), sprung));
         EXPECT_TRUE(enthaelt(text, "1. Übertragungsfunktion in Summenform")) << text;
         EXPECT_TRUE(enthaelt(text, "G(z) = (1.000E+000·z⁶)/(1.000E+000·z⁶ + 3.000E+000·z⁵ + "
                                    "3.750E+000·z⁴ + 2.500E+000·z³ + 9.375E−001·z² + "
@@ -88,10 +90,11 @@ TEST(Loesungstext, GescheiterteNullstellensucheZeigtDieSummenform) {
     }
 }
 
-TEST(Loesungstext, VerschmolzenerSprungpol) {
+TEST(Loesungsdokument, VerschmolzenerSprungpol) {
     // A pole at z = 1 merges with the step's pole; h(k) = k + 1 is written with (k + 1).
     const Zustand z = system_aus({1}, {1, -1});
-    const std::string text = als_text(loesungstext_bauen(z, loesungsweg_berechnen(z), true));
+    const std::string text =
+        text_schreiben(loesungsdokument_bauen(z, entwicklung_berechnen(z), true));
     EXPECT_TRUE(enthaelt(text, "fallen zusammen")) << text;
     // r_1 is 0 and left out; the simple pole on the circle bounds g, the double one in H
     // makes h grow.
@@ -104,12 +107,12 @@ TEST(Loesungstext, VerschmolzenerSprungpol) {
 
 // The integrator's pole comes out of the root search a few units of the last place below 1;
 // the formulas write it as 1 and the expansion keeps its number.
-TEST(Loesungstext, PolBeiFastEinsAlsEins) {
+TEST(Loesungsdokument, PolBeiFastEinsAlsEins) {
     const Zustand z = system_aus({0, 1}, {1, -1});
-    const Loesungsweg l = loesungsweg_berechnen(z);
+    const Entwicklung l = entwicklung_berechnen(z);
     ASSERT_EQ(l.g.pole.size(), 1u);
     EXPECT_LE(std::fabs(l.g.pole[0].p.real() - 1), 1E-12L);
-    const std::string text = als_text(loesungstext_bauen(z, l, false));
+    const std::string text = text_schreiben(loesungsdokument_bauen(z, l, false));
     EXPECT_TRUE(enthaelt(text, "G(z) = −1.000E+000 + 1.000E+000/(1 − z⁻¹)")) << text;
     EXPECT_TRUE(enthaelt(text, "g(k) = −1.000E+000·δ(k) + 1.000E+000,   k ≥ 0")) << text;
 }
@@ -117,15 +120,15 @@ TEST(Loesungstext, PolBeiFastEinsAlsEins) {
 // Each format writes the correspondences as time function ○—● transform, and no formula or
 // sentence mixes ASCII "-" into the "−" of the operators (the check table's numbers keep the
 // program's number text).
-TEST(Loesungstext, KorrespondenzUndMinuszeichenInAllenFormaten) {
+TEST(Loesungsdokument, KorrespondenzUndMinuszeichenInAllenFormaten) {
     const Zustand z = system_aus({1, -0.3L}, {1, 0.9L, 0.2L, -0.25L});
     for (bool sprung : {false, true}) {
-        const Loesungstext t = loesungstext_bauen(z, loesungsweg_berechnen(z), sprung);
-        const std::string text = als_text(t);
+        const Loesungsdokument t = loesungsdokument_bauen(z, entwicklung_berechnen(z), sprung);
+        const std::string text = text_schreiben(t);
         EXPECT_TRUE(enthaelt(text, "δ(k − n)  ○—●  z⁻ⁿ")) << text;
         EXPECT_TRUE(enthaelt(text, "C(k+m−1, m−1)·pᵏ·ε(k)  ○—●  1/((1 − p·z⁻¹)ᵐ)")) << text;
         const std::string symbol = "\\;\\quad\\circ\\!\\!-\\!\\!\\bullet\\quad \\;";
-        for (const std::string& tex : {als_latex(t), als_markdown(t)}) {
+        for (const std::string& tex : {latex_schreiben(t), markdown_schreiben(t)}) {
             const std::size_t delta = tex.find("\\delta (k - n)" + symbol + "z^{-n}");
             EXPECT_NE(delta, std::string::npos) << tex;
             EXPECT_NE(tex.find("\\varepsilon (k)" + symbol + "\\frac{1}"), std::string::npos)
@@ -133,10 +136,29 @@ TEST(Loesungstext, KorrespondenzUndMinuszeichenInAllenFormaten) {
         }
         for (const Block& b : t.bloecke) {
             if (b.art == Blockart::tabelle || b.art == Blockart::ueberschrift) continue;
-            const std::string s = als_text({{b}});
+            const std::string s = text_schreiben({{b}});
             EXPECT_EQ(s.find('-'), std::string::npos) << s;
         }
     }
+}
+
+// A hand-made tree: a fraction whose numerator has breaks of its own. The plain text puts the
+// numerator in parentheses and ignores the breaks; LaTeX breaks only between the terms at the
+// top level (every second break), never inside \frac.
+TEST(Loesungsdokument, SchreiberBesuchenVerschachtelteBrueche) {
+    const Formel zaehler = {{Formelzahl{1}},   {Umbruchstelle{}}, {Formeltext{" + "}},
+                            {Formelzahl{2}},   {Umbruchstelle{}}, {Formeltext{" + "}},
+                            {Formeltext{"x"}}, {Hochzahl{"2"}}};
+    const Formel formel = {{Formeltext{"y = "}}, {Bruch{zaehler, {{Formeltext{"z"}}}}},
+                           {Umbruchstelle{}},    {Formeltext{" + a"}},
+                           {Umbruchstelle{}},    {Formeltext{" + b"}}};
+    Loesungsdokument d;
+    d.bloecke.push_back({Blockart::formel, formel, {}});
+    EXPECT_EQ(text_schreiben(d), "    y = (1.000E+000 + 2.000E+000 + x²)/z + a + b\n");
+    EXPECT_EQ(latex_schreiben(d),
+              "% Lösungsweg aus TAKTOMAT; braucht \\usepackage{amsmath}\n\\begin{align*}\n"
+              "  &y = \\frac{1.000 + 2.000 + x^{2}}{z} + a\\\\\n  &\\qquad  + b\n"
+              "\\end{align*}\n");
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 // The worked-solution view stays in its area, in both colour schemes, and a failed root search
 // leaves the check column empty.
 
-#include "analysis/loesungstext.h"
 #include "analysis/umformung.h"
 #include "analysis/zeitverhalten.h"
-#include "graphics/loesungsweg.h"
+#include "graphics/loesung_zeichnen.h"
 #include "graphics/uebersicht.h"
+#include "loesung/bauen.h"
+#include "loesung/schreiber.h"
 #include "pixel_hilfen.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ TEST(Loesungsweg, NebenDerKoeffizientenspalteInDerVordergrundfarbe) {
             const Zustand z = resonanz(hell);
             Leinwand l;
             zeichenflaeche_loeschen(l, z);
-            loesungsweg_zeichnen(l, z, loesungstext_bauen(z, loesungsweg_berechnen(z), sprung));
+            loesung_zeichnen(l, z, loesungsdokument_bauen(z, entwicklung_berechnen(z), sprung));
             const Farbe grund = fensterfarbe(z);
             EXPECT_TRUE(gesetzte_pixel(l, QRect(0, 0, loesung_links - 6, 740), grund).empty());
             EXPECT_TRUE(gesetzte_pixel(l, QRect(0, loesung_unten + 10, 1024, 100), grund).empty());
@@ -67,7 +68,7 @@ TEST(Loesungsweg, GescheiterteNullstellensucheLaesstDiePruefspalteLeer) {
     z.vp[1] = 0;
     Leinwand l;
     zeichenflaeche_loeschen(l, z);
-    loesungsweg_zeichnen(l, z, loesungstext_bauen(z, loesungsweg_berechnen(z), false));
+    loesung_zeichnen(l, z, loesungsdokument_bauen(z, entwicklung_berechnen(z), false));
     EXPECT_TRUE(gesetzte_pixel(l, QRect(loesung_rechts, loesung_oben, 250, 500)).empty());
     EXPECT_FALSE(gesetzte_pixel(l, QRect(loesung_links, loesung_oben, 500, 100)).empty());
 }
@@ -110,7 +111,7 @@ TEST(Loesungsweg, LangeProduktformWirdUmgebrochen) {
     zeitverhalten_berechnen(z);
     Leinwand l;
     zeichenflaeche_loeschen(l, z);
-    loesungsweg_zeichnen(l, z, loesungstext_bauen(z, loesungsweg_berechnen(z), false));
+    loesung_zeichnen(l, z, loesungsdokument_bauen(z, entwicklung_berechnen(z), false));
     EXPECT_TRUE(gesetzte_pixel(l, QRect(loesung_rechts - 10, loesung_oben, 10, 400)).empty());
     // The bar of G(z)'s fraction: below two lines of numerator, one line would end near y 85.
     const int strich = erste_linie(l, loesung_links, loesung_rechts, loesung_oben + 14, 150);
@@ -122,7 +123,7 @@ TEST(Loesungsweg, KopfDerPruefungMitAbstand) {
     const Zustand z = resonanz(true);
     Leinwand l;
     zeichenflaeche_loeschen(l, z);
-    loesungsweg_zeichnen(l, z, loesungstext_bauen(z, loesungsweg_berechnen(z), false));
+    loesung_zeichnen(l, z, loesungsdokument_bauen(z, entwicklung_berechnen(z), false));
     // The rule under the head, then the head's text band just above it.
     const int linie = erste_linie(l, loesung_rechts, loesung_ende, loesung_oben, 200);
     ASSERT_GT(linie, 0);
