@@ -176,6 +176,15 @@ TEST_F(Loesung, NichtEndlicheWerteWerdenGemeldet) {
     EXPECT_EQ(zeilen[8][1], "inf");
     const Ergebnis pb = rufen({"partialbruch", pfad});
     EXPECT_EQ(pb.code, 0) << pb.fehler;
+
+    // Poles 0.5 and 0.51: r = 1E+4931 / (1 − 0.51/0.5) = −5E+4932 at 0.5 overflows.
+    const Ergebnis nah = rufen({"partialbruch", datei({1E+4931L}, {1, -1.01L, 0.255L})});
+    EXPECT_EQ(nah.code, 1);
+    EXPECT_NE(nah.fehler.find("nicht endlicher Wert in der Spalte \"Koeffizient, Realteil\", "
+                              "zuerst in Zeile 1."),
+              std::string::npos)
+        << nah.fehler;
+    EXPECT_EQ(csv(nah.aus)[0][4], "-inf") << nah.aus;
 }
 
 } // namespace
