@@ -9,12 +9,12 @@
 #include "stapel.h"
 
 #include "analysis/ergebnisse.h"
-#include "analysis/loesungstext.h"
 #include "analysis/umformung.h"
 #include "graphics/koeffizienten.h"
-#include "graphics/loesungsweg.h"
+#include "graphics/loesung_zeichnen.h"
 #include "graphics/uebersicht.h"
 #include "graphics/wertetabellen.h"
+#include "loesung/loesung.h"
 #include "pseudo3d/bild3d.h"
 #include "storage/atomar.h"
 #include "storage/pngdatei.h"
@@ -115,7 +115,7 @@ void ansicht_zeichnen(Leinwand& l, Zustand& z, const std::string& ansicht) {
     if (ansicht == "loesung") {
         zeichenflaeche_loeschen(l, z);
         koeffizienten_zeichnen(l, z);
-        loesungsweg_zeichnen(l, z, loesungstext_bauen(z, loesungsweg_berechnen(z), false));
+        loesung_zeichnen(l, z, loesung_berechnen(z).impuls);
     } else if (ansicht == "zeittabelle" || ansicht == "frequenztabelle") {
         zeichenflaeche_loeschen(l, z);
         koeffizienten_zeichnen(l, z);

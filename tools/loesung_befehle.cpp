@@ -4,8 +4,9 @@
 #include "laden.h"
 
 #include "analysis/ergebnisse.h"
-#include "analysis/loesungstext.h"
-#include "analysis/partialbruch.h"
+#include "loesung/bauen.h"
+#include "loesung/loesung.h"
+#include "loesung/schreiber.h"
 
 #include <cmath>
 #include <cstdio>
@@ -44,23 +45,48 @@ std::optional<Aufruf> lesen(const std::vector<std::string>& a) {
     return std::nullopt;
 }
 
-void pol_zeilen(std::ostream& aus, Komplex p, const std::vector<Komplex>& r, bool konjugiert) {
+// The first non-finite value of a written table: its column and its row (k for the values,
+// the line number for the expansion).
+struct Nichtendlich {
+    const char* spalte = "";
+    std::size_t zeile = 0;
+    bool gefunden = false;
+    void pruefen(Real x, const char* name, std::size_t z) {
+        if (gefunden || std::isfinite(x)) return;
+        spalte = name;
+        zeile = z;
+        gefunden = true;
+    }
+};
+
+void pol_zeilen(std::ostream& aus, Komplex p, const std::vector<Komplex>& r, bool konjugiert,
+                std::size_t& zeile, Nichtendlich& ne) {
     for (std::size_t m = 1; m <= r.size(); ++m) {
         const Komplex pp = konjugiert ? std::conj(p) : p;
         const Komplex rr = konjugiert ? std::conj(r[m - 1]) : r[m - 1];
+        ++zeile;
+        ne.pruefen(pp.real(), "Pol, Realteil", zeile);
+        ne.pruefen(pp.imag(), "Pol, Imaginärteil", zeile);
+        ne.pruefen(rr.real(), "Koeffizient, Realteil", zeile);
+        ne.pruefen(rr.imag(), "Koeffizient, Imaginärteil", zeile);
         aus << "pol," << csv_zahl(pp.real()) << ',' << csv_zahl(pp.imag()) << ',' << m << ','
             << csv_zahl(rr.real()) << ',' << csv_zahl(rr.imag()) << '\n';
     }
 }
 
-void partialbruch_schreiben(std::ostream& aus, const Partialbruch& pb) {
-    for (std::size_t n = 0; n < pb.direkt.size(); ++n)
+Nichtendlich partialbruch_schreiben(std::ostream& aus, const Partialbruch& pb) {
+    Nichtendlich ne;
+    std::size_t zeile = 0;
+    for (std::size_t n = 0; n < pb.direkt.size(); ++n) {
+        ne.pruefen(pb.direkt[n], "direkt", ++zeile);
         aus << "direkt," << n << ',' << csv_zahl(pb.direkt[n]) << '\n';
+    }
     for (const Partialbruchpol& pol : pb.pole) {
-        pol_zeilen(aus, pol.p, pol.r, false);
-        if (pol.paar) pol_zeilen(aus, pol.p, pol.r, true);
+        pol_zeilen(aus, pol.p, pol.r, false, zeile, ne);
+        if (pol.paar) pol_zeilen(aus, pol.p, pol.r, true, zeile, ne);
     }
     aus << "erfolg," << (pb.erfolg() ? 1 : 0) << '\n';
+    return ne;
 }
 
 } // namespace
@@ -77,26 +103,47 @@ std::optional<int> loesung_befehl(const std::vector<std::string>& argumente, std
     fehler << meldungen;
     if (!geladen) return 1;
     ergebnisse_berechnen(z);
-    const Loesungsweg l = loesungsweg_berechnen(z);
+    const Loesung loesung = loesung_berechnen(z);
+    const Entwicklung& l = loesung.entwicklung;
+
+    // Without an expansion there are no rows and no solution to write.
+    const Partialbruch& gewaehlt = a->sprung ? l.h : l.g;
+    for (const Partialbruch* pb : {&gewaehlt, &l.g, &l.h}) {
+        if (pb->erfolg()) continue;
+        fehler << "taktomat-export: " << fehlermeldung(pb->fehler) << '\n';
+        return 1;
+    }
 
     if (a->befehl == "partialbruch") {
-        partialbruch_schreiben(aus, a->sprung ? l.h : l.g);
+        const Nichtendlich ne = partialbruch_schreiben(aus, gewaehlt);
+        if (ne.gefunden) {
+            fehler << "taktomat-export: nicht endlicher Wert in der Spalte \"" << ne.spalte
+                   << "\", zuerst in Zeile " << ne.zeile << ".\n";
+            return 1;
+        }
     } else if (a->werte) {
         aus << "k,g,h\n";
-        const Real nan = std::nan("");
-        for (std::size_t k = 0; k <= 120; ++k)
-            aus << k << ',' << csv_zahl(l.g.erfolg() ? l.g_formel[k] : nan) << ','
-                << csv_zahl(l.h.erfolg() ? l.h_formel[k] : nan) << '\n';
+        Nichtendlich ne;
+        for (std::size_t k = 0; k <= 120; ++k) {
+            ne.pruefen(l.g_formel[k], "g", k);
+            ne.pruefen(l.h_formel[k], "h", k);
+            aus << k << ',' << csv_zahl(l.g_formel[k]) << ',' << csv_zahl(l.h_formel[k]) << '\n';
+        }
+        if (ne.gefunden) {
+            fehler << "taktomat-export: nicht endlicher Wert in der Spalte " << ne.spalte
+                   << " ab k = " << ne.zeile << ".\n";
+            return 1;
+        }
     } else {
         for (bool sprung : {false, true}) {
-            const Loesungstext t = loesungstext_bauen(z, l, sprung);
+            const Loesungsdokument& d = sprung ? loesung.sprung : loesung.impuls;
             if (sprung) aus << '\n';
             if (a->format == "markdown")
-                aus << als_markdown(t);
+                aus << markdown_schreiben(d);
             else if (a->format == "latex")
-                aus << als_latex(t);
+                aus << latex_schreiben(d);
             else
-                aus << als_text(t);
+                aus << text_schreiben(d);
         }
     }
     return 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 namespace taktomat {
 
@@ -14,6 +16,9 @@ constexpr Real kreis_toleranz = 1E-10L;
 // A system pole this close to z = 1 is the step's pole: merging keeps the closed form free of
 // two huge, cancelling terms.
 constexpr Real eins_toleranz = 1E-12L;
+// The root search cannot tell an imaginary part below 1E-6·|z| from zero (it makes such a
+// root real), so two poles closer than twice that are one multiple pole within its accuracy.
+constexpr Real gleich_toleranz = 2E-6L;
 
 Polynom mal(const Polynom& p, const Polynom& q) {
     Polynom r(p.size() + q.size() - 1, 0);
@@ -58,6 +63,63 @@ bool wurzeln_lesen(const Wurzeln& re, const Wurzeln& im, const Vielfachheiten& v
             liste.push_back({p, v[i], paar});
     }
     return anzahl == grad_soll;
+}
+
+// Poles closer than the root search's accuracy merged into one pole of the summed
+// multiplicity at their weighted mean. Each member of a pair takes part on its own, so a pair
+// that lies within the accuracy of the real axis becomes a real pole of twice its multiplicity.
+std::vector<Wurzel> pole_zusammenfassen(const std::vector<Wurzel>& pole) {
+    struct Einzelpol {
+        Komplex p;
+        int M;
+        int gruppe;
+    };
+    std::vector<Einzelpol> einzeln;
+    for (const Wurzel& w : pole) {
+        einzeln.push_back({w.p, w.M, 0});
+        if (w.paar) einzeln.push_back({std::conj(w.p), w.M, 0});
+    }
+    for (std::size_t i = 0; i < einzeln.size(); ++i) einzeln[i].gruppe = static_cast<int>(i);
+    // Joins groups until no two members of different groups lie within the tolerance.
+    for (bool geaendert = true; geaendert;) {
+        geaendert = false;
+        for (std::size_t i = 0; i < einzeln.size(); ++i)
+            for (std::size_t j = i + 1; j < einzeln.size(); ++j) {
+                const Real groesse = std::max(std::abs(einzeln[i].p), std::abs(einzeln[j].p));
+                if (einzeln[i].gruppe == einzeln[j].gruppe ||
+                    std::abs(einzeln[i].p - einzeln[j].p) > gleich_toleranz * groesse)
+                    continue;
+                const int alt = einzeln[j].gruppe, neu = einzeln[i].gruppe;
+                for (Einzelpol& e : einzeln)
+                    if (e.gruppe == alt) e.gruppe = neu;
+                geaendert = true;
+            }
+    }
+    std::vector<Wurzel> aus;
+    for (std::size_t g = 0; g < einzeln.size(); ++g) {
+        Komplex summe = 0;
+        int M = 0, glieder = 0;
+        for (const Einzelpol& e : einzeln)
+            if (e.gruppe == static_cast<int>(g)) {
+                summe += e.p * static_cast<Real>(e.M);
+                M += e.M;
+                ++glieder;
+            }
+        if (M == 0) continue;
+        if (glieder == 1) { // untouched: keep the pole exactly as it was
+            const Komplex p = einzeln[g].p;
+            if (p.imag() >= 0) aus.push_back({p, M, p.imag() > 0});
+            continue;
+        }
+        const Komplex mitte = summe / static_cast<Real>(M);
+        // A group symmetric to the real axis holds the conjugates of its own members.
+        const bool reell = std::abs(mitte.imag()) <= gleich_toleranz * std::abs(mitte);
+        if (reell)
+            aus.push_back({Komplex(mitte.real(), 0), M, false});
+        else if (mitte.imag() > 0)
+            aus.push_back({mitte, M, true});
+    }
+    return aus;
 }
 
 // Coefficients 0 .. L-1 of P(w0 + t) in powers of t, by repeated synthetic division.
@@ -138,7 +200,7 @@ std::vector<Real> polynomteil(Polynom P, const Polynom& Q) {
 
 } // namespace
 
-Partialbruch partialbruch_berechnen(const Zustand& z, bool sprung) {
+Partialbruch partialbruch_berechnen(const Zustand& z, bool sprung, bool zusammenfassen) {
     Partialbruch pb;
     std::vector<Wurzel> nullstellen, pole;
     const bool zaehler_ganz = wurzeln_lesen(z.zo_re, z.zo_im, z.vo, z.Nz, nullstellen);
@@ -164,9 +226,11 @@ Partialbruch partialbruch_berechnen(const Zustand& z, bool sprung) {
         if (n.p != Komplex(0))
             for (int m = 0; m < n.M; ++m) P = mal(P, linearfaktor(n.p, n.paar));
     std::erase_if(pole, [](const Wurzel& p) { return p.p == Komplex(0); });
+    if (zusammenfassen) pole = pole_zusammenfassen(pole);
     if (sprung) {
-        auto eins = std::find_if(pole.begin(), pole.end(), [](const Wurzel& p) {
-            return !p.paar && std::fabs(p.p.real() - 1) <= eins_toleranz;
+        const Real toleranz = zusammenfassen ? gleich_toleranz : eins_toleranz;
+        auto eins = std::find_if(pole.begin(), pole.end(), [&](const Wurzel& p) {
+            return !p.paar && std::fabs(p.p.real() - 1) <= toleranz;
         });
         if (eins != pole.end()) {
             eins->p = 1;
@@ -236,12 +300,23 @@ Real groesster_summand(const Partialbruch& pb) {
     return groesster;
 }
 
-Stabilitaetsurteil stabilitaet_beurteilen(const Zustand& z) {
-    std::vector<Wurzel> pole;
-    wurzeln_lesen(z.zp_re, z.zp_im, z.vp, z.Nn, pole);
+Folgenverhalten verhalten(const Partialbruch& pb) {
+    Folgenverhalten v = Folgenverhalten::klingt_ab;
+    for (const Partialbruchpol& p : pb.pole) {
+        const Real rho = std::abs(p.p);
+        if (rho > 1 + kreis_toleranz || (rho >= 1 - kreis_toleranz && p.M > 1))
+            return Folgenverhalten::waechst;
+        if (rho >= 1 - kreis_toleranz) v = Folgenverhalten::beschraenkt;
+    }
+    return v;
+}
+
+Stabilitaetsurteil stabilitaet_beurteilen(const Partialbruch& g, const Partialbruch& h) {
     Stabilitaetsurteil u;
+    u.g = verhalten(g);
+    u.h = verhalten(h);
     std::vector<Stabilitaetspol> grenz, instabil;
-    for (const Wurzel& p : pole) {
+    for (const Partialbruchpol& p : g.pole) {
         const Real rho = std::abs(p.p);
         if (rho > 1 + kreis_toleranz || (rho >= 1 - kreis_toleranz && p.M > 1))
             instabil.push_back({p.p, p.M});
@@ -258,22 +333,68 @@ Stabilitaetsurteil stabilitaet_beurteilen(const Zustand& z) {
     return u;
 }
 
-Loesungsweg loesungsweg_berechnen(const Zustand& z) {
-    Loesungsweg l;
-    l.g = partialbruch_berechnen(z, false);
-    l.h = partialbruch_berechnen(z, true);
-    l.urteil = stabilitaet_beurteilen(z);
-    auto fuellen = [](const Partialbruch& pb, std::array<Real, 121>& werte) {
-        if (!pb.erfolg()) return false;
-        Real groesster = 0;
-        for (int k = 0; k <= 120; ++k) {
-            werte[static_cast<std::size_t>(k)] = formel_wert(pb, k);
-            groesster = std::max(groesster, std::fabs(werte[static_cast<std::size_t>(k)]));
+namespace {
+
+struct Probe {
+    std::array<Real, 121> formel{};
+    bool heikel = false;
+    Real abweichung = 0; // the largest |formula − recursion| over k = 0 .. 120
+    int k_abweichung = 0;
+    Real groesster_wert = 0; // max |recursion|
+};
+
+Probe pruefen(const Partialbruch& pb, const Ergebnisreihe& rekursion) {
+    Probe p;
+    if (!pb.erfolg()) return p;
+    Real groesster = 0;
+    for (int k = 0; k <= 120; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k);
+        p.formel[i] = formel_wert(pb, k);
+        groesster = std::max(groesster, std::fabs(p.formel[i]));
+        p.groesster_wert = std::max(p.groesster_wert, std::fabs(rekursion[i]));
+        // A non-finite value on either side counts as the largest deviation.
+        const Real d = std::fabs(p.formel[i] - rekursion[i]);
+        if (!(d <= p.abweichung)) {
+            p.abweichung = std::isnan(d) ? std::numeric_limits<Real>::infinity() : d;
+            p.k_abweichung = k;
         }
-        return groesster_summand(pb) > 1E+6L * groesster;
+    }
+    p.heikel = groesster_summand(pb) > 1E+6L * groesster;
+    return p;
+}
+
+bool stimmt(const Probe& p) {
+    return std::isfinite(p.abweichung) && std::isfinite(p.groesster_wert) &&
+           p.abweichung <= 1E-6L * p.groesster_wert;
+}
+
+} // namespace
+
+Entwicklung entwicklung_berechnen(const Zustand& z) {
+    Entwicklung l;
+    // The merged expansion unless keeping the poles apart reproduces the recursion better.
+    auto waehlen = [&](bool sprung, Partialbruch& pb, Probe& probe) {
+        const Ergebnisreihe& rekursion = sprung ? z.h : z.g;
+        pb = partialbruch_berechnen(z, sprung, true);
+        probe = pruefen(pb, rekursion);
+        if (stimmt(probe)) return;
+        Partialbruch getrennt = partialbruch_berechnen(z, sprung, false);
+        Probe p2 = pruefen(getrennt, rekursion);
+        if (p2.abweichung < probe.abweichung) {
+            pb = std::move(getrennt);
+            probe = p2;
+        }
     };
-    l.g_heikel = fuellen(l.g, l.g_formel);
-    l.h_heikel = fuellen(l.h, l.h_formel);
+    Probe pg, ph;
+    waehlen(false, l.g, pg);
+    waehlen(true, l.h, ph);
+    l.g_formel = pg.formel;
+    l.h_formel = ph.formel;
+    l.g_heikel = pg.heikel;
+    l.h_heikel = ph.heikel;
+    l.g_probe = {stimmt(pg), pg.abweichung, pg.k_abweichung, pg.groesster_wert};
+    l.h_probe = {stimmt(ph), ph.abweichung, ph.k_abweichung, ph.groesster_wert};
+    l.urteil = stabilitaet_beurteilen(l.g, l.h);
     return l;
 }
 

@@ -44,7 +44,11 @@ struct Partialbruch {
 };
 
 // The expansion of G(z) (sprung = false) or of H(z) = G(z) / (1 − z^-1) (sprung = true).
-Partialbruch partialbruch_berechnen(const Zustand& z, bool sprung);
+// With zusammenfassen, poles closer than the root search's accuracy (2E-6 of their
+// magnitude) count as one multiple pole at their mean, and the step's pole takes a system
+// pole that close to 1 into itself; without, only identical poles are one and the step's
+// pole merges within 1E-12.
+Partialbruch partialbruch_berechnen(const Zustand& z, bool sprung, bool zusammenfassen = true);
 
 // The closed form at k ≥ 0; a pair enters as 2·|r|·C·ρ^k·cos(k·Ω + φ).
 Real formel_wert(const Partialbruch& pb, int k);
@@ -57,6 +61,13 @@ Real groesster_summand(const Partialbruch& pb);
 
 enum class Stabilitaet { stabil, grenzstabil, instabil };
 
+// How a response behaves for k → ∞: from its transform's poles on and outside the unit
+// circle and their multiplicities.
+enum class Folgenverhalten { klingt_ab, beschraenkt, waechst };
+
+// Poles within 1E-10 of the unit circle count as on it.
+Folgenverhalten verhalten(const Partialbruch& pb);
+
 // A pole of the system with |p| ≥ 1 that the verdict names (pairs once, positive imaginary
 // part), with its multiplicity.
 struct Stabilitaetspol {
@@ -66,24 +77,36 @@ struct Stabilitaetspol {
 
 struct Stabilitaetsurteil {
     Stabilitaet art = Stabilitaet::stabil;
+    Folgenverhalten g = Folgenverhalten::klingt_ab, h = Folgenverhalten::beschraenkt;
     // grenzstabil: the simple poles on the unit circle; instabil: the poles outside it and
     // the multiple ones on it.
     std::vector<Stabilitaetspol> pole;
 };
 
-// Poles within 1E-10 of the unit circle count as on it.
-Stabilitaetsurteil stabilitaet_beurteilen(const Zustand& z);
+// The system's verdict from the poles of G's expansion, g's and h's behaviour from those of
+// G and H (H adds the step's pole at 1).
+Stabilitaetsurteil stabilitaet_beurteilen(const Partialbruch& g, const Partialbruch& h);
 
-// Everything the view and the export show, computed once from the state.
-struct Loesungsweg {
+// The closed form against the recursion over k = 0 .. 120.
+struct Formelprobe {
+    bool stimmt = true; // abweichung ≤ 1E-6 · groesster_wert, and every value finite
+    Real abweichung = 0;
+    int k = 0; // where the largest deviation is
+    Real groesster_wert = 0;
+};
+
+// The numbers of the worked solution for g and h: both expansions, the closed forms' values,
+// their check against the recursion and the stability verdict.
+struct Entwicklung {
     Partialbruch g, h;
     std::array<Real, 121> g_formel{}, h_formel{};
     // The closed form adds terms that are far larger than the response and cancel: more than
     // 1E+6 times max |g(k)| (or max |h(k)|) over k = 0 .. 120.
     bool g_heikel = false, h_heikel = false;
+    Formelprobe g_probe, h_probe;
     Stabilitaetsurteil urteil;
 };
 
-Loesungsweg loesungsweg_berechnen(const Zustand& z);
+Entwicklung entwicklung_berechnen(const Zustand& z);
 
 } // namespace taktomat

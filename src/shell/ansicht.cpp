@@ -1,10 +1,10 @@
 // The view switch: the overview, the two value tables, the pseudo-3D image and the worked
 // solution.
 
-#include "analysis/loesungstext.h"
 #include "graphics/koeffizienten.h"
-#include "graphics/loesungsweg.h"
+#include "graphics/loesung_zeichnen.h"
 #include "graphics/wertetabellen.h"
+#include "loesung/loesung.h"
 #include "pseudo3d/bild3d.h"
 #include "shell/hauptfenster.h"
 #include "shell/zeichenflaeche.h"
@@ -58,9 +58,8 @@ void TForm1::rg_loesung_click() {
 
 void TForm1::loesungsweg_anzeigen() {
     // Compute the expansion and its document, then draw it.
-    const Loesungsweg w = loesungsweg_berechnen(z_);
-    loesungsweg_zeichnen(leinwand_, z_,
-                         loesungstext_bauen(z_, w, auswahl(st_.RG_loesung_auswahl) == 1));
+    const Loesung w = loesung_berechnen(z_);
+    loesung_zeichnen(leinwand_, z_, auswahl(st_.RG_loesung_auswahl) == 1 ? w.sprung : w.impuls);
 }
 
 } // namespace taktomat

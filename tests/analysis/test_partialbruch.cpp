@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 using namespace taktomat;
@@ -74,11 +75,11 @@ const std::vector<Fall> faelle = {
     {"poles at 0 and elsewhere", {1, 0, 0, 0.5L}, {1, -0.5L}, 1E-12L},
 };
 
-class Entwicklung : public testing::TestWithParam<Fall> {};
+class Zerlegung : public testing::TestWithParam<Fall> {};
 
 // The expansion must give back B(w)/A(w) at points away from the poles; the multiple poles
 // come out of the root search only to its accuracy, which bounds the tolerance there.
-TEST_P(Entwicklung, ErgibtWiederDasSystem) {
+TEST_P(Zerlegung, ErgibtWiederDasSystem) {
     const Fall& f = GetParam();
     const Zustand z = system_aus(f.b, f.a);
     const Partialbruch pb = partialbruch_berechnen(z, false);
@@ -103,10 +104,10 @@ TEST_P(Entwicklung, ErgibtWiederDasSystem) {
 }
 
 // The closed form against the recursion for k = 0 .. 120, g and h.
-TEST_P(Entwicklung, GeschlosseneFormWieDieRekursion) {
+TEST_P(Zerlegung, GeschlosseneFormWieDieRekursion) {
     const Fall& f = GetParam();
     const Zustand z = system_aus(f.b, f.a);
-    const Loesungsweg l = loesungsweg_berechnen(z);
+    const Entwicklung l = entwicklung_berechnen(z);
     Real g_max = 0, h_max = 0;
     for (int k = 0; k <= 120; ++k) {
         g_max = std::max(g_max, std::fabs(z.g[k]));
@@ -123,7 +124,7 @@ void PrintTo(const Fall& f, std::ostream* os) {
     *os << f.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Entwicklung, testing::ValuesIn(faelle));
+INSTANTIATE_TEST_SUITE_P(Faelle, Zerlegung, testing::ValuesIn(faelle));
 
 // Coefficients derived by hand or with mpmath at 40 digits (poles of z^n·A(1/z) by
 // polyroots, r = B(1/p) / (a0 · Π over the other poles of (1 − q/p))).
@@ -193,7 +194,7 @@ TEST(Partialbruch, UnvollstaendigeOderUnbrauchbareProduktform) {
     z.vp[1] = 0; // the search found no pole of the two
     EXPECT_EQ(partialbruch_berechnen(z, false).fehler,
               Partialbruchfehler::produktform_unvollstaendig);
-    const Loesungsweg l = loesungsweg_berechnen(z);
+    const Entwicklung l = entwicklung_berechnen(z);
     EXPECT_FALSE(l.g.erfolg());
     EXPECT_FALSE(l.h.erfolg());
 
@@ -212,48 +213,164 @@ TEST(Partialbruch, UnvollstaendigeOderUnbrauchbareProduktform) {
     EXPECT_EQ(pb.pole[0].M, 2);
 }
 
-TEST(Partialbruch, FastGleichePoleSindHeikel) {
-    // Poles 0.5 and 0.5 + 1E-7 entered in the product form: residues of about ±5E+6 cancel to
-    // a response below 1.
-    Zustand z;
-    datensatz_ruecksetzen(z);
-    z.Nn = 2;
-    z.zp_re[1] = 0.5L;
-    z.zp_re[2] = 0.5000001L;
-    z.vp[1] = z.vp[2] = 1;
-    produkt_nach_summe(z);
-    koeffizienten_umkehren(z.c, z.d, z.b, z.a);
-    zeitverhalten_berechnen(z);
-    const Loesungsweg l = loesungsweg_berechnen(z);
-    ASSERT_TRUE(l.g.erfolg());
-    EXPECT_TRUE(l.g_heikel);
-    EXPECT_FALSE(loesungsweg_berechnen(system_aus({1}, {1, 0.3L, -0.4L})).g_heikel);
-}
-
+// The system's verdict and g's and h's behaviour: H adds the step's pole at 1, so a simple
+// pole at 1 makes h grow (h(k) = k for the integrator), a stable system leaves h bounded.
 TEST(Partialbruch, Stabilitaetsurteil) {
+    using V = Folgenverhalten;
     struct Urteilsfall {
         const char* name;
-        Koeffizienten a;
+        Koeffizienten b, a;
         Stabilitaet art;
         std::size_t genannt;
         Real betrag; // of the first pole named
+        V g, h;
     };
     const Urteilsfall urteile[] = {
-        {"stable", {1, 0.3L, -0.4L}, Stabilitaet::stabil, 0, 0},
-        {"FIR", {1}, Stabilitaet::stabil, 0, 0},
-        {"simple pair on the circle", {1, -1, 1}, Stabilitaet::grenzstabil, 1, 1},
-        {"simple pole at 1 and one inside", {1, -1.5L, 0.5L}, Stabilitaet::grenzstabil, 1, 1},
-        {"double pole at -1", {1, 2, 1}, Stabilitaet::instabil, 1, 1},
-        {"pole outside", {1, -1.5L}, Stabilitaet::instabil, 1, 1.5L},
-        {"outside beats on the circle", {1, -0.5L, -1.5L}, Stabilitaet::instabil, 1, 1.5L},
+        {"stable", {1}, {1, 0.3L, -0.4L}, Stabilitaet::stabil, 0, 0, V::klingt_ab, V::beschraenkt},
+        {"FIR", {1}, {1}, Stabilitaet::stabil, 0, 0, V::klingt_ab, V::beschraenkt},
+        {"simple pair on the circle",
+         {1},
+         {1, -1, 1},
+         Stabilitaet::grenzstabil,
+         1,
+         1,
+         V::beschraenkt,
+         V::beschraenkt},
+        {"simple pole at -1",
+         {1},
+         {1, 1},
+         Stabilitaet::grenzstabil,
+         1,
+         1,
+         V::beschraenkt,
+         V::beschraenkt},
+        {"poles 0.5 and 1",
+         {1},
+         {1, -1.5L, 0.5L},
+         Stabilitaet::grenzstabil,
+         1,
+         1,
+         V::beschraenkt,
+         V::waechst},
+        {"integrator", {0, 1}, {1, -1}, Stabilitaet::grenzstabil, 1, 1, V::beschraenkt, V::waechst},
+        {"double pole at -1", {1}, {1, 2, 1}, Stabilitaet::instabil, 1, 1, V::waechst, V::waechst},
+        {"pole outside", {1}, {1, -1.5L}, Stabilitaet::instabil, 1, 1.5L, V::waechst, V::waechst},
+        {"outside beats on the circle",
+         {1},
+         {1, -0.5L, -1.5L},
+         Stabilitaet::instabil,
+         1,
+         1.5L,
+         V::waechst,
+         V::waechst},
     };
     for (const Urteilsfall& f : urteile) {
-        const Stabilitaetsurteil u = stabilitaet_beurteilen(system_aus({1}, f.a));
+        const Entwicklung l = entwicklung_berechnen(system_aus(f.b, f.a));
+        const Stabilitaetsurteil& u = l.urteil;
         EXPECT_EQ(u.art, f.art) << f.name;
+        EXPECT_EQ(u.g, f.g) << f.name;
+        EXPECT_EQ(u.h, f.h) << f.name;
         ASSERT_EQ(u.pole.size(), f.genannt) << f.name;
         if (f.genannt > 0) {
             EXPECT_TRUE(nahe(std::abs(u.pole[0].p), f.betrag, 1E-12L)) << f.name;
         }
+    }
+}
+
+// The state after a product-form entry: c, d from the roots, b, a and the recursion from them.
+struct Wurzelangabe {
+    Real re, im;
+    int v;
+};
+
+Zustand aus_polen(const std::vector<Wurzelangabe>& pole) {
+    Zustand z;
+    datensatz_ruecksetzen(z);
+    int i = 1, grad = 0;
+    for (const Wurzelangabe& p : pole) {
+        z.zp_re[i] = p.re;
+        z.zp_im[i] = p.im;
+        z.vp[i] = static_cast<std::uint8_t>(p.v);
+        grad += p.v * (p.im != 0 ? 2 : 1);
+        ++i;
+    }
+    z.Nn = static_cast<std::uint8_t>(grad);
+    produkt_nach_summe(z);
+    koeffizienten_umkehren(z.c, z.d, z.b, z.a);
+    zeitverhalten_berechnen(z);
+    return z;
+}
+
+// Poles that a mouse edit or the root search left a hair apart are one multiple pole: the
+// closed form then reproduces the recursion instead of adding residues of ±1E+8 that cancel.
+// Poles that are really apart keep their own terms.
+TEST(Partialbruch, ZusammenfallendePoleWerdenEinMehrfacherPol) {
+    struct Nahfall {
+        const char* name;
+        std::vector<Wurzelangabe> pole;
+        std::vector<std::pair<Real, int>> soll; // real poles and multiplicities after merging
+    };
+    const Nahfall faelle[] = {
+        {"pair 1E-9 off the axis beside a double pole",
+         {{0.5L, 0, 2}, {-0.5L, 1E-9L, 1}},
+         {{0.5L, 2}, {-0.5L, 2}}},
+        {"two real poles 1E-10 apart",
+         {{0.3L, 0, 1}, {0.30000000003L, 0, 1}, {-0.6L, 0, 1}},
+         {{0.3L, 2}, {-0.6L, 1}}},
+        {"pair 1E-8 off the unit circle's point -1", {{-1, 1E-8L, 1}}, {{-1, 2}}},
+        // Kept apart, residues of about ±5E+6 would cancel to a response below 1.
+        {"poles 0.5 and 0.5 + 1E-7 entered",
+         {{0.5L, 0, 1}, {0.5000001L, 0, 1}},
+         {{0.50000005L, 2}}},
+        {"poles 1E-3 apart stay apart", {{0.5L, 0, 1}, {0.5005L, 0, 1}}, {{0.5L, 1}, {0.5005L, 1}}},
+    };
+    for (const Nahfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Zustand z = aus_polen(f.pole);
+        const Entwicklung l = entwicklung_berechnen(z);
+        ASSERT_TRUE(l.g.erfolg());
+        ASSERT_EQ(l.g.pole.size(), f.soll.size());
+        for (std::size_t j = 0; j < f.soll.size(); ++j) {
+            EXPECT_FALSE(l.g.pole[j].paar);
+            EXPECT_TRUE(nahe(l.g.pole[j].p.real(), f.soll[j].first, 1E-9L));
+            EXPECT_EQ(l.g.pole[j].M, f.soll[j].second);
+        }
+        EXPECT_TRUE(l.g_probe.stimmt);
+        EXPECT_TRUE(l.h_probe.stimmt);
+        EXPECT_FALSE(l.g_heikel);
+        Real g_max = 0;
+        for (int k = 0; k <= 120; ++k) g_max = std::max(g_max, std::fabs(z.g[k]));
+        for (int k = 0; k <= 120; ++k)
+            EXPECT_TRUE(nahe(l.g_formel[k], z.g[k], 1E-9L * g_max)) << "k = " << k;
+    }
+}
+
+// The check compares every k with the recursion: a deviation beyond 1E-6 of the largest
+// value, or a value that is not finite, fails it and says where.
+TEST(Partialbruch, ProbeGegenDieRekursion) {
+    const Zustand gut = system_aus({1}, {1, 0.3L, -0.4L});
+    EXPECT_TRUE(entwicklung_berechnen(gut).g_probe.stimmt);
+    struct Stoerung {
+        const char* name;
+        int k;
+        Real wert; // added to g(k) of the recursion
+        bool stimmt;
+    };
+    const Stoerung stoerungen[] = {
+        {"below the bound", 40, 5E-7L, true},
+        {"above the bound", 40, 2E-6L, false},
+        {"infinite", 17, std::numeric_limits<Real>::infinity(), false},
+        {"not a number", 3, std::numeric_limits<Real>::quiet_NaN(), false},
+    };
+    for (const Stoerung& s : stoerungen) {
+        Zustand z = gut;
+        z.g[s.k] += s.wert;
+        const Formelprobe p = entwicklung_berechnen(z).g_probe;
+        EXPECT_EQ(p.stimmt, s.stimmt) << s.name;
+        if (!s.stimmt) {
+            EXPECT_EQ(p.k, s.k) << s.name;
+        }
+        EXPECT_TRUE(entwicklung_berechnen(z).h_probe.stimmt) << s.name;
     }
 }
 

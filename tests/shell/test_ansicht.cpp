@@ -1,10 +1,10 @@
 // The view switch: the tables and the pseudo-3D image and back to the overview.
 
-#include "analysis/loesungstext.h"
 #include "fenster_hilfen.h"
 #include "graphics/koeffizienten.h"
-#include "graphics/loesungsweg.h"
+#include "graphics/loesung_zeichnen.h"
 #include "graphics/wertetabellen.h"
+#include "loesung/loesung.h"
 #include "pseudo3d/bild3d.h"
 
 #include <QGroupBox>
@@ -117,7 +117,8 @@ QImage loesung_von(const Zustand& z, bool sprung) {
     Leinwand l;
     zeichenflaeche_loeschen(l, z);
     koeffizienten_zeichnen(l, z);
-    loesungsweg_zeichnen(l, z, loesungstext_bauen(z, loesungsweg_berechnen(z), sprung));
+    const Loesung w = loesung_berechnen(z);
+    loesung_zeichnen(l, z, sprung ? w.sprung : w.impuls);
     return l.bild();
 }
 

@@ -141,4 +141,50 @@ TEST_F(Loesung, LoesungswegInDreiFormaten) {
     EXPECT_NE(tex.find("\\begin{tabular}{rrr}"), std::string::npos);
 }
 
+// A six-fold pole at −0.5 stops the root search: every worked-solution command says the
+// expansion needs the roots, writes nothing and fails.
+TEST_F(Loesung, GescheiterteNullstellensucheSchreibtNichts) {
+    const std::string pfad = datei({1}, {1, 3, 3.75L, 2.5L, 0.9375L, 0.1875L, 0.015625L});
+    const std::vector<std::vector<std::string>> aufrufe = {{"partialbruch", pfad},
+                                                           {"partialbruch", pfad, "--sprung"},
+                                                           {"loesung", pfad},
+                                                           {"loesung", pfad, "--werte"}};
+    for (const auto& aufruf : aufrufe) {
+        const Ergebnis e = rufen(aufruf);
+        EXPECT_EQ(e.code, 1) << aufruf.back();
+        EXPECT_EQ(e.aus, "") << aufruf.back();
+        EXPECT_NE(e.fehler.find("Die Partialbruchzerlegung braucht die Nullstellen und Pole von "
+                                "G(z); die Nullstellensuche konnte sie nicht finden."),
+                  std::string::npos)
+            << e.fehler;
+    }
+}
+
+// b0 = 1E+4931 with the pole 1.5: g(k) = 1E+4931·1.5^k and h(k) = 3E+4931·1.5^k − 2E+4931
+// pass the largest long double (1.19E+4932) first in h at k = 4, in g at k = 7. The values
+// are still written, and the tool names the column and the first k.
+TEST_F(Loesung, NichtEndlicheWerteWerdenGemeldet) {
+    const std::string pfad = datei({1E+4931L}, {1, -1.5L});
+    const Ergebnis e = rufen({"loesung", pfad, "--werte"});
+    EXPECT_EQ(e.code, 1);
+    EXPECT_NE(e.fehler.find("nicht endlicher Wert in der Spalte h ab k = 4."), std::string::npos)
+        << e.fehler;
+    const auto zeilen = csv(e.aus);
+    ASSERT_EQ(zeilen.size(), 122u);
+    EXPECT_LE(std::fabs(zahl(zeilen[4][2]) / 8.125E+4931L - 1), 1E-15L) << zeilen[4][2];
+    EXPECT_EQ(zeilen[5][2], "inf");
+    EXPECT_EQ(zeilen[8][1], "inf");
+    const Ergebnis pb = rufen({"partialbruch", pfad});
+    EXPECT_EQ(pb.code, 0) << pb.fehler;
+
+    // Poles 0.5 and 0.51: r = 1E+4931 / (1 − 0.51/0.5) = −5E+4932 at 0.5 overflows.
+    const Ergebnis nah = rufen({"partialbruch", datei({1E+4931L}, {1, -1.01L, 0.255L})});
+    EXPECT_EQ(nah.code, 1);
+    EXPECT_NE(nah.fehler.find("nicht endlicher Wert in der Spalte \"Koeffizient, Realteil\", "
+                              "zuerst in Zeile 1."),
+              std::string::npos)
+        << nah.fehler;
+    EXPECT_EQ(csv(nah.aus)[0][4], "-inf") << nah.aus;
+}
+
 } // namespace

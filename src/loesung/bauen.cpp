@@ -1,4 +1,4 @@
-#include "analysis/loesungstext.h"
+#include "loesung/bauen.h"
 
 #include "model/zahltext.h"
 
@@ -13,30 +13,22 @@ namespace {
 
 constexpr Real grad_je_bogenmass = 57.295779513082320877L; // 180 / π
 
-// A formula or sentence put together piece by piece.
+// A formula or sentence put together node by node.
 class Satz {
   public:
-    Satz& t(std::string s) { return dazu(Stueckart::text, std::move(s)); }
-    Satz& n(Real x) {
-        stuecke_.push_back({Stueckart::zahl, "", "", x});
-        return *this;
-    }
-    Satz& hoch(std::string s) { return dazu(Stueckart::hoch, std::move(s)); }
-    Satz& tief(std::string s) { return dazu(Stueckart::tief, std::move(s)); }
+    Satz& t(std::string s) { return dazu(Formeltext{std::move(s)}); }
+    Satz& n(Real x) { return dazu(Formelzahl{x}); }
+    Satz& hoch(std::string s) { return dazu(Hochzahl{std::move(s)}); }
+    Satz& tief(std::string s) { return dazu(Index{std::move(s)}); }
     Satz& binom(std::string oben, std::string unten) {
-        stuecke_.push_back({Stueckart::binom, std::move(oben), std::move(unten), 0});
-        return *this;
+        return dazu(Binomial{std::move(oben), std::move(unten)});
     }
-    Satz& umbruch() { return dazu(Stueckart::umbruch_erlaubt, ""); }
+    Satz& umbruch() { return dazu(Umbruchstelle{}); }
     Satz& bruch(const Satz& zaehler, const Satz& nenner) {
-        dazu(Stueckart::bruch_anfang, "");
-        anhaengen(zaehler);
-        dazu(Stueckart::bruch_mitte, "");
-        anhaengen(nenner);
-        return dazu(Stueckart::bruch_ende, "");
+        return dazu(Bruch{zaehler.formel_, nenner.formel_});
     }
     Satz& anhaengen(const Satz& s) {
-        stuecke_.insert(stuecke_.end(), s.stuecke_.begin(), s.stuecke_.end());
+        formel_.insert(formel_.end(), s.formel_.begin(), s.formel_.end());
         return *this;
     }
     // A complex number: a real one as its number, else (re ± j·|im|).
@@ -59,14 +51,15 @@ class Satz {
         erster = false;
         return *this;
     }
-    Block als(Blockart art) const { return {art, stuecke_, {}}; }
+    Block als(Blockart art) const { return {art, formel_, {}}; }
 
   private:
-    Satz& dazu(Stueckart art, std::string s) {
-        stuecke_.push_back({art, std::move(s), "", 0});
+    template <class Knoten>
+    Satz& dazu(Knoten k) {
+        formel_.push_back({std::move(k)});
         return *this;
     }
-    std::vector<Stueck> stuecke_;
+    Formel formel_;
 };
 
 Block ueberschrift(std::string text) {
@@ -77,7 +70,7 @@ Block ueberschrift(std::string text) {
 void wurzelfaktoren(Satz& s, const Wurzeln& re, const Wurzeln& im, const Vielfachheiten& v) {
     for (int i = 1; i <= 6; ++i) {
         if (v[i] == 0) continue;
-        s.t("·");
+        s.umbruch().t("·");
         Satz f;
         if (re[i] == 0)
             f.t("z");
@@ -102,6 +95,33 @@ Satz produktform(const Zustand& z) {
     return Satz().t("G(z) = ").bruch(zaehler, nenner);
 }
 
+// c_n·z^n + … + c_0 in descending powers, the terms that are exactly 0 left out.
+Satz summenpolynom(const Koeffizienten& c) {
+    Satz s;
+    bool erster = true;
+    for (int n = 6; n >= 0; --n) {
+        Real x = c[static_cast<std::size_t>(n)];
+        if (x == 0) continue;
+        s.vorzeichen(x, erster).n(x);
+        if (n >= 1) s.t("·z");
+        if (n > 1) s.hoch(std::to_string(n));
+    }
+    if (erster) s.n(0);
+    return s;
+}
+
+Satz summenform(const Zustand& z) {
+    return Satz().t("G(z) = ").bruch(summenpolynom(z.c), summenpolynom(z.d));
+}
+
+// A real pole this close to 1 is written as 1 in the formulas (its number stays as it is):
+// the root search leaves an integrator's pole a few units of the last place below 1.
+constexpr Real eins_toleranz = 1E-12L;
+
+bool ist_eins(Real p) {
+    return std::fabs(p - 1) <= eins_toleranz;
+}
+
 // 1 − p·z^-1 for a pole; (…)^m for m > 1.
 Satz polnenner(Komplex p, int m) {
     Satz s;
@@ -109,7 +129,7 @@ Satz polnenner(Komplex p, int m) {
     s.t("1");
     if (p.imag() == 0) {
         s.t(p.real() < 0 ? " + " : " − ");
-        if (std::fabs(p.real()) != 1) s.n(std::fabs(p.real())).t("·");
+        if (std::fabs(p.real()) != 1 && !ist_eins(p.real())) s.n(std::fabs(p.real())).t("·");
     } else {
         s.t(" − ").komplex(p).t("·");
     }
@@ -166,7 +186,8 @@ Satz entwicklung(const Partialbruch& pb, bool sprung) {
 }
 
 std::string winkel_text(Real grad) {
-    return text_fest(grad, 1, 4) + "°";
+    std::string aus = grad < 0 ? "−" : "";
+    return aus + text_fest(std::fabs(grad), 1, 4) + "°";
 }
 
 // C(k+m−1, m−1) as the closed form writes it: nothing for m = 1, (k+1) for m = 2.
@@ -205,7 +226,7 @@ Satz geschlossene_form(const Partialbruch& pb, bool sprung) {
                 const Real p = pol.p.real();
                 if (p < 0)
                     s.t("·(").n(p).t(")").hoch("k");
-                else if (p != 1)
+                else if (!ist_eins(p))
                     s.t("·").n(p).hoch("k");
             }
         }
@@ -215,7 +236,7 @@ Satz geschlossene_form(const Partialbruch& pb, bool sprung) {
     return s;
 }
 
-void paarwerte(Loesungstext& t, const Partialbruch& pb) {
+void paarwerte(Loesungsdokument& t, const Partialbruch& pb) {
     for (const Partialbruchpol& pol : pb.pole) {
         if (!pol.paar) continue;
         const Real omega = std::arg(pol.p) * grad_je_bogenmass;
@@ -236,12 +257,13 @@ void paarwerte(Loesungstext& t, const Partialbruch& pb) {
     }
 }
 
-void korrespondenzen(Loesungstext& t, const Partialbruch& pb) {
+void korrespondenzen(Loesungsdokument& t, const Partialbruch& pb) {
     t.bloecke.push_back(ueberschrift("3. Verwendete Korrespondenzen"));
-    t.bloecke.push_back(Satz().t("z").hoch("−n").t("  ↔  δ(k − n)").als(Blockart::formel));
+    // Time function ○—● transform, as German textbooks write the correspondence.
+    t.bloecke.push_back(Satz().t("δ(k − n)  ○—●  z").hoch("−n").als(Blockart::formel));
     Satz s;
+    s.binom("k+m−1", "m−1").t("·p").hoch("k").t("·ε(k)  ○—●  ");
     s.bruch(Satz().t("1"), Satz().t("(1 − p·z").hoch("−1").t(")").hoch("m"));
-    s.t("  ↔  ").binom("k+m−1", "m−1").t("·p").hoch("k").t("·ε(k)");
     t.bloecke.push_back(s.als(Blockart::formel));
     if (std::none_of(pb.pole.begin(), pb.pole.end(),
                      [](const Partialbruchpol& p) { return p.paar; }))
@@ -265,22 +287,31 @@ void korrespondenzen(Loesungstext& t, const Partialbruch& pb) {
 }
 
 std::string pol_text(Komplex p) {
-    std::string s = loesung_zahl(p.real());
-    if (p.imag() != 0) s += " ± j·" + loesung_zahl(std::fabs(p.imag()));
+    std::string s = formel_zahl(p.real());
+    if (p.imag() != 0) s += " ± j·" + formel_zahl(std::fabs(p.imag()));
     return s;
 }
 
-void stabilitaet(Loesungstext& t, const Stabilitaetsurteil& u, bool sprung) {
+const char* verhalten_text(Folgenverhalten v) {
+    switch (v) {
+    case Folgenverhalten::klingt_ab:
+        return "klingt ab";
+    case Folgenverhalten::beschraenkt:
+        return "bleibt beschränkt, klingt aber nicht ab";
+    case Folgenverhalten::waechst:
+        return "wächst unbeschränkt";
+    }
+    return "";
+}
+
+void stabilitaet(Loesungsdokument& t, const Stabilitaetsurteil& u) {
     t.bloecke.push_back(ueberschrift("6. Stabilität"));
     std::string s;
-    const std::string folge = "g(k)";
     if (u.art == Stabilitaet::stabil) {
-        s = "Alle Pole liegen im Einheitskreis (|p| < 1): das System ist stabil, " + folge +
-            " klingt ab.";
-        if (sprung) s += " h(k) strebt gegen den Endwert G(1).";
+        s = "Alle Pole liegen im Einheitskreis (|p| < 1): das System ist stabil.";
     } else if (u.art == Stabilitaet::grenzstabil) {
-        s = "Einfache Pole auf dem Einheitskreis und keiner außerhalb: " + folge +
-            " bleibt beschränkt, klingt aber nicht ab. Pole mit |p| = 1:";
+        s = "Einfache Pole auf dem Einheitskreis und keiner außerhalb: das System ist "
+            "grenzstabil. Pole mit |p| = 1:";
         for (const Stabilitaetspol& p : u.pole) s += " p = " + pol_text(p.p) + ";";
         s.back() = '.';
     } else {
@@ -289,7 +320,7 @@ void stabilitaet(Loesungstext& t, const Stabilitaetsurteil& u, bool sprung) {
             const Real rho = std::abs(p.p);
             if (rho > 1 + 1E-10L)
                 s += " der Pol p = " + pol_text(p.p) +
-                     " liegt außerhalb des Einheitskreises (|p| = " + loesung_zahl(rho) + ");";
+                     " liegt außerhalb des Einheitskreises (|p| = " + formel_zahl(rho) + ");";
             else
                 s += " der Pol p = " + pol_text(p.p) + " liegt " + std::to_string(p.M) +
                      "-fach auf dem Einheitskreis;";
@@ -297,13 +328,21 @@ void stabilitaet(Loesungstext& t, const Stabilitaetsurteil& u, bool sprung) {
         s.back() = '.';
     }
     t.bloecke.push_back(Satz().t(s).als(Blockart::prosa));
+    t.bloecke.push_back(
+        Satz().t(std::string("g(k) ") + verhalten_text(u.g) + ".").als(Blockart::prosa));
+    std::string h = std::string("h(k) ") + verhalten_text(u.h);
+    if (u.h == Folgenverhalten::beschraenkt && u.g == Folgenverhalten::klingt_ab)
+        h += " und strebt gegen den Endwert G(1)";
+    else if (u.h == Folgenverhalten::waechst && u.g != Folgenverhalten::waechst)
+        h += ": der Pol der Sprungfolge bei z = 1 trifft auf einen Pol des Systems";
+    t.bloecke.push_back(Satz().t(h + ".").als(Blockart::prosa));
 }
 
 const char* fehlersatz(Partialbruchfehler f) {
     switch (f) {
     case Partialbruchfehler::produktform_unvollstaendig:
-        return "Die Nullstellensuche hat nicht alle Wurzeln gefunden: ohne vollständige "
-               "Produktform gibt es keine Partialbruchzerlegung.";
+        return "Die Partialbruchzerlegung braucht die Nullstellen und Pole von G(z); die "
+               "Nullstellensuche konnte sie nicht finden.";
     case Partialbruchfehler::nicht_kausal:
         return "Der Zähler hat einen höheren Grad als der Nenner: das System ist nicht kausal.";
     case Partialbruchfehler::kein_nenner:
@@ -315,6 +354,22 @@ const char* fehlersatz(Partialbruchfehler f) {
 }
 
 } // namespace
+
+std::string fehlermeldung(Partialbruchfehler f) {
+    return fehlersatz(f);
+}
+
+std::string probe_warnung(const Formelprobe& p, const char* folge) {
+    std::string s = std::string("Achtung: Die geschlossene Form unten ist keine Lösung. Sie "
+                                "weicht von der Rekursion ab: ") +
+                    folge;
+    if (std::isfinite(p.abweichung))
+        s += " um " + formel_zahl(p.abweichung) + " bei k = " + std::to_string(p.k) +
+             ", mehr als 1E−6 · max |" + folge + "|.";
+    else
+        s += " ist bei k = " + std::to_string(p.k) + " nicht endlich.";
+    return s;
+}
 
 std::string pi_bruch(Real grad) {
     for (int q = 1; q <= 24; ++q) {
@@ -331,14 +386,23 @@ std::string pi_bruch(Real grad) {
     return "";
 }
 
-Loesungstext loesungstext_bauen(const Zustand& z, const Loesungsweg& l, bool sprung) {
-    Loesungstext t;
+Loesungsdokument loesungsdokument_bauen(const Zustand& z, const Entwicklung& l, bool sprung) {
+    Loesungsdokument t;
     const Partialbruch& pb = sprung ? l.h : l.g;
     const char* folge = sprung ? "h(k)" : "g(k)";
     t.bloecke.push_back(
         ueberschrift(sprung ? "Lösungsweg: Sprungantwort h(k)" : "Lösungsweg: Impulsantwort g(k)"));
-    t.bloecke.push_back(ueberschrift("1. Übertragungsfunktion in Produktform"));
-    t.bloecke.push_back(produktform(z).als(Blockart::formel));
+    const Formelprobe& probe = sprung ? l.h_probe : l.g_probe;
+    if (pb.erfolg() && !probe.stimmt)
+        t.bloecke.push_back(Satz().t(probe_warnung(probe, folge)).als(Blockart::prosa));
+    if (pb.fehler == Partialbruchfehler::produktform_unvollstaendig) {
+        // Without the roots the product form is not known: the sum form is the system.
+        t.bloecke.push_back(ueberschrift("1. Übertragungsfunktion in Summenform"));
+        t.bloecke.push_back(summenform(z).als(Blockart::formel));
+    } else {
+        t.bloecke.push_back(ueberschrift("1. Übertragungsfunktion in Produktform"));
+        t.bloecke.push_back(produktform(z).als(Blockart::formel));
+    }
     if (!pb.erfolg()) {
         t.bloecke.push_back(Satz().t(fehlersatz(pb.fehler)).als(Blockart::prosa));
         return t;
@@ -398,7 +462,7 @@ Loesungstext loesungstext_bauen(const Zustand& z, const Loesungsweg& l, bool spr
             {std::to_string(k), text_tabelle(rekursion[k]), text_tabelle(formel[k])});
     t.bloecke.push_back(tabelle);
 
-    stabilitaet(t, l.urteil, sprung);
+    stabilitaet(t, l.urteil);
     return t;
 }
 

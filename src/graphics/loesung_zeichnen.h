@@ -5,12 +5,13 @@
 // is given and computes nothing.
 
 #include "graphics/leinwand.h"
-#include "model/loesungsdokument.h"
+#include "loesung/dokument.h"
 
 namespace taktomat {
 
-// The view without the coefficient column, which the view switch draws first.
-void loesungsweg_zeichnen(Leinwand& l, const Zustand& z, const Loesungstext& t);
+// The view without the coefficient column, which the view switch draws first: the heading
+// line of the data set from z, then the document d (one of loesung_berechnen's two).
+void loesung_zeichnen(Leinwand& l, const Zustand& z, const Loesungsdokument& d);
 
 // Where the typeset text goes: the main column, and the right column from the check on.
 inline constexpr int loesung_links = 192;

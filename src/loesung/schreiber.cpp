@@ -1,13 +1,14 @@
-// The worked solution written out: plain text (UTF-8, superscripts as Unicode where they
-// exist), Markdown with LaTeX formulas, and a LaTeX fragment for amsmath.
+// The writers visit each formula's tree once; a fraction's numerator and denominator are
+// formulas of their own.
 
-#include "analysis/loesungstext.h"
+#include "loesung/schreiber.h"
 
 #include "model/zahltext.h"
 
 #include <cstdlib>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 namespace taktomat {
 
@@ -59,7 +60,7 @@ const Ersetzungen mathe = {
     {"ρ", "\\rho "},
     {"δ", "\\delta "},
     {"ε", "\\varepsilon "},
-    {"↔", "\\quad\\circ\\!\\!-\\!\\!\\bullet\\quad "},
+    {"○—●", "\\quad\\circ\\!\\!-\\!\\!\\bullet\\quad "},
     {"°", "^\\circ "},
     {"≥", "\\ge "},
     {"±", "\\pm "},
@@ -110,8 +111,6 @@ std::string links(std::string s, std::size_t breite) {
 
 // ---- plain text ----
 
-std::string linear(const std::vector<Stueck>& st, std::size_t& i, Stueckart ende);
-
 // Parentheses around a numerator or denominator of more than one factor or term, unless one pair
 // already encloses all of it.
 std::string in_klammern(std::string s) {
@@ -128,42 +127,28 @@ std::string in_klammern(std::string s) {
     return "(" + s + ")";
 }
 
-std::string linear(const std::vector<Stueck>& st, std::size_t& i, Stueckart ende) {
+std::string linear(const Formel& f) {
     std::string aus;
-    for (; i < st.size() && st[i].art != ende; ++i) {
-        const Stueck& s = st[i];
-        switch (s.art) {
-        case Stueckart::text:
-            aus += s.text;
-            break;
-        case Stueckart::zahl:
-            aus += loesung_zahl(s.zahl);
-            break;
-        case Stueckart::hoch: {
-            std::string h = zeichenweise(s.text, hochgestellt);
-            aus += h.empty() ? "^(" + s.text + ")" : h;
-            break;
-        }
-        case Stueckart::tief: {
-            std::string t = zeichenweise(s.text, tiefgestellt);
-            aus += t.empty() ? "_(" + s.text + ")" : t;
-            break;
-        }
-        case Stueckart::bruch_anfang: {
-            ++i;
-            std::string zaehler = linear(st, i, Stueckart::bruch_mitte);
-            ++i;
-            std::string nenner = linear(st, i, Stueckart::bruch_ende);
-            aus += in_klammern(zaehler) + "/" + in_klammern(nenner);
-            break;
-        }
-        case Stueckart::binom:
-            aus += "C(" + s.text + ", " + s.text2 + ")";
-            break;
-        default:
-            break;
-        }
-    }
+    for (const Formelknoten& k : f)
+        std::visit(Knotenbesucher{
+                       [&](const Formeltext& t) { aus += t.text; },
+                       [&](const Formelzahl& z) { aus += formel_zahl(z.wert); },
+                       [&](const Hochzahl& h) {
+                           std::string s = zeichenweise(h.text, hochgestellt);
+                           aus += s.empty() ? "^(" + h.text + ")" : s;
+                       },
+                       [&](const Index& i) {
+                           std::string s = zeichenweise(i.text, tiefgestellt);
+                           aus += s.empty() ? "_(" + i.text + ")" : s;
+                       },
+                       [&](const Bruch& b) {
+                           aus +=
+                               in_klammern(linear(b.zaehler)) + "/" + in_klammern(linear(b.nenner));
+                       },
+                       [&](const Binomial& b) { aus += "C(" + b.oben + ", " + b.unten + ")"; },
+                       [](const Umbruchstelle&) {},
+                   },
+                   k.inhalt);
     return aus;
 }
 
@@ -180,90 +165,79 @@ std::string latex_zahl(Real x) {
     return s;
 }
 
-std::string latex(const std::vector<Stueck>& st, std::size_t& i, Stueckart ende, int& umbrueche) {
+// umbrueche counts the allowed breaks met at the top level; inside a fraction (umbrechen
+// false) they are left out, since a line break cannot stand within \frac.
+std::string latex(const Formel& f, int& umbrueche, bool umbrechen = true) {
     std::string aus;
-    for (; i < st.size() && st[i].art != ende; ++i) {
-        const Stueck& s = st[i];
-        switch (s.art) {
-        case Stueckart::text:
-            aus += ersetzen(s.text, mathe);
-            break;
-        case Stueckart::zahl: {
-            // A power of a number with its own power of ten needs parentheses.
-            const std::string z = latex_zahl(s.zahl);
-            const bool potenz = i + 1 < st.size() && st[i + 1].art == Stueckart::hoch;
-            aus += potenz && z.find("10^") != std::string::npos ? "\\left(" + z + "\\right)" : z;
-            break;
-        }
-        case Stueckart::hoch:
-            aus += "^{" + ersetzen(s.text, mathe) + "}";
-            break;
-        case Stueckart::tief:
-            aus += "_{" + ersetzen(s.text, mathe) + "}";
-            break;
-        case Stueckart::bruch_anfang: {
-            ++i;
-            std::string zaehler = latex(st, i, Stueckart::bruch_mitte, umbrueche);
-            ++i;
-            std::string nenner = latex(st, i, Stueckart::bruch_ende, umbrueche);
-            aus += "\\frac{" + zaehler + "}{" + nenner + "}";
-            break;
-        }
-        case Stueckart::binom:
-            aus += "\\binom{" + ersetzen(s.text, mathe) + "}{" + ersetzen(s.text2, mathe) + "}";
-            break;
-        case Stueckart::umbruch_erlaubt:
-            // Two terms to a line keep the fractions within a page's width.
-            if (++umbrueche % 2 == 0) aus += "\\\\\n  &\\qquad ";
-            break;
-        default:
-            break;
-        }
-    }
+    for (std::size_t i = 0; i < f.size(); ++i)
+        std::visit(Knotenbesucher{
+                       [&](const Formeltext& t) { aus += ersetzen(t.text, mathe); },
+                       [&](const Formelzahl& z) {
+                           // A power of a number with its own power of ten needs parentheses.
+                           const std::string s = latex_zahl(z.wert);
+                           const bool potenz = i + 1 < f.size() &&
+                                               std::holds_alternative<Hochzahl>(f[i + 1].inhalt);
+                           aus += potenz && s.find("10^") != std::string::npos
+                                      ? "\\left(" + s + "\\right)"
+                                      : s;
+                       },
+                       [&](const Hochzahl& h) { aus += "^{" + ersetzen(h.text, mathe) + "}"; },
+                       [&](const Index& t) { aus += "_{" + ersetzen(t.text, mathe) + "}"; },
+                       [&](const Bruch& b) {
+                           std::string zaehler = latex(b.zaehler, umbrueche, false);
+                           std::string nenner = latex(b.nenner, umbrueche, false);
+                           aus += "\\frac{" + zaehler + "}{" + nenner + "}";
+                       },
+                       [&](const Binomial& b) {
+                           aus += "\\binom{" + ersetzen(b.oben, mathe) + "}{" +
+                                  ersetzen(b.unten, mathe) + "}";
+                       },
+                       [&](const Umbruchstelle&) {
+                           // Two terms to a line keep the fractions within a page's width.
+                           if (umbrechen && ++umbrueche % 2 == 0) aus += "\\\\\n  &\\qquad ";
+                       },
+                   },
+                   f[i].inhalt);
     return aus;
 }
 
-struct Formel {
+struct Latexformel {
     std::string text;
     bool mehrzeilig;
 };
 
-Formel latex_formel(const std::vector<Stueck>& st) {
-    std::size_t i = 0;
+Latexformel latex_formel(const Formel& f) {
     int umbrueche = 0;
-    std::string text = latex(st, i, Stueckart::bruch_ende, umbrueche);
+    std::string text = latex(f, umbrueche);
     return {text, umbrueche >= 2};
 }
 
-std::string latex_prosa(const std::vector<Stueck>& st) {
+std::string latex_prosa(const Formel& f) {
     std::string aus;
-    for (std::size_t i = 0; i < st.size(); ++i) {
-        if (st[i].art == Stueckart::text) {
-            aus += ersetzen(st[i].text, prosa_latex);
+    for (const Formelknoten& k : f) {
+        if (const Formeltext* t = std::get_if<Formeltext>(&k.inhalt)) {
+            aus += ersetzen(t->text, prosa_latex);
         } else {
-            std::size_t j = 0;
             int umbrueche = 0;
-            const std::vector<Stueck> eins{st[i]};
-            aus.append("$").append(latex(eins, j, Stueckart::bruch_ende, umbrueche)).append("$");
+            aus.append("$").append(latex(Formel{k}, umbrueche)).append("$");
         }
     }
     return aus;
 }
 
-std::string prosa_text(const std::vector<Stueck>& st) {
-    std::size_t i = 0;
-    return linear(st, i, Stueckart::bruch_ende);
+std::string prosa_text(const Formel& f) {
+    return linear(f);
 }
 
 } // namespace
 
-std::string als_text(const Loesungstext& t) {
+std::string text_schreiben(const Loesungsdokument& t) {
     std::string aus;
     bool titel = true;
     for (const Block& b : t.bloecke) {
         switch (b.art) {
         case Blockart::ueberschrift: {
-            const std::string s = prosa_text(b.stuecke);
+            const std::string s = prosa_text(b.formel);
             if (!aus.empty()) aus += "\n";
             aus += s + "\n";
             // A line of '=' under the title, of '-' under each step.
@@ -272,10 +246,10 @@ std::string als_text(const Loesungstext& t) {
             break;
         }
         case Blockart::prosa:
-            aus += prosa_text(b.stuecke) + "\n";
+            aus += prosa_text(b.formel) + "\n";
             break;
         case Blockart::formel:
-            aus += "    " + prosa_text(b.stuecke) + "\n";
+            aus += "    " + prosa_text(b.formel) + "\n";
             break;
         case Blockart::tabelle:
             for (const auto& z : b.zeilen)
@@ -286,20 +260,20 @@ std::string als_text(const Loesungstext& t) {
     return aus;
 }
 
-std::string als_markdown(const Loesungstext& t) {
+std::string markdown_schreiben(const Loesungsdokument& t) {
     std::string aus;
     bool titel = true;
     for (const Block& b : t.bloecke) {
         switch (b.art) {
         case Blockart::ueberschrift:
-            aus += std::string(titel ? "## " : "\n### ") + prosa_text(b.stuecke) + "\n\n";
+            aus += std::string(titel ? "## " : "\n### ") + prosa_text(b.formel) + "\n\n";
             titel = false;
             break;
         case Blockart::prosa:
-            aus += prosa_text(b.stuecke) + "\n\n";
+            aus += prosa_text(b.formel) + "\n\n";
             break;
         case Blockart::formel: {
-            const Formel f = latex_formel(b.stuecke);
+            const Latexformel f = latex_formel(b.formel);
             if (f.mehrzeilig)
                 aus += "$$\n\\begin{aligned}\n  &" + f.text + "\n\\end{aligned}\n$$\n\n";
             else
@@ -321,21 +295,21 @@ std::string als_markdown(const Loesungstext& t) {
     return aus;
 }
 
-std::string als_latex(const Loesungstext& t) {
+std::string latex_schreiben(const Loesungsdokument& t) {
     std::string aus = "% Lösungsweg aus TAKTOMAT; braucht \\usepackage{amsmath}\n";
     bool titel = true;
     for (const Block& b : t.bloecke) {
         switch (b.art) {
         case Blockart::ueberschrift:
             aus += std::string(titel ? "\\subsection*{" : "\n\\subsubsection*{") +
-                   latex_prosa(b.stuecke) + "}\n";
+                   latex_prosa(b.formel) + "}\n";
             titel = false;
             break;
         case Blockart::prosa:
-            aus += latex_prosa(b.stuecke) + "\n\n";
+            aus += latex_prosa(b.formel) + "\n\n";
             break;
         case Blockart::formel: {
-            const Formel f = latex_formel(b.stuecke);
+            const Latexformel f = latex_formel(b.formel);
             aus += "\\begin{align*}\n  &" + f.text + "\n\\end{align*}\n";
             break;
         }
