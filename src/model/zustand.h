@@ -89,7 +89,12 @@ struct Berechnungsstand {
     Real fmax_fs = 0;
 };
 
-struct Zustand {
+// The data set: the system in all four of its forms, and nothing else. The undo history
+// stores it, a mask's Escape puts it back, and every copy of it is one assignment, so a
+// field added here is copied and compared everywhere at once. The Kenntext and the file
+// number name the data set's file rather than the system: they stay outside, so undoing an
+// edit in the plan never changes them.
+struct Datensatz {
     // G(1/z) / difference equation and G(z) sum form.
     Koeffizienten b{}, a{}, c{}, d{};
 
@@ -99,6 +104,13 @@ struct Zustand {
     Wurzeln zo_re{}, zo_im{}, zp_re{}, zp_im{};
     Wurzeln zo_betr{}, zo_wink{}, zp_betr{}, zp_wink{};
     Vielfachheiten vo{}, vp{};
+
+    bool operator==(const Datensatz&) const = default;
+};
+
+struct Zustand : Datensatz {
+    Datensatz& datensatz() { return *this; }
+    const Datensatz& datensatz() const { return *this; }
 
     // Kenntext in Windows-1252 bytes, at most 29 of them.
     std::string kenntext;
@@ -121,9 +133,6 @@ struct Zustand {
     // shows these in dB mode and fg_db in linear mode.
     Ergebnisreihe fg_db_begrenzt{};
     Berechnungsstand stand;
-
-    // Application shell: whether the data set list was opened for loading (else for deleting).
-    bool liste_laden = true;
 };
 
 // Puts the data set back to the identity system G = 1 in all forms. Kenntext, number,

@@ -1,0 +1,110 @@
+#include "dokument/dokument.h"
+
+#include "analysis/loesungstext.h"
+#include "analysis/partialbruch.h"
+#include "graphics/koeffizienten.h"
+#include "graphics/leinwand.h"
+#include "graphics/loesungsweg.h"
+#include "graphics/uebersicht.h"
+#include "graphics/wertetabellen.h"
+#include "pseudo3d/bild3d.h"
+#include "storage/datensatzdatei.h"
+
+namespace taktomat {
+
+void Dokument::ansicht_waehlen(Ansicht a) {
+    ansicht_ = a;
+    z_.nur_sichtbare = a == Ansicht::bild_3d_sichtbar;
+}
+
+Ladeergebnis Dokument::laden(const std::filesystem::path& datei) {
+    Ladeergebnis e;
+    try {
+        datensatz_datei_lesen(datei, z_);
+    } catch (const Oeffnungsfehler& f) {
+        e.fehler = Ladefehler{true, f.what(), f.grund()};
+        return e;
+    } catch (const Datensatzfehler& f) {
+        e.fehler = Ladefehler{false, f.what(), ""};
+        return e;
+    }
+    koeffizienten_umkehren(z_.b, z_.a, z_.c, z_.d);
+    e.suche = summe_nach_produkt(z_);
+    return e;
+}
+
+void Dokument::aktualisieren() {
+    const Neuberechnet n = ergebnisse_berechnen(z_);
+    offen_.polarform = offen_.polarform || n.polarform;
+    offen_.zeitverhalten = offen_.zeitverhalten || n.zeitverhalten;
+    offen_.frequenzgang = offen_.frequenzgang || n.frequenzgang;
+}
+
+Bearbeitung Dokument::bearbeiten(const std::function<Bearbeitung(Zustand&)>& aenderung) {
+    const Datensatz vorher = z_;
+    if (Bearbeitung b = aenderung(z_)) return b;
+    // The history keeps the data set as the drawing leaves it, with its polar form.
+    aktualisieren();
+    verlauf_.merken(vorher, z_);
+    return std::nullopt;
+}
+
+void Dokument::zug_merken(const Datensatz& vorher) {
+    aktualisieren();
+    verlauf_.merken(vorher, z_);
+}
+
+bool Dokument::rueckgaengig() {
+    return verlauf_.rueckgaengig(z_);
+}
+
+bool Dokument::wiederholen() {
+    return verlauf_.wiederholen(z_);
+}
+
+Neuberechnet Dokument::berechnen() {
+    aktualisieren();
+    const Neuberechnet n = offen_;
+    offen_ = {};
+    return n;
+}
+
+Neuberechnet Dokument::zeichnen(Leinwand& l) {
+    const Neuberechnet n = berechnen();
+    // The worked solution is the one result not kept in the state: computed here, for its
+    // views only, and handed to the drawing.
+    std::optional<Loesungstext> loesung;
+    if (ist_loesungsweg(ansicht_))
+        loesung = loesungstext_bauen(z_, loesungsweg_berechnen(z_),
+                                     ansicht_ == Ansicht::loesungsweg_sprung);
+    ansicht_zeichnen(l, z_, ansicht_, loesung ? &*loesung : nullptr);
+    return n;
+}
+
+void ansicht_zeichnen(Leinwand& l, const Zustand& z, Ansicht a, const Loesungstext* loesung) {
+    switch (a) {
+    case Ansicht::uebersicht:
+        uebersicht_rendern(l, z);
+        return;
+    case Ansicht::bild_3d:
+    case Ansicht::bild_3d_sichtbar:
+        // The image clears the area itself.
+        bild_3d_zeichnen(l, z);
+        return;
+    case Ansicht::zeittabelle:
+    case Ansicht::frequenztabelle:
+    case Ansicht::loesungsweg:
+    case Ansicht::loesungsweg_sprung:
+        break;
+    }
+    zeichenflaeche_loeschen(l, z);
+    koeffizienten_zeichnen(l, z);
+    if (a == Ansicht::zeittabelle)
+        zeittabelle_zeichnen(l, z);
+    else if (a == Ansicht::frequenztabelle)
+        frequenztabelle_zeichnen(l, z);
+    else if (loesung != nullptr)
+        loesungsweg_zeichnen(l, z, *loesung);
+}
+
+} // namespace taktomat
