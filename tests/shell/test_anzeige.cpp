@@ -14,15 +14,6 @@
 namespace taktomat {
 namespace {
 
-// The overview the window must show for its current state.
-QImage uebersicht_von(const Zustand& z) {
-    Zustand kopie = z;
-    Leinwand l;
-    ergebnisse_berechnen(kopie);
-    uebersicht_rendern(l, kopie);
-    return l.bild();
-}
-
 TEST(Anzeige, ZeitUndFrequenzachsenwahlZeichnetDieUebersichtNeu) {
     struct Fall {
         int nzeit_index, fmax_index;

@@ -24,13 +24,6 @@ namespace {
 
 constexpr QRgb orange = qrgb_aus_farbe(farbe_cursor);
 
-QImage uebersicht_von(const Zustand& z) {
-    Zustand kopie = z;
-    Leinwand l;
-    uebersicht_rendern(l, kopie);
-    return l.bild();
-}
-
 int orange_pixel(const QImage& bild, QRect r) {
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)

@@ -541,11 +541,7 @@ TEST(Masken, DurchJedeMaskeUndZurueckGibtDenDatensatzWieder) {
         EXPECT_TRUE(g.st().RGlinear->isVisible());
         const Zustand erst = g.z();
         // The overview shows the completed data set.
-        Zustand kopie = g.z();
-        Leinwand l;
-        ergebnisse_berechnen(kopie);
-        uebersicht_rendern(l, kopie);
-        EXPECT_EQ(g.bild(), l.bild()) << f.item;
+        EXPECT_EQ(g.bild(), uebersicht_von(g.z())) << f.item;
 
         g.oeffnen(f.item);
         for (const auto& [feld, text] : f.texte)
