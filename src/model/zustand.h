@@ -1,7 +1,8 @@
 #pragma once
 // The program state: the one current data set in all its forms, the display settings,
-// the colours and the computed results. One record of it lives for the whole run and is
-// passed by reference to every routine that reads or writes it. The results are written
+// the colours and the computed results. The document (dokument/dokument.h) holds one record
+// of it for the whole run and passes it by reference to every routine that reads or writes
+// it. The results are written
 // only by the computation step ergebnisse_berechnen (analysis/ergebnisse.h); the drawing
 // routines take the state as const.
 

@@ -123,7 +123,6 @@ void TForm1::keine_datensaetze() {
         "Auf Ihrer Festplatte sind zur Zeit ( noch ) keine Datensätze abgespeichert !\r\r",
         Meldungsart::information, Knoepfe::ok);
     st_.CBdatensaetze->hide();
-    zeichenflaeche_loeschen(leinwand_, z_);
     uebersicht_zeichnen();
 }
 
