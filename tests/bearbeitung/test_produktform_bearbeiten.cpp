@@ -3,6 +3,7 @@
 
 #include "bearbeitung/produktform_bearbeiten.h"
 #include "bearbeitung/verlauf.h"
+#include "gemeinsam/systeme.h"
 
 #include "analysis/umformung.h"
 #include "masks/abschluss.h"
@@ -17,12 +18,7 @@ namespace {
 // A resonator with a zero pair on the unit circle, derived from its sum form: the pole pair
 // lies in slot 1 of the poles, the zero pair in slot 1 of the zeros.
 Zustand resonator() {
-    Zustand z;
-    datensatz_ruecksetzen(z);
-    z.b = {0.2L, 0, 0.2L, 0, 0, 0, 0, 0};
-    z.a = {1, -1.3L, 0.8L, 0, 0, 0, 0, 0};
-    koeffizienten_umkehren(z.b, z.a, z.c, z.d);
-    summe_nach_produkt(z);
+    Zustand z = datensatz_aus({0.2L, 0, 0.2L}, {1, -1.3L, 0.8L});
     kartesisch_nach_polar(z);
     return z;
 }
