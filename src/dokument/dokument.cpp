@@ -33,6 +33,13 @@ Ladeergebnis Dokument::laden(const std::filesystem::path& datei) {
     return e;
 }
 
+std::optional<Umformungsfehler> Dokument::produktform_erneuern() {
+    const Datensatz vorher = z_;
+    const Umformungsfehler suche = summe_nach_produkt(z_);
+    if (z_.datensatz() == vorher) return std::nullopt;
+    return suche;
+}
+
 void Dokument::aktualisieren() {
     const Neuberechnet n = ergebnisse_berechnen(z_);
     offen_.polarform = offen_.polarform || n.polarform;

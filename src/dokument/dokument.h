@@ -54,6 +54,11 @@ class Dokument {
 
     Ladeergebnis laden(const std::filesystem::path& datei);
 
+    // The product form derived again from the sum form. Returns the root search's outcome
+    // when that changed the product form; nothing when it gave the very one there was, whose
+    // search, failed or not, was reported when it was made.
+    std::optional<Umformungsfehler> produktform_erneuern();
+
     // One edit of the product form, whole or not at all: its refusal, or nothing when it was
     // made; then the results are brought up to date and the edit is kept in the history.
     Bearbeitung bearbeiten(const std::function<Bearbeitung(Zustand&)>& aenderung);

@@ -131,11 +131,7 @@ void TForm1::CBeingabe_click() {
     } else if (item == 6) {
         liste_laden_ = true;
         liste_zum_laden();
-        // The product form derived again from the sum form. Where that gives the very product
-        // form there is, its root search's failure, if any, was reported when it was made.
-        const Datensatz vorher = z_;
-        const Umformungsfehler f = summe_nach_produkt(z_);
-        if (!(z_.datensatz() == vorher)) suche_melden(f);
+        if (const std::optional<Umformungsfehler> f = dok_.produktform_erneuern()) suche_melden(*f);
         berechnen();
     } else if (item == 7) {
         liste_laden_ = false;

@@ -81,6 +81,29 @@ TEST_F(Laden, DateiMitAllenFormen) {
     EXPECT_EQ(d.zustand().datensatz(), erwartet.datensatz());
 }
 
+// Deriving the product form again reports its root search only where that changes the
+// product form: a failure reported once is not news the second time.
+TEST(Dokument, ProduktformErneuernMeldetNurNeues) {
+    Dokument d;
+    d.zustand() = datensatz_aus({1, -6, 15, -20, 15, -6, 1}, {1});
+    EXPECT_FALSE(d.produktform_erneuern().has_value());
+    const Datensatz gescheitert = d.zustand();
+
+    d.zustand() = datensatz_aus({1, -0.5L}, {1, 0.25L});
+    d.zustand().zo_re[1] = 0.3L; // a product form that does not fit the sum form
+    const std::optional<Umformungsfehler> f = d.produktform_erneuern();
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->zaehler, Nullstellenfehler::keiner);
+    EXPECT_EQ(d.zustand().datensatz(), datensatz_aus({1, -0.5L}, {1, 0.25L}).datensatz());
+
+    d.zustand().datensatz() = gescheitert;
+    d.zustand().zo_re[1] = 0.9L, d.zustand().vo[1] = 1;
+    const std::optional<Umformungsfehler> g = d.produktform_erneuern();
+    ASSERT_TRUE(g.has_value());
+    EXPECT_NE(g->zaehler, Nullstellenfehler::keiner);
+    EXPECT_EQ(d.zustand().datensatz(), gescheitert);
+}
+
 TEST(Dokument, BearbeitungMitVerlaufUndBerichtDerPolarform) {
     Dokument d;
     d.zustand() = system_aus({0.2L, 0, 0.2L}, {1, -1.3L, 0.8L});
