@@ -6,15 +6,12 @@
 #include "masks/feldpruefung.h"
 #include "shell/zeichenflaeche.h"
 
-#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
-#include <QFrame>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolTip>

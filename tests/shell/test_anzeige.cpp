@@ -1,9 +1,7 @@
 // The display handlers of the bottom bar and the general error report around them.
 
-#include "analysis/ergebnisse.h"
 #include "fenster_hilfen.h"
 #include "graphics/frequenzdiagramme.h"
-#include "graphics/uebersicht.h"
 
 #include <QFrame>
 #include <QGroupBox>

@@ -4,7 +4,6 @@
 #include "bearbeitung/geometrie.h"
 #include "bearbeitung/produktform_bearbeiten.h"
 #include "fenster_hilfen.h"
-#include "graphics/uebersicht.h"
 #include "masks/abschluss.h"
 #include "masks/feldpruefung.h"
 #include "shell/direktbedienung.h"

@@ -1,9 +1,7 @@
 // The four input masks driven like a user: keys and clicks into the real fields of the main
 // window, with the window active so that focus events flow.
 
-#include "analysis/ergebnisse.h"
 #include "fenster_hilfen.h"
-#include "graphics/uebersicht.h"
 
 #include <QLabel>
 #include <QLineEdit>

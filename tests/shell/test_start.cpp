@@ -1,9 +1,7 @@
 // Start-up: the state after activation, the controls and their places, the caption, the
 // screen messages and the window's place, and the number format.
 
-#include "analysis/ergebnisse.h"
 #include "fenster_hilfen.h"
-#include "graphics/uebersicht.h"
 #include "shell/zeichenflaeche.h"
 
 #include <QFrame>
