@@ -5,8 +5,8 @@
 #include "analysis/frequenzgang.h"
 #include "analysis/umformung.h"
 #include "analysis/zeitverhalten.h"
-#include "pruefhilfen.h"
 #include "gemeinsam/systeme.h"
+#include "pruefhilfen.h"
 
 #include <gtest/gtest.h>
 
