@@ -19,7 +19,7 @@ const char* const beispiel = TAKTOMAT_BEISPIEL;
 // The overview of the example data set, as the batch tool draws it.
 QImage uebersicht() {
     Leinwand l;
-    datei_exportieren({"bild", "uebersicht", false}, beispiel, &l, false);
+    datei_exportieren({nullptr, Ansicht::uebersicht, false}, beispiel, &l, false);
     return l.bild().copy();
 }
 
@@ -70,7 +70,8 @@ BENCHMARK(BM_PngQImageSave)->Unit(benchmark::kMillisecond);
 void BM_DateiExportieren(benchmark::State& state) {
     Leinwand l;
     for (auto _ : state) {
-        Exportergebnis e = datei_exportieren({"bild", "uebersicht", false}, beispiel, &l, false);
+        Exportergebnis e =
+            datei_exportieren({nullptr, Ansicht::uebersicht, false}, beispiel, &l, false);
         benchmark::DoNotOptimize(e.bytes.data());
     }
 }

@@ -85,27 +85,26 @@ void wurzeln(std::vector<Wertespalte>& s, const char* name, const Wurzeln& re, c
 
 } // namespace
 
-std::vector<Wertespalte> ausgegebene_spalten(const std::string& befehl, const std::string& ansicht,
-                                             const Zustand& z) {
+std::vector<Wertespalte> ausgegebene_spalten(const Exportart& art, const Zustand& z) {
     using Z = Wertespalte::Zeilen;
     constexpr int n = n_freq + 1;
     std::vector<Wertespalte> s;
-    if (befehl == "zeit") {
+    if (!art.bild() && art.inhalt == Csvinhalt::zeit) {
         s.push_back(spalte("g", z.g.data(), 121, Z::k));
         s.push_back(spalte("h", z.h.data(), 121, Z::k));
-    } else if (befehl == "frequenz") {
+    } else if (!art.bild() && art.inhalt == Csvinhalt::frequenz) {
         s.push_back(spalte("betrag", z.fg_betrag.data(), n, Z::frequenzpunkt));
         s.push_back(spalte("db", z.fg_db.data(), n, Z::frequenzpunkt));
         s.push_back(spalte("phi", z.fg_phi.data(), n, Z::frequenzpunkt));
         s.push_back(spalte("re", z.fg_re.data(), n, Z::frequenzpunkt));
         s.push_back(spalte("im", z.fg_im.data(), n, Z::frequenzpunkt));
-    } else if (befehl == "produktform") {
+    } else if (!art.bild() && art.inhalt == Csvinhalt::produktform) {
         s.push_back(spalte("Qz", &z.Qz, 1, Z::stelle));
         wurzeln(s, "nullstelle", z.zo_re, z.zo_im, z.vo);
         s.push_back(spalte("Qn", &z.Qn, 1, Z::stelle));
         wurzeln(s, "pol", z.zp_re, z.zp_im, z.vp);
         koeffizienten(s, z);
-    } else if (befehl == "bild" && ansicht == "uebersicht") {
+    } else if (art.bild() && art.ansicht == Ansicht::uebersicht) {
         // The charts: g and h up to n_zeit, the magnitude as chosen and the phase.
         s.push_back(spalte("g", z.g.data(), z.n_zeit + 1, Z::k));
         s.push_back(spalte("h", z.h.data(), z.n_zeit + 1, Z::k));
@@ -114,10 +113,10 @@ std::vector<Wertespalte> ausgegebene_spalten(const std::string& befehl, const st
         else
             s.push_back(spalte("db", z.fg_db.data(), n, Z::frequenzpunkt));
         s.push_back(spalte("phi", z.fg_phi.data(), n, Z::frequenzpunkt));
-    } else if (befehl == "bild" && ansicht == "zeittabelle") {
+    } else if (art.bild() && art.ansicht == Ansicht::zeittabelle) {
         s.push_back(spalte("g", z.g.data(), 100, Z::k));
         s.push_back(spalte("h", z.h.data(), 100, Z::k));
-    } else if (befehl == "bild" && ansicht == "frequenztabelle") {
+    } else if (art.bild() && art.ansicht == Ansicht::frequenztabelle) {
         // The table shows every eighth point.
         for (auto [name, w] : {std::pair{"betrag", &z.fg_betrag},
                                {"db", &z.fg_db},

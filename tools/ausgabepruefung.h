@@ -3,6 +3,7 @@
 // which columns hold values that are not finite, and the warning for a file shorter than its
 // 18 lines.
 
+#include "export_befehle.h"
 #include "model/zustand.h"
 #include "storage/datensatzdatei.h"
 
@@ -52,11 +53,10 @@ struct Wertespalte {
     int schritt = 1;
 };
 
-// The columns of what command `befehl` (a CSV command, or "bild" with the view `ansicht`)
-// writes or shows for the state `z`. The pseudo-3D image and the worked solution draw values
-// of their own and have none here.
-std::vector<Wertespalte> ausgegebene_spalten(const std::string& befehl, const std::string& ansicht,
-                                             const Zustand& z);
+// The columns of what an export of kind `art` (a CSV command, or a picture of a view) writes
+// or shows for the state `z`. The pseudo-3D image and the worked solution draw values of
+// their own and have none here.
+std::vector<Wertespalte> ausgegebene_spalten(const Exportart& art, const Zustand& z);
 
 // One German line for standard error naming every column of `spalten` that holds a value
 // that is not finite, each with its first such row (k, or the frequency point i with its

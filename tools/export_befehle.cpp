@@ -8,14 +8,8 @@
 
 #include "stapel.h"
 
-#include "analysis/ergebnisse.h"
-#include "analysis/umformung.h"
-#include "graphics/koeffizienten.h"
-#include "graphics/loesung_zeichnen.h"
-#include "graphics/uebersicht.h"
-#include "graphics/wertetabellen.h"
-#include "loesung/loesung.h"
-#include "pseudo3d/bild3d.h"
+#include "dokument/dokument.h"
+#include "graphics/leinwand.h"
 #include "storage/atomar.h"
 #include "storage/pngdatei.h"
 #include "storage/systemfehler.h"
@@ -37,7 +31,7 @@ namespace taktomat {
 
 namespace {
 
-constexpr const char* aufruf =
+constexpr const char* aufruf_kopf =
     "Aufruf: taktomat-export produktform|zeit|frequenz DATEI.DAT\n"
     "        taktomat-export produktform|zeit|frequenz --ausgabe ORDNER DATEI.DAT...\n"
     "        taktomat-export bild ANSICHT DATEI.DAT AUSGABE.png [--dunkel]\n"
@@ -45,8 +39,8 @@ constexpr const char* aufruf =
     "        taktomat-export partialbruch DATEI.DAT [--sprung]\n"
     "        taktomat-export loesung DATEI.DAT [--format text|markdown|latex | --werte]\n"
     "        taktomat-export entwurf ... AUSGABE.DAT (taktomat-export entwurf --help)\n"
-    "        taktomat-export --version\n"
-    "        ANSICHT: uebersicht, zeittabelle, frequenztabelle, 3d, 3d-sichtbar, loesung\n"
+    "        taktomat-export --version\n";
+constexpr const char* aufruf_rumpf =
     "\n"
     "Liest einen Datensatz (TAKTOMATnn.DAT) wie das Programm und schreibt CSV:\n"
     "  produktform  Nullstellen und Pole mit Vielfachheit, Konstanten, Grade und\n"
@@ -76,6 +70,19 @@ constexpr const char* aufruf =
     "2 falscher Aufruf oder eine Ausgabe ist eine der Eingaben. Näheres in\n"
     "man taktomat-export.\n";
 
+// The usage text; the views it lists are the names of the view table.
+std::string aufruf() {
+    std::string s = aufruf_kopf;
+    s += "        ANSICHT:";
+    const char* trenner = " ";
+    for (const Ansichtsname& n : ansichtsnamen) {
+        if (n.name == nullptr) continue;
+        s.append(trenner).append(n.name);
+        trenner = ", ";
+    }
+    return s.append("\n").append(aufruf_rumpf);
+}
+
 void koeffizienten_zeile(std::ostream& aus, const char* name, const Koeffizienten& k) {
     aus << name;
     for (int i = 0; i <= 6; ++i) aus << ',' << csv_zahl(k[i]);
@@ -90,52 +97,125 @@ void wurzeln_zeilen(std::ostream& aus, const char* name, const Wurzeln& re, cons
                 << static_cast<int>(v[i]) << '\n';
 }
 
-// The text-free parts of a call, once checked.
-struct Aufruf {
-    std::string befehl, ansicht, datei, ausgabe;
-    bool dunkel = false;
+void produktform_schreiben(std::ostream& aus, const Zustand& z, const Umformungsfehler& suche) {
+    aus << "Nz," << static_cast<int>(z.Nz) << '\n' << "Qz," << csv_zahl(z.Qz) << '\n';
+    wurzeln_zeilen(aus, "nullstelle", z.zo_re, z.zo_im, z.vo);
+    aus << "Nn," << static_cast<int>(z.Nn) << '\n' << "Qn," << csv_zahl(z.Qn) << '\n';
+    wurzeln_zeilen(aus, "pol", z.zp_re, z.zp_im, z.vp);
+    koeffizienten_zeile(aus, "b", z.b);
+    koeffizienten_zeile(aus, "a", z.a);
+    koeffizienten_zeile(aus, "c", z.c);
+    koeffizienten_zeile(aus, "d", z.d);
+    aus << "erfolg," << (suche.zaehler == Nullstellenfehler::keiner ? 1 : 0) << ','
+        << (suche.nenner == Nullstellenfehler::keiner ? 1 : 0) << '\n';
+}
+
+void zeit_schreiben(std::ostream& aus, const Zustand& z, const Umformungsfehler&) {
+    aus << "k,g,h\n";
+    for (int k = 0; k <= 120; ++k)
+        aus << k << ',' << csv_zahl(z.g[k]) << ',' << csv_zahl(z.h[k]) << '\n';
+}
+
+void frequenz_schreiben(std::ostream& aus, const Zustand& z, const Umformungsfehler&) {
+    aus << "i,f_fs,betrag,db,phi,re,im\n";
+    for (int i = 0; i <= n_freq; ++i)
+        aus << i << ',' << csv_zahl(i * z.fmax_fs / n_freq) << ',' << csv_zahl(z.fg_betrag[i])
+            << ',' << csv_zahl(z.fg_db[i]) << ',' << csv_zahl(z.fg_phi[i]) << ','
+            << csv_zahl(z.fg_re[i]) << ',' << csv_zahl(z.fg_im[i]) << '\n';
+}
+
+std::optional<int> version_zeigen(const std::vector<std::string>& a, std::ostream& aus,
+                                  std::ostream&) {
+    if (a.size() != 1) return std::nullopt;
+    aus << "taktomat-export " << TAKTOMAT_VERSION << '\n';
+    return 0;
+}
+
+std::optional<int> hilfe_zeigen(const std::vector<std::string>& a, std::ostream& aus,
+                                std::ostream&) {
+    if (a.size() != 1) return std::nullopt;
+    aus << aufruf();
+    return 0;
+}
+
+// A command that takes the whole call: the exit code, or nothing for a wrong call.
+using Befehlsaufruf = std::optional<int> (*)(const std::vector<std::string>& argumente,
+                                             std::ostream& aus, std::ostream& fehler);
+
+// The commands, the one place their names are compared. A command either turns every data
+// set file it is given into one output, alone or with --ausgabe ORDNER for many (`datei`:
+// its CSV writer, none for the picture), or takes the whole call (`aufruf`).
+// The filter design writes a file of its own and always ends with its own exit code.
+std::optional<int> entwurf_aufruf(const std::vector<std::string>& argumente, std::ostream& aus,
+                                  std::ostream& fehler) {
+    return entwurf_befehl(argumente, aus, fehler);
+}
+
+struct Befehlseintrag {
+    const char* name;
+    bool datei;
+    Csvschreiber csv;
+    Befehlsaufruf aufruf;
+    Csvinhalt inhalt = Csvinhalt::produktform;
 };
 
-std::optional<Aufruf> aufruf_lesen(const std::vector<std::string>& a) {
-    if (a.size() == 2 && (a[0] == "produktform" || a[0] == "zeit" || a[0] == "frequenz"))
-        return Aufruf{a[0], "", a[1], "", false};
-    if ((a.size() == 4 || a.size() == 5) && a[0] == "bild" &&
-        (a[1] == "uebersicht" || a[1] == "zeittabelle" || a[1] == "frequenztabelle" ||
-         a[1] == "3d" || a[1] == "3d-sichtbar" || a[1] == "loesung") &&
-        (a.size() == 4 || a[4] == "--dunkel"))
-        return Aufruf{a[0], a[1], a[2], a[3], a.size() == 5};
-    return std::nullopt;
+constexpr Befehlseintrag befehle[] = {
+    {"produktform", true, produktform_schreiben, nullptr, Csvinhalt::produktform},
+    {"zeit", true, zeit_schreiben, nullptr, Csvinhalt::zeit},
+    {"frequenz", true, frequenz_schreiben, nullptr, Csvinhalt::frequenz},
+    {"bild", true, nullptr, nullptr},
+    {"partialbruch", false, nullptr, loesung_befehl},
+    {"loesung", false, nullptr, loesung_befehl},
+    {"entwurf", false, nullptr, entwurf_aufruf},
+    {"--version", false, nullptr, version_zeigen},
+    {"--help", false, nullptr, hilfe_zeigen},
+    {"-h", false, nullptr, hilfe_zeigen},
+};
+
+const Befehlseintrag* befehl_namens(const std::string& name) {
+    for (const Befehlseintrag& b : befehle)
+        if (name == b.name) return &b;
+    return nullptr;
 }
 
-// The views as the program shows them after the view switch: the tables and the 3D image
-// show the results of the overview drawn before them.
-void ansicht_zeichnen(Leinwand& l, Zustand& z, const std::string& ansicht) {
-    ergebnisse_berechnen(z);
-    uebersicht_rendern(l, z);
-    if (ansicht == "loesung") {
-        zeichenflaeche_loeschen(l, z);
-        koeffizienten_zeichnen(l, z);
-        loesung_zeichnen(l, z, loesung_berechnen(z).impuls);
-    } else if (ansicht == "zeittabelle" || ansicht == "frequenztabelle") {
-        zeichenflaeche_loeschen(l, z);
-        koeffizienten_zeichnen(l, z);
-        if (ansicht == "zeittabelle")
-            zeittabelle_zeichnen(l, z);
-        else
-            frequenztabelle_zeichnen(l, z);
-    } else if (ansicht != "uebersicht") {
-        z.nur_sichtbare = ansicht == "3d-sichtbar";
-        bild_3d_zeichnen(l, z);
+// A file command with its view (for the picture) from the first arguments; `genommen` says
+// how many it took.
+std::optional<Exportart> exportart_lesen(const std::vector<std::string>& a, std::size_t& genommen) {
+    const Befehlseintrag* b = a.empty() ? nullptr : befehl_namens(a[0]);
+    if (b == nullptr || !b->datei) return std::nullopt;
+    Exportart art;
+    art.csv = b->csv;
+    art.inhalt = b->inhalt;
+    genommen = 1;
+    if (art.bild()) {
+        const std::optional<Ansicht> v = a.size() >= 2 ? ansicht_namens(a[1]) : std::nullopt;
+        if (!v) return std::nullopt;
+        art.ansicht = *v;
+        genommen = 2;
     }
+    return art;
 }
 
-bool ist_ansicht(const std::string& a) {
-    return a == "uebersicht" || a == "zeittabelle" || a == "frequenztabelle" || a == "3d" ||
-           a == "3d-sichtbar" || a == "loesung";
-}
+// The text-free parts of a single call, once checked.
+struct Aufruf {
+    Exportart art;
+    std::string datei, ausgabe;
+};
 
-bool ist_csv_befehl(const std::string& a) {
-    return a == "produktform" || a == "zeit" || a == "frequenz";
+// A CSV command and its file, or a picture: the view, the file, the PNG and --dunkel.
+std::optional<Aufruf> aufruf_lesen(const std::vector<std::string>& a) {
+    std::size_t i = 0;
+    std::optional<Exportart> art = exportart_lesen(a, i);
+    if (!art) return std::nullopt;
+    if (!art->bild()) {
+        if (a.size() != 2) return std::nullopt;
+        return Aufruf{*art, a[1], ""};
+    }
+    if ((a.size() == 4 || a.size() == 5) && (a.size() == 4 || a[4] == "--dunkel")) {
+        art->dunkel = a.size() == 5;
+        return Aufruf{*art, a[2], a[3]};
+    }
+    return std::nullopt;
 }
 
 // A call with --ausgabe ORDNER: the command (and view), then the folder, --dunkel for
@@ -143,20 +223,15 @@ bool ist_csv_befehl(const std::string& a) {
 std::optional<Stapelauftrag> stapel_lesen(const std::vector<std::string>& a) {
     Stapelauftrag s;
     std::size_t i = 0;
-    if (a.size() >= 1 && ist_csv_befehl(a[0])) {
-        s.art.befehl = a[i++];
-    } else if (a.size() >= 2 && a[0] == "bild" && ist_ansicht(a[1])) {
-        s.art.befehl = a[i++];
-        s.art.ansicht = a[i++];
-    } else {
-        return std::nullopt;
-    }
+    std::optional<Exportart> art = exportart_lesen(a, i);
+    if (!art) return std::nullopt;
+    s.art = *art;
     bool ordner_genannt = false;
     for (; i < a.size(); ++i) {
         if (a[i] == "--ausgabe" && !ordner_genannt && i + 1 < a.size()) {
             s.ordner = a[++i];
             ordner_genannt = true;
-        } else if (a[i] == "--dunkel" && s.art.befehl == "bild" && !s.art.dunkel) {
+        } else if (a[i] == "--dunkel" && s.art.bild() && !s.art.dunkel) {
             s.art.dunkel = true;
         } else if (a[i].rfind("--", 0) == 0) {
             return std::nullopt;
@@ -186,53 +261,42 @@ std::unique_ptr<QGuiApplication> grafik_starten() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+std::optional<Exportart> exportart_namens(const std::string& befehl, const std::string& ansicht,
+                                          bool dunkel) {
+    std::vector<std::string> a{befehl};
+    if (!ansicht.empty()) a.push_back(ansicht);
+    std::size_t genommen = 0;
+    std::optional<Exportart> art = exportart_lesen(a, genommen);
+    if (!art || genommen != a.size()) return std::nullopt;
+    art->dunkel = dunkel;
+    return art;
+}
+
 Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei, Leinwand* l,
                                  bool datei_nennen) {
     Exportergebnis e;
-    Zustand z;
+    Dokument d;
     const std::optional<Umformungsfehler> suche =
-        datensatz_laden(datei, !art.dunkel, datei_nennen, z, e.meldungen);
+        datensatz_laden(datei, !art.dunkel, datei_nennen, d, e.meldungen);
     if (!suche) return e;
     e.gelungen = true;
 
     auto endlich_pruefen = [&] {
-        const std::string text = nicht_endliche_werte(
-            ausgegebene_spalten(art.befehl, art.ansicht, z), z, datei_nennen ? datei + ": " : "");
+        const std::string text = nicht_endliche_werte(ausgegebene_spalten(art, d.zustand()),
+                                                      d.zustand(), datei_nennen ? datei + ": " : "");
         e.endlich = text.empty();
         e.meldungen += text;
     };
-    if (art.befehl == "bild") {
-        ansicht_zeichnen(*l, z, art.ansicht);
+    if (art.bild()) {
+        d.ansicht_waehlen(art.ansicht);
+        d.zeichnen(*l);
         e.bytes = png_kodieren(l->bild());
         endlich_pruefen();
         return e;
     }
-
-    ergebnisse_berechnen(z);
-
+    d.berechnen();
     std::ostringstream aus;
-    if (art.befehl == "zeit") {
-        aus << "k,g,h\n";
-        for (int k = 0; k <= 120; ++k)
-            aus << k << ',' << csv_zahl(z.g[k]) << ',' << csv_zahl(z.h[k]) << '\n';
-    } else if (art.befehl == "frequenz") {
-        aus << "i,f_fs,betrag,db,phi,re,im\n";
-        for (int i = 0; i <= n_freq; ++i)
-            aus << i << ',' << csv_zahl(i * z.fmax_fs / n_freq) << ',' << csv_zahl(z.fg_betrag[i])
-                << ',' << csv_zahl(z.fg_db[i]) << ',' << csv_zahl(z.fg_phi[i]) << ','
-                << csv_zahl(z.fg_re[i]) << ',' << csv_zahl(z.fg_im[i]) << '\n';
-    } else {
-        aus << "Nz," << static_cast<int>(z.Nz) << '\n' << "Qz," << csv_zahl(z.Qz) << '\n';
-        wurzeln_zeilen(aus, "nullstelle", z.zo_re, z.zo_im, z.vo);
-        aus << "Nn," << static_cast<int>(z.Nn) << '\n' << "Qn," << csv_zahl(z.Qn) << '\n';
-        wurzeln_zeilen(aus, "pol", z.zp_re, z.zp_im, z.vp);
-        koeffizienten_zeile(aus, "b", z.b);
-        koeffizienten_zeile(aus, "a", z.a);
-        koeffizienten_zeile(aus, "c", z.c);
-        koeffizienten_zeile(aus, "d", z.d);
-        aus << "erfolg," << (suche->zaehler == Nullstellenfehler::keiner ? 1 : 0) << ','
-            << (suche->nenner == Nullstellenfehler::keiner ? 1 : 0) << '\n';
-    }
+    art.csv(aus, d.zustand(), *suche);
     e.bytes = aus.str();
     endlich_pruefen();
     return e;
@@ -240,45 +304,35 @@ Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei,
 
 int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& aus,
                       std::ostream& fehler, bool fortschritt) {
-    if (argumente.size() == 1 && (argumente[0] == "--help" || argumente[0] == "-h")) {
-        aus << aufruf;
-        return 0;
-    }
-    if (argumente.size() == 1 && argumente[0] == "--version") {
-        aus << "taktomat-export " << TAKTOMAT_VERSION << '\n';
-        return 0;
-    }
-    if (!argumente.empty() && argumente[0] == "entwurf")
-        return entwurf_befehl(argumente, aus, fehler);
-    if (!argumente.empty() && (argumente[0] == "partialbruch" || argumente[0] == "loesung")) {
-        if (std::optional<int> code = loesung_befehl(argumente, aus, fehler)) return *code;
-        fehler << aufruf;
+    if (const Befehlseintrag* b = argumente.empty() ? nullptr : befehl_namens(argumente[0]);
+        b != nullptr && b->aufruf != nullptr) {
+        if (std::optional<int> code = b->aufruf(argumente, aus, fehler)) return *code;
+        fehler << aufruf();
         return 2;
     }
     if (std::optional<Stapelauftrag> s = stapel_lesen(argumente))
         return stapel_ausfuehren(*s, fehler, 0, fortschritt);
     std::optional<Aufruf> a = aufruf_lesen(argumente);
     if (!a) {
-        fehler << aufruf;
+        fehler << aufruf();
         return 2;
     }
 
-    const Exportart art{a->befehl, a->ansicht, a->dunkel};
     if (std::optional<std::string> ein = Eingabedateien({a->datei}).welche(a->ausgabe);
-        art.befehl == "bild" && ein) {
+        a->art.bild() && ein) {
         fehler << eingabe_ueberschreiben_text(a->ausgabe, *ein);
         return 2;
     }
     std::unique_ptr<QGuiApplication> app;
     std::optional<Leinwand> l;
-    if (art.befehl == "bild") {
+    if (a->art.bild()) {
         app = grafik_starten();
         l.emplace();
     }
-    Exportergebnis e = datei_exportieren(art, a->datei, l ? &*l : nullptr, false);
+    Exportergebnis e = datei_exportieren(a->art, a->datei, l ? &*l : nullptr, false);
     fehler << e.meldungen;
     if (!e.gelungen) return 1;
-    if (art.befehl != "bild") {
+    if (!a->art.bild()) {
         aus << e.bytes;
         return e.endlich ? 0 : 1;
     }

@@ -1,8 +1,11 @@
 #pragma once
 // The commands of taktomat-export, callable in-process so that tests need no child process.
 
+#include "dokument/ansicht.h"
+
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,8 @@ class QGuiApplication;
 namespace taktomat {
 
 class Leinwand;
+struct Zustand;
+struct Umformungsfehler;
 
 // Runs one call (the arguments without the program name). Returns the exit code: 0 done,
 // 1 the file could not be used (with --ausgabe: at least one of them), 2 a wrong call.
@@ -23,11 +28,26 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
 // another) when there is none yet, else null.
 std::unique_ptr<QGuiApplication> grafik_starten();
 
-// What a data set file is turned into: the command, and for "bild" the view and the scheme.
+// A CSV command's text of one loaded and computed data set, with the root search's outcome.
+using Csvschreiber = void (*)(std::ostream& aus, const Zustand& z, const Umformungsfehler& suche);
+
+// What a data set file is turned into: a CSV text by its writer, or (without one) a picture
+// of the view in the scheme.
+// Which columns a CSV command writes (for the check of values that are not finite).
+enum class Csvinhalt { produktform, zeit, frequenz };
+
 struct Exportart {
-    std::string befehl, ansicht;
+    Csvschreiber csv = nullptr;
+    Ansicht ansicht = Ansicht::uebersicht;
     bool dunkel = false;
+    Csvinhalt inhalt = Csvinhalt::produktform;
+    bool bild() const { return csv == nullptr; }
 };
+
+// The kind of export of a command and view named as on the command line ("bild" takes the
+// view, the CSV commands none), or nothing when there is no such.
+std::optional<Exportart> exportart_namens(const std::string& befehl, const std::string& ansicht,
+                                          bool dunkel);
 
 // The output of one file: the CSV text or the PNG bytes, and the lines for standard error.
 // `gelungen` is false when the file could not be used; `meldungen` then says why. `endlich`

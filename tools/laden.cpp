@@ -3,8 +3,6 @@
 #include "ausgabepruefung.h"
 #include "ausgabetext.h"
 
-#include "storage/datensatzdatei.h"
-
 #include <cctype>
 #include <filesystem>
 
@@ -27,28 +25,36 @@ int nummer_aus_dateiname(const std::string& pfad) {
 } // namespace
 
 std::optional<Umformungsfehler> datensatz_laden(const std::string& datei, bool hell,
-                                                bool datei_nennen, Zustand& z,
+                                                bool datei_nennen, Dokument& d,
                                                 std::string& meldungen) {
-    z = Zustand{};
+    d = Dokument{};
+    Zustand& z = d.zustand();
     datensatz_ruecksetzen(z);
     z.kenntext = kenntext_vorgabe;
     farbschema_setzen(z, hell);
     z.datensatz_nr = static_cast<std::uint8_t>(nummer_aus_dateiname(datei));
-    try {
-        const Lesebericht bericht = datensatz_datei_lesen(datei, z);
-        if (!bericht.vollstaendig()) meldungen.append(kurze_datei_warnung(datei, bericht));
-    } catch (const Datensatzfehler& f) {
-        meldungen.append("taktomat-export: ").append(f.what()).append("\n");
+    const Ladeergebnis e = d.laden(datei);
+    if (e.fehler) {
+        meldungen.append("taktomat-export: ").append(e.fehler->text).append("\n");
         return std::nullopt;
     }
-    koeffizienten_umkehren(z.b, z.a, z.c, z.d);
-    const Umformungsfehler suche = summe_nach_produkt(z);
-    for (Nullstellenfehler f : {suche.zaehler, suche.nenner}) {
+    if (!e.bericht.vollstaendig()) meldungen.append(kurze_datei_warnung(datei, e.bericht));
+    for (Nullstellenfehler f : {e.suche.zaehler, e.suche.nenner}) {
         if (f == Nullstellenfehler::keiner) continue;
         meldungen.append("taktomat-export: ");
         if (datei_nennen) meldungen.append(datei).append(": ");
         meldungen.append(eine_zeile(nullstellen_fehlertext(f))).append("\n");
     }
+    return e.suche;
+}
+
+std::optional<Umformungsfehler> datensatz_laden(const std::string& datei, bool hell,
+                                                bool datei_nennen, Zustand& z,
+                                                std::string& meldungen) {
+    Dokument d;
+    const std::optional<Umformungsfehler> suche =
+        datensatz_laden(datei, hell, datei_nennen, d, meldungen);
+    z = d.zustand();
     return suche;
 }
 

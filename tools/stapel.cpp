@@ -29,7 +29,7 @@ class Stapellauf {
     // One worker: takes the files one by one until none is left.
     void arbeiten() {
         std::optional<Leinwand> l;
-        if (s_.art.befehl == "bild") l.emplace();
+        if (s_.art.bild()) l.emplace();
         for (std::size_t i = naechste_++; i < s_.dateien.size(); i = naechste_++) {
             const std::string& datei = s_.dateien[i];
             Exportergebnis e = datei_exportieren(s_.art, datei, l ? &*l : nullptr, true);
@@ -75,7 +75,7 @@ class Stapellauf {
 
 std::filesystem::path ausgabe_pfad(const Stapelauftrag& s, const std::string& datei) {
     std::filesystem::path name = std::filesystem::path(datei).filename();
-    name.replace_extension(s.art.befehl == "bild" ? ".png" : ".csv");
+    name.replace_extension(s.art.bild() ? ".png" : ".csv");
     return s.ordner / name;
 }
 
@@ -104,7 +104,7 @@ int stapel_ausfuehren(const Stapelauftrag& s, std::ostream& fehler, unsigned arb
         return 1;
     }
 
-    auto app = s.art.befehl == "bild" ? grafik_starten() : nullptr;
+    auto app = s.art.bild() ? grafik_starten() : nullptr;
     if (arbeiter == 0) arbeiter = std::max(1u, std::thread::hardware_concurrency());
     arbeiter = static_cast<unsigned>(std::min<std::size_t>(arbeiter, s.dateien.size()));
     Stapellauf lauf(s, fehler, fortschritt);

@@ -2,8 +2,9 @@
 // The overview as one picture, drawn from the results: clears the drawing area, draws the
 // coefficient column, the pole-zero plan and the product form, the impulse and step
 // responses and the magnitude and phase of the frequency response. It computes nothing:
-// the caller runs ergebnisse_berechnen (analysis/ergebnisse.h) first. The main window's
-// redraw, the batch tool and the benchmarks all call exactly this.
+// the caller runs ergebnisse_berechnen (analysis/ergebnisse.h) first. The document's view
+// drawing (dokument/dokument.h), which the window and the batch tool share, and the
+// benchmarks all call exactly this.
 
 #include "graphics/leinwand.h"
 

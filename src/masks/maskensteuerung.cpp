@@ -20,11 +20,11 @@ constexpr char frage_abbrechen[] =
 
 } // namespace
 
-Maskensteuerung::Maskensteuerung(QObject* eltern, Zustand& z, Meldungen& meldungen, Maskenpanels p,
-                                 std::function<void()> abgeschlossen)
-    : QObject(eltern), z_(z), meldungen_(meldungen), kontext_{z, meldungen},
-      abgeschlossen_(std::move(abgeschlossen)),
-      diffgl_(maske_bauen(p.Pdiffgl, tabelle_diffgl(), kontext_)),
+Maskensteuerung::Maskensteuerung(QObject* eltern, Dokument& dokument, Meldungen& meldungen,
+                                 Maskenpanels p, std::function<void()> geaendert)
+    : QObject(eltern), z_(dokument.zustand()),
+      meldungen_(meldungen), kontext_{dokument.zustand(), meldungen},
+      geaendert_(std::move(geaendert)), diffgl_(maske_bauen(p.Pdiffgl, tabelle_diffgl(), kontext_)),
       gzs_(maske_bauen(p.Psz, tabelle_gzs(), kontext_)),
       gzp_reim_(maske_bauen(p.Ppz, tabelle_gzp_reim(), kontext_)),
       prod_betrwink_(maske_bauen(p.Pbwz, tabelle_prod_betrwink(), kontext_)) {
@@ -104,7 +104,7 @@ void Maskensteuerung::abbrechen() {
     GebauteMaske* m = offen_;
     offen_ = nullptr;
     m->panel->hide();
-    abgeschlossen_();
+    geaendert_();
 }
 
 void Maskensteuerung::oeffnen(int item) {
@@ -209,7 +209,7 @@ void Maskensteuerung::abschliessen(const GebauteMaske& m, const char* knopf, con
     offen_ = nullptr;
     m.panel->hide();
     for (const Maskenmeldung& t : a.rechenfehler) meldungen_.melden(t.text, t.art, Knoepfe::ok);
-    abgeschlossen_();
+    geaendert_();
 }
 
 void Maskensteuerung::BdiffglendeClick() {

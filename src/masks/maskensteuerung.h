@@ -1,10 +1,12 @@
 #pragma once
 // The four input masks at work: built into the window's mask panels, opened and filled from
 // the program state, reset on request, and completed by their "Eingabe beenden" buttons,
-// which apply the outcome of the pure completion checks (abschluss.h). The window gives the
-// panels, the state, the boxes, and what a successful completion ends in (show RGlinear and
-// redraw the overview).
+// which apply the outcome of the pure completion checks (abschluss.h). The owner hands in
+// the panels, the document whose data set the masks edit, the boxes, and what to do when a
+// completion (or a given-up entry) has changed the data set: its "changed" (the window shows
+// RGlinear and redraws the overview). The masks know nothing else of their owner.
 
+#include "dokument/dokument.h"
 #include "masks/abschluss.h"
 #include "masks/maskenbau.h"
 #include "model/meldung.h"
@@ -29,8 +31,8 @@ struct Maskenpanels {
 
 class Maskensteuerung : public QObject {
   public:
-    Maskensteuerung(QObject* eltern, Zustand& z, Meldungen& meldungen, Maskenpanels panels,
-                    std::function<void()> abgeschlossen);
+    Maskensteuerung(QObject* eltern, Dokument& dokument, Meldungen& meldungen, Maskenpanels panels,
+                    std::function<void()> geaendert);
 
     // Shows the mask of item 0 .. 4 of the data-set combo box (0 and 1 are Pdiffgl with its
     // DIFFGL or G(1/z) header), fills it and focuses its first field.
@@ -80,7 +82,7 @@ class Maskensteuerung : public QObject {
     Zustand& z_;
     Meldungen& meldungen_;
     Feldkontext kontext_;
-    std::function<void()> abgeschlossen_;
+    std::function<void()> geaendert_;
     GebauteMaske diffgl_, gzs_, gzp_reim_, prod_betrwink_;
     // The open mask, and the state and Kenntext field texts of the moment it was opened.
     GebauteMaske* offen_ = nullptr;

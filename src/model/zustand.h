@@ -1,7 +1,8 @@
 #pragma once
 // The program state: the one current data set in all its forms, the display settings,
-// the colours and the computed results. One record of it lives for the whole run and is
-// passed by reference to every routine that reads or writes it. The results are written
+// the colours and the computed results. The document (dokument/dokument.h) holds one record
+// of it for the whole run and passes it by reference to every routine that reads or writes
+// it. The results are written
 // only by the computation step ergebnisse_berechnen (analysis/ergebnisse.h); the drawing
 // routines take the state as const.
 
@@ -89,7 +90,12 @@ struct Berechnungsstand {
     Real fmax_fs = 0;
 };
 
-struct Zustand {
+// The data set: the system in all four of its forms, and nothing else. The undo history
+// stores it, a mask's Escape puts it back, and every copy of it is one assignment, so a
+// field added here is copied and compared everywhere at once. The Kenntext and the file
+// number name the data set's file rather than the system: they stay outside, so undoing an
+// edit in the plan never changes them.
+struct Datensatz {
     // G(1/z) / difference equation and G(z) sum form.
     Koeffizienten b{}, a{}, c{}, d{};
 
@@ -99,6 +105,13 @@ struct Zustand {
     Wurzeln zo_re{}, zo_im{}, zp_re{}, zp_im{};
     Wurzeln zo_betr{}, zo_wink{}, zp_betr{}, zp_wink{};
     Vielfachheiten vo{}, vp{};
+
+    bool operator==(const Datensatz&) const = default;
+};
+
+struct Zustand : Datensatz {
+    Datensatz& datensatz() { return *this; }
+    const Datensatz& datensatz() const { return *this; }
 
     // Kenntext in Windows-1252 bytes, at most 29 of them.
     std::string kenntext;
@@ -121,9 +134,6 @@ struct Zustand {
     // shows these in dB mode and fg_db in linear mode.
     Ergebnisreihe fg_db_begrenzt{};
     Berechnungsstand stand;
-
-    // Application shell: whether the data set list was opened for loading (else for deleting).
-    bool liste_laden = true;
 };
 
 // Puts the data set back to the identity system G = 1 in all forms. Kenntext, number,

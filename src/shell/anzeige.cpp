@@ -1,8 +1,6 @@
 // The overview redraw and the handlers of the display settings in the bottom bar.
 
-#include "analysis/ergebnisse.h"
 #include "graphics/frequenzdiagramme.h"
-#include "graphics/uebersicht.h"
 #include "shell/hauptfenster.h"
 #include "shell/zeichenflaeche.h"
 
@@ -18,14 +16,12 @@ void TForm1::uebersicht_zeichnen() {
     st_.RG_hide->hide();
     auswahl_setzen(st_.RG_loesung_auswahl, 0);
     st_.RG_loesung->hide();
-    z_.nur_sichtbare = false;
     st_.CBdatensaetze->hide();
     st_.RGlinear->show();
     st_.Btabende->hide();
     uebersichtsleiste_zeigen(st_);
-    berechnen();
-    uebersicht_rendern(leinwand_, z_);
-    neu_anzeigen();
+    dok_.ansicht_waehlen(Ansicht::uebersicht);
+    ansicht_zeigen();
 }
 
 void TForm1::CBnzeit_click() {

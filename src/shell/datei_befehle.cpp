@@ -1,10 +1,10 @@
 // The data set files in the program: saving, the lists, loading, deleting, the exit and the
-// bitmap export. The files lie in the current working folder. Faults of the file system that
-// the program does not ask about itself (a file that can't be written, a file that isn't a
-// valid data set) leave the handler as an exception and end in the general error report,
-// whose text names the file and the reason; the state is then as it was.
+// bitmap export. The files lie in the current working folder. A file that can't be loaded
+// is reported by the load in the file's own words. Faults of the file system that the
+// program does not ask about itself (a file that can't be written) leave the handler as an
+// exception and end in the general error report, whose text names the file and the reason;
+// the state is then as it was.
 
-#include "analysis/umformung.h"
 #include "graphics/koeffizienten.h"
 #include "model/zahltext.h"
 #include "model/zeichensatz.h"
@@ -123,7 +123,6 @@ void TForm1::keine_datensaetze() {
         "Auf Ihrer Festplatte sind zur Zeit ( noch ) keine Datensätze abgespeichert !\r\r",
         Meldungsart::information, Knoepfe::ok);
     st_.CBdatensaetze->hide();
-    zeichenflaeche_loeschen(leinwand_, z_);
     uebersicht_zeichnen();
 }
 
@@ -131,7 +130,7 @@ void TForm1::CBdaten_click() {
     // Characters 5 and 6 of "  >>nn<<     >>...<<" are the number.
     const int nr = st_.CBdatensaetze->currentText().mid(4, 2).toInt();
     // Loading takes the number only with the data set; a refused file changes nothing.
-    if (z_.liste_laden) {
+    if (liste_laden_) {
         datensatz_laden(nr);
         return;
     }
@@ -149,16 +148,18 @@ void TForm1::CBdaten_click() {
 
 void TForm1::datensatz_laden(int nr) {
     const std::string name = datensatz_dateiname(nr);
-    // The whole file is read and checked before anything changes; a fault leaves the data
-    // set, its number, the settings and the list as they were and ends in the general error
-    // report. A file that can't be opened is said so in its own box, with the reason.
-    Lesebericht bericht;
-    try {
-        bericht = datensatz_datei_lesen(name, z_);
-    } catch (const Oeffnungsfehler& f) {
-        meldungen_.melden("Fehler beim Öffnen der Datei  " + name + "\r\r" + f.grund(),
+    // The whole file is read and checked before anything changes; a file that can't be used
+    // leaves the data set, its number, the settings and the list as they were. One that
+    // can't be opened is said so with the reason; any other fault in the file's own words.
+    const Ladeergebnis e = dok_.laden(name);
+    if (e.fehler && e.fehler->nicht_geoeffnet) {
+        meldungen_.melden("Fehler beim Öffnen der Datei  " + name + "\r\r" + e.fehler->grund,
                           Meldungsart::fehler, Knoepfe::ok);
         st_.CBdatensaetze->hide();
+        return;
+    }
+    if (e.fehler) {
+        meldungen_.melden(e.fehler->text, Meldungsart::fehler, Knoepfe::ok);
         return;
     }
     z_.datensatz_nr = static_cast<std::uint8_t>(nr);
@@ -167,11 +168,10 @@ void TForm1::datensatz_laden(int nr) {
     if (const int i = nzeit_index(z_.n_zeit); i >= 0) st_.CBnzeit->setCurrentIndex(i);
     st_.CBdatensaetze->clear();
     st_.CBdatensaetze->hide();
-    koeffizienten_umkehren(z_.b, z_.a, z_.c, z_.d);
-    produktform_herleiten();
+    suche_melden(e.suche);
     uebersicht_zeichnen();
     // A shorter file loads; the user learns what it did not set.
-    if (!bericht.vollstaendig())
+    if (const Lesebericht& bericht = e.bericht; !bericht.vollstaendig())
         meldungen_.melden("Die Datei  " + name + "  enthält nur " + std::to_string(bericht.zeilen) +
                               " ihrer 18 Zeilen.\r\rIhren bisherigen Wert behalten: " +
                               werte_aufzaehlen(bericht.behalten) + "." +

@@ -4,19 +4,14 @@
 #include "bearbeitung/geometrie.h"
 #include "graphics/leinwand.h"
 #include "masks/feldpruefung.h"
-#include "shell/hauptfenster.h"
-#include "shell/steuerelemente.h"
 #include "shell/zeichenflaeche.h"
 
-#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
-#include <QFrame>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolTip>
@@ -107,12 +102,11 @@ void punkt_fuellen(QPainter& p, QPoint c) {
 
 } // namespace
 
-void TForm1::nach_bearbeitung_zeichnen() {
-    uebersicht_zeichnen();
-}
-
-Direktbedienung::Direktbedienung(TForm1& fenster, Zeichenflaeche& flaeche)
-    : QObject(&fenster), f_(fenster), flaeche_(flaeche) {
+Direktbedienung::Direktbedienung(QWidget& fenster, Dokument& dokument, Zeichenflaeche& flaeche,
+                                 Meldungen& meldungen, std::function<bool()> bedienbar,
+                                 std::function<void()> geaendert)
+    : QObject(&fenster), dok_(dokument), flaeche_(flaeche), meldungen_(meldungen),
+      bedienbar_(std::move(bedienbar)), geaendert_(std::move(geaendert)) {
     flaeche_.setMouseTracking(true);
     flaeche_.installEventFilter(this);
     flaeche_.ueberlagerung_setzen([this](QPainter& p) { ueberlagerung_zeichnen(p); });
@@ -135,31 +129,22 @@ Direktbedienung::Direktbedienung(TForm1& fenster, Zeichenflaeche& flaeche)
     cursor_setzen(std::nullopt);
 }
 
-bool Direktbedienung::uebersicht_aktiv() const {
-    Steuerelemente& st = f_.steuerelemente();
-    if (st.CBwahl->currentIndex() != 0 || !st.Btabende->isHidden()) return false;
-    if (!st.CBdatensaetze->isHidden()) return false;
-    for (QFrame* m : {st.Pdiffgl, st.Psz, st.Ppz, st.Pbwz})
-        if (!m->isHidden()) return false;
-    return true;
-}
-
 bool Direktbedienung::eventFilter(QObject* o, QEvent* e) {
     if (o != &flaeche_) return false;
     switch (e->type()) {
     case QEvent::MouseButtonPress:
-        mit_fehlerbericht(f_.meldungen(), [&] { druecken(static_cast<QMouseEvent*>(e)); });
+        mit_fehlerbericht(meldungen_, [&] { druecken(static_cast<QMouseEvent*>(e)); });
         return true;
     case QEvent::MouseMove:
-        mit_fehlerbericht(f_.meldungen(),
+        mit_fehlerbericht(meldungen_,
                           [&] { bewegen(static_cast<QMouseEvent*>(e)->position().toPoint()); });
         return true;
     case QEvent::MouseButtonRelease:
-        mit_fehlerbericht(f_.meldungen(), [&] { loslassen(static_cast<QMouseEvent*>(e)); });
+        mit_fehlerbericht(meldungen_, [&] { loslassen(static_cast<QMouseEvent*>(e)); });
         return true;
     case QEvent::ContextMenu: {
         auto* c = static_cast<QContextMenuEvent*>(e);
-        mit_fehlerbericht(f_.meldungen(), [&] { kontextmenue(c->pos(), c->globalPos()); });
+        mit_fehlerbericht(meldungen_, [&] { kontextmenue(c->pos(), c->globalPos()); });
         return true;
     }
     case QEvent::ToolTip:
@@ -174,13 +159,13 @@ bool Direktbedienung::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Direktbedienung::melden(const std::string& text) {
-    f_.meldungen().melden(text, Meldungsart::fehler, Knoepfe::ok);
+    meldungen_.melden(text, Meldungsart::fehler, Knoepfe::ok);
 }
 
 void Direktbedienung::druecken(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton || !uebersicht_aktiv()) return;
+    if (e->button() != Qt::LeftButton || !bedienbar_()) return;
     const QPoint pos = e->position().toPoint();
-    Zustand& z = f_.zustand();
+    Zustand& z = dok_.zustand();
     if (const std::optional<Griff> g = treffer(z, pos.x(), pos.y())) {
         if (!produktform_vollstaendig(z)) {
             melden(text_produktform_unvollstaendig);
@@ -188,7 +173,7 @@ void Direktbedienung::druecken(QMouseEvent* e) {
         }
         griff_ = g;
         versatz_ = qpunkt(plan_pixel(griff_punkt(z, *g).re, griff_punkt(z, *g).im)) - pos;
-        zug_vorher_ = Datensatzstand::von(z);
+        zug_vorher_ = z;
         zug_ziel_ = pos;
         flaeche_.setCursor(Qt::ClosedHandCursor);
         flaeche_.update();
@@ -214,7 +199,7 @@ void Direktbedienung::bewegen(QPoint pos) {
         }
         return;
     }
-    const Zustand& z = f_.zustand();
+    const Zustand& z = dok_.zustand();
     if (kreis_zug_) {
         const Ebenenpunkt q = plan_punkt(pos.x(), pos.y());
         if (q.re != 0 || q.im != 0)
@@ -222,7 +207,7 @@ void Direktbedienung::bewegen(QPoint pos) {
         return;
     }
     zeiger_anpassen(pos);
-    if (!uebersicht_aktiv()) return;
+    if (!bedienbar_()) return;
     if (const std::optional<Diagramm> d = diagramm_bei(pos.x(), pos.y())) {
         cursor_am_kreis_ = false;
         cursor_setzen(frequenzpunkt_bei(*d, pos.x()));
@@ -232,14 +217,14 @@ void Direktbedienung::bewegen(QPoint pos) {
 }
 
 void Direktbedienung::zeiger_anpassen(QPoint pos) {
-    const bool aktiv = uebersicht_aktiv();
+    const bool aktiv = bedienbar_();
     const char* tipp = "";
     if (aktiv && im_plan(pos.x(), pos.y())) tipp = tooltip_plan;
     if (aktiv && diagramm_bei(pos.x(), pos.y())) tipp = tooltip_diagramme;
     if (flaeche_.toolTip() != QString::fromUtf8(tipp)) flaeche_.setToolTip(QString::fromUtf8(tipp));
     // A tooltip shown for another area goes when the pointer leaves that area.
     if (QToolTip::isVisible() && QToolTip::text() != flaeche_.toolTip()) QToolTip::hideText();
-    if (aktiv && treffer(f_.zustand(), pos.x(), pos.y()))
+    if (aktiv && treffer(dok_.zustand(), pos.x(), pos.y()))
         flaeche_.setCursor(Qt::OpenHandCursor);
     else
         flaeche_.unsetCursor();
@@ -259,7 +244,7 @@ void Direktbedienung::tooltip_zeigen(QHelpEvent* h) {
     // Over the charts the tip stands below the cursor's readout, never over its lines.
     QPoint ort = pos;
     if (cursor_) {
-        const QRect r = kasten_rechteck(ablesung_zeilen(frequenz_ablesen(f_.zustand(), *cursor_)),
+        const QRect r = kasten_rechteck(ablesung_zeilen(frequenz_ablesen(dok_.zustand(), *cursor_)),
                                         ablesung_ort(cursor_am_kreis_, zeiger_));
         ort.setY(std::max(pos.y(), r.bottom() + 4));
     }
@@ -270,17 +255,17 @@ void Direktbedienung::zugschritt() {
     if (!zug_offen_ || !griff_) return;
     zug_offen_ = false;
     const QPoint ziel = auf_plan(zug_ziel_ + versatz_);
-    zug_verschieben(zielpunkt(f_.zustand(), *griff_, plan_punkt(ziel.x(), ziel.y())));
+    zug_verschieben(zielpunkt(dok_.zustand(), *griff_, plan_punkt(ziel.x(), ziel.y())));
 }
 
 void Direktbedienung::zug_verschieben(Ebenenpunkt ziel) {
-    if (Bearbeitung b = verschieben(f_.zustand(), *griff_, ziel)) {
+    if (Bearbeitung b = verschieben(dok_.zustand(), *griff_, ziel)) {
         // Cannot happen for a complete product form: a move keeps every degree.
         griff_.reset();
         melden(*b);
         return;
     }
-    f_.nach_bearbeitung_zeichnen();
+    geaendert_();
 }
 
 void Direktbedienung::loslassen(QMouseEvent* e) {
@@ -292,7 +277,7 @@ void Direktbedienung::loslassen(QMouseEvent* e) {
     if (!griff_) return;
     zugschritt();
     if (!griff_) return;
-    Zustand& z = f_.zustand();
+    Zustand& z = dok_.zustand();
     const bool paar = griff_komplex(z, *griff_);
     Ebenenpunkt p = griff_punkt(z, *griff_);
     if (e->modifiers() & Qt::ShiftModifier) p = einrasten(p, !paar);
@@ -305,66 +290,63 @@ void Direktbedienung::loslassen(QMouseEvent* e) {
         if (v.angenommen()) b = auf_achse_legen(z, *griff_, p.re);
         if (b) {
             griff_.reset();
-            zug_vorher_.zurueckschreiben(z);
-            f_.nach_bearbeitung_zeichnen();
+            z.datensatz() = zug_vorher_;
+            geaendert_();
             melden(*b);
             zeiger_anpassen(e->position().toPoint());
             return;
         }
-        f_.nach_bearbeitung_zeichnen();
+        geaendert_();
     } else if (e->modifiers() & Qt::ShiftModifier) {
         zug_verschieben(zielpunkt(z, *griff_, p));
     }
     if (!griff_) return;
     griff_.reset();
-    verlauf_.merken(zug_vorher_, Datensatzstand::von(z));
+    dok_.zug_merken(zug_vorher_);
     zeiger_anpassen(e->position().toPoint());
     flaeche_.update();
 }
 
 void Direktbedienung::aendern(const std::function<Bearbeitung(Zustand&)>& aenderung) {
-    Zustand& z = f_.zustand();
-    const Datensatzstand vorher = Datensatzstand::von(z);
-    if (Bearbeitung b = aenderung(z)) {
+    if (Bearbeitung b = dok_.bearbeiten(aenderung)) {
         melden(*b);
         return;
     }
-    f_.nach_bearbeitung_zeichnen();
-    verlauf_.merken(vorher, Datensatzstand::von(z));
+    geaendert_();
 }
 
 QMenu* Direktbedienung::kontextmenue_bauen(QPoint pos) {
     auto* menue = new QMenu(&flaeche_);
     auto eintrag = [&](const char* text, Kontextaktion a) {
         menue->addAction(QString::fromUtf8(text), this, [this, pos, a] {
-            mit_fehlerbericht(f_.meldungen(), [&] { kontextaktion_ausfuehren(pos, a); });
+            mit_fehlerbericht(meldungen_, [&] { kontextaktion_ausfuehren(pos, a); });
         });
     };
     eintrag("Pol hier einfügen", Kontextaktion::pol_einfuegen);
     eintrag("Nullstelle hier einfügen", Kontextaktion::nullstelle_einfuegen);
-    if (const std::optional<Griff> g = treffer(f_.zustand(), pos.x(), pos.y())) {
+    if (const std::optional<Griff> g = treffer(dok_.zustand(), pos.x(), pos.y())) {
         menue->addSeparator();
         eintrag("Entfernen", Kontextaktion::entfernen);
         eintrag("Vielfachheit +1", Kontextaktion::plus);
         eintrag("Vielfachheit \u22121", Kontextaktion::minus);
-        if (teilbar(f_.zustand(), *g)) eintrag("In Paar aufteilen", Kontextaktion::aufteilen);
+        if (teilbar(dok_.zustand(), *g)) eintrag("In Paar aufteilen", Kontextaktion::aufteilen);
     }
     return menue;
 }
 
 void Direktbedienung::kontextmenue(QPoint pos, QPoint global) {
-    if (griff_ || !uebersicht_aktiv() || !im_plan(pos.x(), pos.y())) return;
+    if (griff_ || !bedienbar_() || !im_plan(pos.x(), pos.y())) return;
     QMenu* menue = kontextmenue_bauen(pos);
     menue->exec(global);
     menue->deleteLater();
 }
 
 void Direktbedienung::kontextaktion_ausfuehren(QPoint pos, Kontextaktion a) {
-    if (!uebersicht_aktiv()) return;
+    if (!bedienbar_()) return;
     const Ebenenpunkt p = plan_punkt(pos.x(), pos.y());
     // Near the real axis a new root is real; elsewhere it is a pair.
     const bool reell = std::abs(pos.y() - plan_mitte_y) <= fang;
-    const std::optional<Griff> g = treffer(f_.zustand(), pos.x(), pos.y());
+    const std::optional<Griff> g = treffer(dok_.zustand(), pos.x(), pos.y());
     switch (a) {
     case Kontextaktion::pol_einfuegen:
     case Kontextaktion::nullstelle_einfuegen: {
@@ -390,13 +372,13 @@ void Direktbedienung::kontextaktion_ausfuehren(QPoint pos, Kontextaktion a) {
 }
 
 void Direktbedienung::rueckgaengig() {
-    if (griff_ || !uebersicht_aktiv()) return;
-    if (verlauf_.rueckgaengig(f_.zustand())) f_.nach_bearbeitung_zeichnen();
+    if (griff_ || !bedienbar_()) return;
+    if (dok_.rueckgaengig()) geaendert_();
 }
 
 void Direktbedienung::wiederholen() {
-    if (griff_ || !uebersicht_aktiv()) return;
-    if (verlauf_.wiederholen(f_.zustand())) f_.nach_bearbeitung_zeichnen();
+    if (griff_ || !bedienbar_()) return;
+    if (dok_.wiederholen()) geaendert_();
 }
 
 void Direktbedienung::cursor_setzen(std::optional<int> punkt) {
@@ -409,8 +391,8 @@ void Direktbedienung::cursor_setzen(std::optional<int> punkt) {
 }
 
 void Direktbedienung::ueberlagerung_zeichnen(QPainter& p) const {
-    if (!uebersicht_aktiv()) return;
-    const Zustand& z = f_.zustand();
+    if (!bedienbar_()) return;
+    const Zustand& z = dok_.zustand();
     p.setRenderHint(QPainter::Antialiasing, false);
     const QColor orange = qfarbe(farbe_cursor);
 

@@ -3,15 +3,18 @@
 // roots from a context menu, undo and redo those edits, and a frequency cursor over the
 // magnitude and phase charts that shows where |G| and φ come from.
 //
-// Data flow: the mouse handlers below change the product form through the pure edits of
-// bearbeitung/ (the same checks and conversions as the cartesian mask), then ask the window
-// for a new overview (TForm1::nach_bearbeitung_zeichnen). What only follows the pointer (the
+// Data flow: the mouse handlers below change the product form of the document handed in,
+// through the pure edits of bearbeitung/ (the same checks and conversions as the cartesian
+// mask) and the document's history, then tell the owner "changed", which redraws. Whether
+// the plan takes the mouse at all (the overview shown, nothing over it) the owner says too.
+// The layer knows nothing else of the window. What only follows the pointer (the
 // cursor, the vectors, the readouts) is painted over the copied canvas image by the drawing
 // area, never into the image: with the pointer away and no cursor shown the screen is the
 // overview exactly as drawn.
 
 #include "bearbeitung/produktform_bearbeiten.h"
-#include "bearbeitung/verlauf.h"
+#include "dokument/dokument.h"
+#include "model/meldung.h"
 
 #include <QObject>
 #include <QPoint>
@@ -24,10 +27,10 @@ class QMenu;
 class QPainter;
 class QShortcut;
 class QMouseEvent;
+class QWidget;
 
 namespace taktomat {
 
-class TForm1;
 class Zeichenflaeche;
 
 inline constexpr Farbe farbe_cursor = 0x008CFF; // orange, in both colour schemes
@@ -39,7 +42,11 @@ enum class Kontextaktion { pol_einfuegen, nullstelle_einfuegen, entfernen, plus,
 
 class Direktbedienung : public QObject {
   public:
-    Direktbedienung(TForm1& fenster, Zeichenflaeche& flaeche);
+    // `fenster` takes the shortcuts; `bedienbar` says whether the plan and the charts take the
+    // mouse now; `geaendert` follows every change of the data set.
+    Direktbedienung(QWidget& fenster, Dokument& dokument, Zeichenflaeche& flaeche,
+                    Meldungen& meldungen, std::function<bool()> bedienbar,
+                    std::function<void()> geaendert);
 
     // The overlays for the current pointer state, painted by the drawing area.
     void ueberlagerung_zeichnen(QPainter& p) const;
@@ -59,7 +66,6 @@ class Direktbedienung : public QObject {
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
-    bool uebersicht_aktiv() const;
     void druecken(QMouseEvent* e);
     void bewegen(QPoint pos);
     void loslassen(QMouseEvent* e);
@@ -77,15 +83,17 @@ class Direktbedienung : public QObject {
     void tooltip_zeigen(QHelpEvent* h);
     void kontextmenue(QPoint pos, QPoint global);
 
-    TForm1& f_;
+    Dokument& dok_;
     Zeichenflaeche& flaeche_;
-    Verlauf verlauf_;
+    Meldungen& meldungen_;
+    std::function<bool()> bedienbar_;
+    std::function<void()> geaendert_;
 
     // A drag: the entry held, the offset from the pointer to the mark's centre, the data set
     // before the drag, the pointer's newest position not yet applied.
     std::optional<Griff> griff_;
     QPoint versatz_;
-    Datensatzstand zug_vorher_;
+    Datensatz zug_vorher_;
     QPoint zug_ziel_;
     bool zug_offen_ = false;
 

@@ -1,8 +1,7 @@
 #include "shell/hauptfenster.h"
 
-#include "analysis/ergebnisse.h"
 #include "analysis/umformung.h"
-#include "graphics/uebersicht.h"
+#include "masks/maskensteuerung.h"
 #include "shell/direktbedienung.h"
 #include "shell/zeichenflaeche.h"
 
@@ -28,7 +27,9 @@ TForm1::TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm)
     // The drawing area first, so that every control lies in front of it.
     flaeche_ = new Zeichenflaeche(leinwand_, this);
     st_ = steuerelemente_anlegen(this);
-    direkt_ = new Direktbedienung(*this, *flaeche_);
+    direkt_ = new Direktbedienung(
+        *this, dok_, *flaeche_, meldungen_, [this] { return plan_bedienbar(); },
+        [this] { uebersicht_zeichnen(); });
     fensterfarben_setzen(this, st_, z_);
     verbinden();
     ausfuehren(&TForm1::Form_create);
@@ -128,30 +129,38 @@ void TForm1::CBeingabe_click() {
     } else if (item == 5) {
         datensatz_speichern();
     } else if (item == 6) {
-        z_.liste_laden = true;
+        liste_laden_ = true;
         liste_zum_laden();
-        produktform_herleiten();
+        if (const std::optional<Umformungsfehler> f = dok_.produktform_erneuern()) suche_melden(*f);
         berechnen();
     } else if (item == 7) {
-        z_.liste_laden = false;
+        liste_laden_ = false;
         liste_zum_loeschen();
     }
 }
 
-void TForm1::produktform_herleiten() {
-    const Umformungsfehler f = summe_nach_produkt(z_);
+void TForm1::suche_melden(const Umformungsfehler& f) {
     for (Nullstellenfehler e : {f.zaehler, f.nenner})
         if (e != Nullstellenfehler::keiner)
             meldungen_.melden(nullstellen_fehlertext(e), Meldungsart::fehler, Knoepfe::ok);
 }
 
 void TForm1::berechnen() {
-    ergebnisse_berechnen(z_);
-    prod_betrwink_fuellen();
+    if (dok_.berechnen().polarform && masken_) masken_->prod_betrwink_fuellen();
 }
 
-void TForm1::prod_betrwink_fuellen() {
-    if (polarmaske_fuellen_) polarmaske_fuellen_();
+void TForm1::ansicht_zeigen() {
+    // The polar mask is refilled before anything is drawn.
+    berechnen();
+    dok_.zeichnen(leinwand_);
+    neu_anzeigen();
+}
+
+bool TForm1::plan_bedienbar() const {
+    if (dok_.ansicht() != Ansicht::uebersicht || !st_.CBdatensaetze->isHidden()) return false;
+    for (QFrame* m : {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz})
+        if (!m->isHidden()) return false;
+    return true;
 }
 
 } // namespace taktomat

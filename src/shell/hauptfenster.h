@@ -2,23 +2,24 @@
 // The main window TForm1.
 //
 // Data flow, one way for every event:
-//   1. A handler of TForm1 reads its control and changes the Zustand (the data set, a
-//      setting); converting between the forms of the data set belongs here, and so does a
-//      failed root search's error box.
-//   2. berechnen(): the computation step ergebnisse_berechnen (analysis/ergebnisse.h)
-//      brings every stale result up to date (polar form, g and h, frequency response) and
-//      recomputes nothing else; then the window refills the polar mask from the polar form.
-//   3. The drawing routines of graphics and pseudo3d read the Zustand (const) and draw into
-//      the canvas's off-screen image: uebersicht_zeichnen the whole overview, linear_click
-//      only the magnitude chart, the view switch a value table or the pseudo-3D image from
-//      the results as they are.
+//   1. A handler of TForm1 reads its control and changes the document (dokument/dokument.h):
+//      the data set, a setting, the view; converting between the forms of the data set
+//      belongs here, and so does a failed root search's error box. The mouse layer
+//      (Direktbedienung) and the masks (Maskensteuerung) change the document themselves
+//      and tell the window "changed"; the window then redraws.
+//   2. The document's computation step brings every stale result up to date (polar form,
+//      g and h, frequency response); when it says the polar form is new, the window
+//      refills the polar mask.
+//   3. The document draws its current view into the canvas's off-screen image (the whole
+//      overview, a value table, the 3D image or the worked solution); linear_click draws
+//      only the magnitude chart.
 //   4. The handler asks the drawing area to repaint, which copies the image to the screen.
 // Nothing calls back from a drawing into the window. The handlers' steps are in start.cpp
 // (screen and placement), steuerelemente.cpp (controls and their visibility) and the
-// analysis, graphics and pseudo-3D layers. Each handler runs under the general error report
-// (model/meldung.h), so a fault ends the handler in an error box and the window waits for
-// the next event.
+// document. Each handler runs under the general error report (model/meldung.h), so a fault
+// ends the handler in an error box and the window waits for the next event.
 
+#include "dokument/dokument.h"
 #include "graphics/leinwand.h"
 #include "model/meldung.h"
 #include "model/zustand.h"
@@ -26,8 +27,6 @@
 #include "shell/steuerelemente.h"
 
 #include <QWidget>
-
-#include <functional>
 
 namespace taktomat {
 
@@ -48,9 +47,6 @@ class TForm1 : public QWidget {
     // Sets the controls of the overview, computes what is stale, then redraws the whole
     // overview.
     void uebersicht_zeichnen();
-    // After an edit in the plan (a drag step, an insertion, an undo): recompute and redraw
-    // the whole overview. The one place the direct manipulation asks for a new picture.
-    void nach_bearbeitung_zeichnen();
 
     void CBnzeit_click();
     void CBfmax_click();
@@ -76,13 +72,7 @@ class TForm1 : public QWidget {
     void BendeClick();
     void BdruckClick();
 
-    // Refills the polar mask from the polar form the computation step has just derived. The
-    // masks register their fill here; until they do, it does nothing.
-    void prod_betrwink_fuellen();
-    void polarmaske_anmelden(std::function<void()> fuellen) {
-        polarmaske_fuellen_ = std::move(fuellen);
-    }
-
+    Dokument& dokument() { return dok_; }
     Zustand& zustand() { return z_; }
     const Leinwand& leinwand() const { return leinwand_; }
     Steuerelemente& steuerelemente() { return st_; }
@@ -93,17 +83,19 @@ class TForm1 : public QWidget {
     void showEvent(QShowEvent* e) override;
 
   private:
-    // The product form from the sum form; a failed root search shows its error box.
-    void produktform_herleiten();
-    // The computation step: brings every stale result up to date, then refills the polar
-    // mask from the polar form.
+    // The error boxes of a failed root search.
+    void suche_melden(const Umformungsfehler& f);
+    // The computation step: brings every stale result up to date and refills the polar mask
+    // when the polar form is new.
     void berechnen();
+    // The computation step, then the document's current view on the canvas.
+    void ansicht_zeigen();
+    // Whether the mouse may edit the plan: the overview shown, no mask, no list over it.
+    bool plan_bedienbar() const;
     // Runs a handler under the general error report.
     void ausfuehren(void (TForm1::*handler)());
     void verbinden();
     void neu_anzeigen();
-    // The worked solution for the choice of RG_loesung: computed from the state, then drawn.
-    void loesungsweg_anzeigen();
     // The empty data set list: its message, then the overview again.
     void keine_datensaetze();
 
@@ -113,11 +105,13 @@ class TForm1 : public QWidget {
   private:
     Meldungen& meldungen_;
     Bildschirmquelle bildschirm_;
-    Zustand z_;
+    Dokument dok_;
+    Zustand& z_ = dok_.zustand();
     Leinwand leinwand_;
     Zeichenflaeche* flaeche_;
     Steuerelemente st_;
-    std::function<void()> polarmaske_fuellen_;
+    // Whether the data set list was opened for loading (else for deleting).
+    bool liste_laden_ = true;
     // The four input masks built into their panels; a child object, deleted with the window.
     Maskensteuerung* masken_ = nullptr;
     // Dragging, inserting and removing roots, undo, the frequency cursor; a child object.

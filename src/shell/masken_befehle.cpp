@@ -1,5 +1,6 @@
 // Opening the four input masks from the data-set combo box. The masks are built into their
-// panels when one is first opened; from then on the overview redraw refills the polar mask.
+// panels when one is first opened; from then on the computation step's new polar forms refill
+// the polar mask (TForm1::berechnen).
 
 #include "masks/maskensteuerung.h"
 #include "shell/hauptfenster.h"
@@ -11,12 +12,11 @@ namespace taktomat {
 
 void TForm1::maske_oeffnen(int item) {
     if (!masken_) {
-        masken_ = new Maskensteuerung(this, z_, meldungen_,
+        masken_ = new Maskensteuerung(this, dok_, meldungen_,
                                       {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz}, [this] {
                                           st_.RGlinear->show();
                                           uebersicht_zeichnen();
                                       });
-        polarmaske_anmelden([this] { masken_->prod_betrwink_fuellen(); });
     }
     st_.RGlinear->hide();
     st_.CBdatensaetze->hide();

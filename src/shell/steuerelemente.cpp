@@ -1,5 +1,7 @@
 #include "shell/steuerelemente.h"
 
+#include "dokument/ansicht.h"
+
 #include "graphics/leinwand.h"
 
 #include <QApplication>
@@ -140,7 +142,7 @@ Steuerstil* steuerstil(QWidget* eltern) {
 }
 
 QComboBox* liste(QWidget* eltern, const char* name, Lage l,
-                 std::initializer_list<const char*> eintraege, int start, int zeilen) {
+                 const std::vector<const char*>& eintraege, int start, int zeilen) {
     auto* c = anlegen<QComboBox>(eltern, name, l);
     c->setFont(steuerschrift());
     c->setStyle(steuerstil(eltern));
@@ -227,10 +229,10 @@ Steuerelemente steuerelemente_anlegen(QWidget* f) {
                          0, 8);
     st.Panel2 = panel(f, "Panel2", lage::Panel2);
     st.Label2 = label(st.Panel2, "Label2", lage::Label2, "Anzeige");
-    st.CBwahl = liste(st.Panel2, "CBwahl", lage::CBwahl,
-                      {"Übersichtsgrafik ", "Tabelle Zeitverhalten", "Tabelle Frequenzgang ",
-                       "Pseudo 3D-Bild |G(z)|", "Lösungsweg g(k), h(k)"},
-                      0, 5);
+    // The views' names are the document's table.
+    const std::vector<const char*> ansichten = ansichtsliste();
+    st.CBwahl =
+        liste(st.Panel2, "CBwahl", lage::CBwahl, ansichten, 0, static_cast<int>(ansichten.size()));
     st.Bdruck = knopf(f, "Bdruck", lage::Bdruck, "Anzeige --> BMP- Datei");
     st.Bende = knopf(f, "Bende", lage::Bende, "Beenden");
     st.Panel15 = panel(f, "Panel15", lage::Panel15);

@@ -5,6 +5,7 @@
 #include "analysis/frequenzgang.h"
 #include "analysis/umformung.h"
 #include "analysis/zeitverhalten.h"
+#include "gemeinsam/systeme.h"
 #include "pruefhilfen.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +21,7 @@ using pruefung::gleiche_bits;
 
 // A resonant pair with a zero pair, every form filled as a completed mask leaves them.
 Zustand resonanz() {
-    Zustand z;
-    datensatz_ruecksetzen(z);
-    z.b = {0.2L, 0, 0.2L, 0, 0, 0, 0, 0};
-    z.a = {1, -1.3L, 0.8L, 0, 0, 0, 0, 0};
-    koeffizienten_umkehren(z.b, z.a, z.c, z.d);
-    summe_nach_produkt(z);
+    Zustand z = datensatz_aus({0.2L, 0, 0.2L}, {1, -1.3L, 0.8L});
     z.fg_linear = false;
     return z;
 }

@@ -184,11 +184,17 @@ TEST(Nullstellen, AusgeloeschtesAbsolutgliedBrichtAb) {
 // Non-finite coefficients make every Newton step NaN (|B| is no number, or 0): the step
 // limit ends the search.
 TEST(Nullstellen, NichtEndlicheKoeffizientenEndenOhneKonvergenz) {
-    const Koeffizienten faelle[] = {{nan, 1}, {inf, 1}, {1, -inf, 1}, {1, 2, nan, 0, 1}};
-    for (const Koeffizienten& k : faelle) {
-        const Nullstellen r = nullstellensuche(k);
-        EXPECT_EQ(r.fehler, Nullstellenfehler::konvergiert_nicht);
-        EXPECT_LE(r.anzahl, r.grad);
+    const struct {
+        const char* name;
+        Koeffizienten k;
+    } faelle[] = {{"NaN constant", {nan, 1}},
+                  {"infinite constant", {inf, 1}},
+                  {"infinite middle", {1, -inf, 1}},
+                  {"NaN inside degree 4", {1, 2, nan, 0, 1}}};
+    for (const auto& f : faelle) {
+        const Nullstellen r = nullstellensuche(f.k);
+        EXPECT_EQ(r.fehler, Nullstellenfehler::konvergiert_nicht) << f.name;
+        EXPECT_LE(r.anzahl, r.grad) << f.name;
     }
 }
 

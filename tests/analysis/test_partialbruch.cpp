@@ -1,4 +1,5 @@
 #include "analysis/partialbruch.h"
+#include "gemeinsam/systeme.h"
 
 #include "analysis/umformung.h"
 #include "analysis/zeitverhalten.h"
@@ -15,19 +16,6 @@ using namespace taktomat;
 using taktomat::pruefung::nahe;
 
 namespace {
-
-// The state as the program has it after a difference-equation entry: b, a -> c, d -> product
-// form, and the time responses from the recursion.
-Zustand system_aus(const Koeffizienten& b, const Koeffizienten& a) {
-    Zustand z;
-    datensatz_ruecksetzen(z);
-    z.b = b;
-    z.a = a;
-    koeffizienten_umkehren(z.b, z.a, z.c, z.d);
-    summe_nach_produkt(z);
-    zeitverhalten_berechnen(z);
-    return z;
-}
 
 Komplex bruch_auswerten(const Koeffizienten& b, const Koeffizienten& a, Komplex w) {
     Komplex zaehler = 0, nenner = 0;

@@ -2,6 +2,7 @@
 
 #include "bearbeitung/frequenzablesung.h"
 #include "bearbeitung/geometrie.h"
+#include "gemeinsam/systeme.h"
 #include "model/zahltext.h"
 
 #include "analysis/ergebnisse.h"
@@ -16,24 +17,12 @@
 namespace taktomat {
 namespace {
 
-Zustand system_aus(Koeffizienten b, Koeffizienten a) {
-    Zustand z;
-    datensatz_ruecksetzen(z);
-    z.b = b;
-    z.a = a;
-    koeffizienten_umkehren(z.b, z.a, z.c, z.d);
-    summe_nach_produkt(z);
-    z.fmax_fs = 0.5L;
-    frequenzgang_berechnen(z);
-    return z;
-}
-
 TEST(Frequenzablesung, AbstandsproduktUndWinkelsummeErgebenDenFrequenzgang) {
     // A resonator with a zero pair on the circle, a double real pole with a negative gain, and
     // a real zero with a pole pair.
-    for (const Zustand& z :
-         {system_aus({0.2L, 0, 0.2L}, {1, -1.3L, 0.8L}), system_aus({-0.5L}, {1, -1, 0.25L}),
-          system_aus({0.3L, -0.27L}, {1, 0.4L, 0.5L})}) {
+    for (const Zustand& z : {system_aus({0.2L, 0, 0.2L}, {1, -1.3L, 0.8L}, 0.5L),
+                             system_aus({-0.5L}, {1, -1, 0.25L}, 0.5L),
+                             system_aus({0.3L, -0.27L}, {1, 0.4L, 0.5L}, 0.5L)}) {
         for (int i : {1, 37, 123, 250, 399}) {
             const Frequenzablesung a = frequenz_ablesen(z, i);
             EXPECT_NEAR(static_cast<double>(a.betrag_geometrisch() / a.betrag), 1.0, 1e-9) << i;
@@ -45,7 +34,7 @@ TEST(Frequenzablesung, AbstandsproduktUndWinkelsummeErgebenDenFrequenzgang) {
 }
 
 TEST(Frequenzablesung, AblesezeilenNutzenDieZahltexte) {
-    const Zustand z = system_aus({-0.5L}, {1, -1, 0.25L});
+    const Zustand z = system_aus({-0.5L}, {1, -1, 0.25L}, 0.5L);
     const Frequenzablesung a = frequenz_ablesen(z, 200);
     EXPECT_EQ(a.f_fs, 0.25L);
     const auto zeilen = ablesung_zeilen(a);
@@ -88,7 +77,7 @@ TEST(Frequenzablesung, PhasenzeileSchreibtEinMinuszeichenUndFaltetDasVorzeichen)
 }
 
 TEST(Frequenzablesung, NachGescheiterterNullstellensucheNurDieBerechnetenWerte) {
-    Zustand z = system_aus({0.3L, -0.27L}, {1, 0.4L, 0.5L});
+    Zustand z = system_aus({0.3L, -0.27L}, {1, 0.4L, 0.5L}, 0.5L);
     // What a failed root search leaves: fewer poles than the degree.
     z.zp_re[1] = 0, z.zp_im[1] = 0, z.vp[1] = 0;
     const Frequenzablesung a = frequenz_ablesen(z, 100);
@@ -101,7 +90,7 @@ TEST(Frequenzablesung, NachGescheiterterNullstellensucheNurDieBerechnetenWerte) 
 }
 
 TEST(Frequenzablesung, DbModusZeigtDenWertDerSkalaUndDenAbsolutenBeschriftet) {
-    Zustand z = system_aus({0.2L, 0, 0.2L}, {1, -1.3L, 0.8L});
+    Zustand z = system_aus({0.2L, 0, 0.2L}, {1, -1.3L, 0.8L}, 0.5L);
     z.fg_linear = false;
     ergebnisse_berechnen(z);
     Real groesster = -1000;

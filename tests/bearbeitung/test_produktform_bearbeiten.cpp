@@ -3,6 +3,7 @@
 
 #include "bearbeitung/produktform_bearbeiten.h"
 #include "bearbeitung/verlauf.h"
+#include "gemeinsam/systeme.h"
 
 #include "analysis/umformung.h"
 #include "masks/abschluss.h"
@@ -10,42 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 
 namespace taktomat {
 namespace {
 
-// Every real of the data set compared by its 80 bits.
-bool bitgleich(Real a, Real b) {
-    return std::memcmp(&a, &b, 10) == 0;
-}
-template <std::size_t N>
-bool bitgleich(const std::array<Real, N>& a, const std::array<Real, N>& b) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (!bitgleich(a[i], b[i])) return false;
-    return true;
-}
-::testing::AssertionResult datensatz_bitgleich(const Zustand& x, const Zustand& y) {
-    const bool gleich = bitgleich(x.b, y.b) && bitgleich(x.a, y.a) && bitgleich(x.c, y.c) &&
-                        bitgleich(x.d, y.d) && bitgleich(x.Qz, y.Qz) && bitgleich(x.Qn, y.Qn) &&
-                        x.Nz == y.Nz && x.Nn == y.Nn && bitgleich(x.zo_re, y.zo_re) &&
-                        bitgleich(x.zo_im, y.zo_im) && bitgleich(x.zp_re, y.zp_re) &&
-                        bitgleich(x.zp_im, y.zp_im) && bitgleich(x.zo_betr, y.zo_betr) &&
-                        bitgleich(x.zo_wink, y.zo_wink) && bitgleich(x.zp_betr, y.zp_betr) &&
-                        bitgleich(x.zp_wink, y.zp_wink) && x.vo == y.vo && x.vp == y.vp;
-    if (gleich) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the data sets differ";
-}
-
 // A resonator with a zero pair on the unit circle, derived from its sum form: the pole pair
 // lies in slot 1 of the poles, the zero pair in slot 1 of the zeros.
 Zustand resonator() {
-    Zustand z;
-    datensatz_ruecksetzen(z);
-    z.b = {0.2L, 0, 0.2L, 0, 0, 0, 0, 0};
-    z.a = {1, -1.3L, 0.8L, 0, 0, 0, 0, 0};
-    koeffizienten_umkehren(z.b, z.a, z.c, z.d);
-    summe_nach_produkt(z);
+    Zustand z = datensatz_aus({0.2L, 0, 0.2L}, {1, -1.3L, 0.8L});
     kartesisch_nach_polar(z);
     return z;
 }
@@ -100,9 +73,9 @@ TEST(Bearbeiten, GezogenesSystemIstDasDerKartesischenMaske) {
     Zustand z = start;
     const Ebenenpunkt ziel = zielpunkt(z, oben, plan_punkt(324, 88));
     EXPECT_FALSE(verschieben(z, oben, ziel));
-    EXPECT_TRUE(datensatz_bitgleich(z, wie_maske(start, Wurzelart::pol, 1, 0.37L,
-                                                 std::signbit(start.zp_im[1]) ? -0.81L : 0.81L,
-                                                 start.vp[1])));
+    EXPECT_EQ(z.datensatz(),
+              Datensatz(wie_maske(start, Wurzelart::pol, 1, 0.37L,
+                                  std::signbit(start.zp_im[1]) ? -0.81L : 0.81L, start.vp[1])));
     // The pair's mirror mark follows: it now lies at (324, 250).
     EXPECT_EQ(treffer(z, 324, 250), (Griff{Wurzelart::pol, 1, !oben.gespiegelt}));
 
@@ -110,7 +83,7 @@ TEST(Bearbeiten, GezogenesSystemIstDasDerKartesischenMaske) {
     Zustand z2 = start;
     const Griff unten{Wurzelart::pol, 1, !oben.gespiegelt};
     EXPECT_FALSE(verschieben(z2, unten, zielpunkt(z2, unten, plan_punkt(324, 250))));
-    EXPECT_TRUE(datensatz_bitgleich(z2, z));
+    EXPECT_EQ(z2.datensatz(), z.datensatz());
 
     // Dragged over the real axis the pair keeps a tiny imaginary part until it is released.
     Zustand z3 = start;
@@ -129,7 +102,7 @@ TEST(Bearbeiten, ReelleWurzelBewegtSichNurAufDerReellenAchse) {
     Zustand z = start;
     const Griff g{Wurzelart::pol, 1, false};
     EXPECT_FALSE(verschieben(z, g, zielpunkt(z, g, plan_punkt(227, 100))));
-    EXPECT_TRUE(datensatz_bitgleich(z, wie_maske(start, Wurzelart::pol, 1, -0.6L, 0, 1)));
+    EXPECT_EQ(z.datensatz(), Datensatz(wie_maske(start, Wurzelart::pol, 1, -0.6L, 0, 1)));
 }
 
 TEST(Bearbeiten, EinfuegenEntfernenUndVielfachheitFolgenDenMaskenregeln) {
@@ -140,18 +113,18 @@ TEST(Bearbeiten, EinfuegenEntfernenUndVielfachheitFolgenDenMaskenregeln) {
     ASSERT_TRUE(kausal);
     EXPECT_NE(kausal->find("NUR KAUSALE FUNKTIONEN"), std::string::npos);
     EXPECT_NE(kausal->find("Zählergrad wäre = 3  >  Nennergrad = 2"), std::string::npos);
-    EXPECT_TRUE(datensatz_bitgleich(z, start));
+    EXPECT_EQ(z.datensatz(), start.datensatz());
 
     EXPECT_FALSE(einfuegen(z, Wurzelart::pol, {0.2L, 0.3L}, false));
     EXPECT_FALSE(einfuegen(z, Wurzelart::pol, {-0.2L, 0.3L}, false));
     EXPECT_EQ(z.Nn, 6);
-    EXPECT_TRUE(datensatz_bitgleich(z, wie_maske(wie_maske(start, Wurzelart::pol, 2, 0.2L, 0.3L, 1),
+    EXPECT_EQ(z.datensatz(), Datensatz(wie_maske(wie_maske(start, Wurzelart::pol, 2, 0.2L, 0.3L, 1),
                                                  Wurzelart::pol, 3, -0.2L, 0.3L, 1)));
     const Zustand voll = z;
     const Bearbeitung grad = einfuegen(z, Wurzelart::pol, {0.1L, 0}, true);
     ASSERT_TRUE(grad);
     EXPECT_NE(grad->find("Der Nennergrad wäre  Nn = 7"), std::string::npos);
-    EXPECT_TRUE(datensatz_bitgleich(z, voll));
+    EXPECT_EQ(z.datensatz(), voll.datensatz());
 
     // Multiplicity up to 5; down to 0 removes the entry and frees its slot.
     Zustand r;
@@ -176,7 +149,7 @@ TEST(Bearbeiten, EinfuegenEntfernenUndVielfachheitFolgenDenMaskenregeln) {
     Zustand leer;
     datensatz_ruecksetzen(leer);
     EXPECT_TRUE(Bgzprod_reim_ende(leer).erfolg);
-    EXPECT_TRUE(datensatz_bitgleich(r, leer));
+    EXPECT_EQ(r.datensatz(), leer.datensatz());
 }
 
 TEST(Bearbeiten, UnvollstaendigeProduktformWirdNieBearbeitet) {
@@ -192,7 +165,7 @@ TEST(Bearbeiten, UnvollstaendigeProduktformWirdNieBearbeitet) {
         ASSERT_TRUE(b);
         EXPECT_EQ(*b, text_produktform_unvollstaendig);
     }
-    EXPECT_TRUE(datensatz_bitgleich(z, vorher));
+    EXPECT_EQ(z.datensatz(), vorher.datensatz());
     EXPECT_TRUE(produktform_vollstaendig(resonator()));
 }
 
@@ -231,32 +204,35 @@ TEST(Bearbeiten, RueckgaengigStelltDenDatensatzGenauHerUndVergisstAndereAenderun
     EXPECT_FALSE(v.rueckgaengig(z));
     const Griff g{Wurzelart::pol, 1, false};
     auto schritt = [&](Ebenenpunkt p) {
-        const Datensatzstand vorher = Datensatzstand::von(z);
+        const Datensatz vorher = z;
         ASSERT_FALSE(verschieben(z, g, zielpunkt(z, g, p)));
-        v.merken(vorher, Datensatzstand::von(z));
+        v.merken(vorher, z);
     };
     schritt({0.1L, 0.9L});
     const Zustand mitte = z;
     schritt({-0.4L, 0.2L});
     const Zustand ende = z;
     EXPECT_TRUE(v.rueckgaengig(z));
-    EXPECT_TRUE(datensatz_bitgleich(z, mitte));
+    EXPECT_EQ(z.datensatz(), mitte.datensatz());
     EXPECT_TRUE(v.rueckgaengig(z));
-    EXPECT_TRUE(datensatz_bitgleich(z, start));
+    EXPECT_EQ(z.datensatz(), start.datensatz());
     EXPECT_FALSE(v.rueckgaengig(z));
     EXPECT_TRUE(v.wiederholen(z));
     EXPECT_TRUE(v.wiederholen(z));
-    EXPECT_TRUE(datensatz_bitgleich(z, ende));
+    EXPECT_EQ(z.datensatz(), ende.datensatz());
     EXPECT_FALSE(v.wiederholen(z));
     // A new edit after an undo drops the steps ahead.
     EXPECT_TRUE(v.rueckgaengig(z));
     schritt({0.3L, 0.3L});
-    EXPECT_FALSE(v.kann_wiederholen());
-    // A change from elsewhere (a mask, a loaded file): undo must not jump over it.
+    EXPECT_FALSE(v.wiederholen(z));
+    // A change from elsewhere (a mask, a loaded file): undo must not jump over it, and the
+    // history is gone even once that change is taken back.
+    const Real qz = z.Qz;
     z.Qz = 2;
     EXPECT_FALSE(v.rueckgaengig(z));
     EXPECT_EQ(z.Qz, 2);
-    EXPECT_FALSE(v.kann_rueckgaengig());
+    z.Qz = qz;
+    EXPECT_FALSE(v.rueckgaengig(z));
 }
 
 TEST(Bearbeiten, PaarAufDerAchseWirdReelleWurzelDoppelterVielfachheit) {
@@ -280,13 +256,13 @@ TEST(Bearbeiten, PaarAufDerAchseWirdReelleWurzelDoppelterVielfachheit) {
             // Exactly on the axis, as the mask makes a real root of that multiplicity.
             EXPECT_EQ(z.zp_im[1], 0) << f.name;
             EXPECT_EQ(z.Nn, 2 * f.v) << f.name;
-            EXPECT_TRUE(
-                datensatz_bitgleich(z, wie_maske(start, Wurzelart::pol, 1, -0.5L, 0, 2 * f.v)))
+            EXPECT_EQ(z.datensatz(),
+                      Datensatz(wie_maske(start, Wurzelart::pol, 1, -0.5L, 0, 2 * f.v)))
                 << f.name;
         } else {
             ASSERT_TRUE(b) << f.name;
             EXPECT_NE(b->find("höchstens 5"), std::string::npos) << f.name;
-            EXPECT_TRUE(datensatz_bitgleich(z, start)) << f.name;
+            EXPECT_EQ(z.datensatz(), start.datensatz()) << f.name;
         }
     }
     // Within the catch distance of the axis, on either side.
@@ -321,12 +297,12 @@ TEST(Bearbeiten, ReelleWurzelGeraderVielfachheitWirdInEinPaarAufgeteilt) {
         const Bearbeitung b = in_paar_aufteilen(z, g);
         if (f.teilbar) {
             EXPECT_FALSE(b) << f.name;
-            EXPECT_TRUE(datensatz_bitgleich(
-                z, wie_maske(start, Wurzelart::nullstelle, 1, 0.3L, paar_im_geteilt, f.v / 2)))
+            EXPECT_EQ(z.datensatz(), Datensatz(wie_maske(start, Wurzelart::nullstelle, 1, 0.3L,
+                                                         paar_im_geteilt, f.v / 2)))
                 << f.name;
         } else {
             EXPECT_TRUE(b) << f.name;
-            EXPECT_TRUE(datensatz_bitgleich(z, start)) << f.name;
+            EXPECT_EQ(z.datensatz(), start.datensatz()) << f.name;
         }
     }
 }
@@ -341,7 +317,7 @@ TEST(Bearbeiten, EingefuegtesPaarSpeichertDenImaginaerteilOhneVorzeichen) {
         datensatz_ruecksetzen(start);
         Zustand z = start;
         ASSERT_FALSE(einfuegen(z, Wurzelart::pol, {-0.3L, f.im}, false)) << f.name;
-        EXPECT_TRUE(datensatz_bitgleich(z, wie_maske(start, Wurzelart::pol, 1, -0.3L, 0.4L, 1)))
+        EXPECT_EQ(z.datensatz(), Datensatz(wie_maske(start, Wurzelart::pol, 1, -0.3L, 0.4L, 1)))
             << f.name;
     }
 }

@@ -1,8 +1,8 @@
 #include "loesung/bauen.h"
 #include "loesung/schreiber.h"
 
-#include "analysis/umformung.h"
 #include "analysis/zeitverhalten.h"
+#include "gemeinsam/systeme.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +13,6 @@
 using namespace taktomat;
 
 namespace {
-
-Zustand system_aus(const Koeffizienten& b, const Koeffizienten& a) {
-    Zustand z;
-    datensatz_ruecksetzen(z);
-    z.b = b;
-    z.a = a;
-    koeffizienten_umkehren(z.b, z.a, z.c, z.d);
-    summe_nach_produkt(z);
-    zeitverhalten_berechnen(z);
-    return z;
-}
 
 bool enthaelt(const std::string& text, const std::string& teil) {
     return text.find(teil) != std::string::npos;

@@ -3,9 +3,11 @@
 // the window tests share: choosing like the user, the visibility of the switched controls
 // and the pictures the views must show.
 
+#include "analysis/ergebnisse.h"
 #include "analysis/umformung.h"
 #include "gemeinsam/meldungen_skript.h"
 #include "graphics/leinwand.h"
+#include "graphics/uebersicht.h"
 #include "shell/hauptfenster.h"
 #include "storage/datensatzdatei.h"
 
@@ -64,6 +66,16 @@ inline void beispiel_laden(GestartetesFenster& g) {
     koeffizienten_umkehren(z.b, z.a, z.c, z.d);
     summe_nach_produkt(z);
     waehlen(g.st().CBwahl, 0);
+}
+
+// The overview the window must show for its state: the results brought up to date on a
+// copy, so that a window which left them stale does not pass.
+inline QImage uebersicht_von(const Zustand& z) {
+    Zustand kopie = z;
+    Leinwand l;
+    ergebnisse_berechnen(kopie);
+    uebersicht_rendern(l, kopie);
+    return l.bild();
 }
 
 // The switched controls in the order of the visibility table's columns.

@@ -1,5 +1,6 @@
 // The view switch: the tables and the pseudo-3D image and back to the overview.
 
+#include "export_befehle.h"
 #include "fenster_hilfen.h"
 #include "graphics/koeffizienten.h"
 #include "graphics/loesung_zeichnen.h"
@@ -54,6 +55,36 @@ TEST(Ansicht, JedeAnsichtUndZurueckZurUebersicht) {
     waehlen(g.st().CBwahl, 0);
     EXPECT_EQ(sichtbarkeit(g.st()), sichtbar_uebersicht);
     EXPECT_EQ(g.bild(), uebersicht);
+}
+
+// The window and taktomat-export draw each view the same way: the window's picture of every
+// view it offers, in both schemes, is the tool's picture of the same file.
+TEST(Ansicht, JedeAnsichtGleichDemBildDesWerkzeugs) {
+    GestartetesFenster g;
+    beispiel_laden(g);
+    // The tool takes the number from the file's name.
+    g.z().datensatz_nr = 1;
+    for (const bool dunkel : {false, true}) {
+        if (dunkel) QTest::mouseClick(g.st().Bhintergrund, Qt::LeftButton);
+        for (const Ansichtsname& n : ansichtsnamen) {
+            if (n.name == nullptr) continue;
+            SCOPED_TRACE(std::string(n.name) + (dunkel ? " dunkel" : " hell"));
+            if (n.ansicht == Ansicht::bild_3d_sichtbar) {
+                waehlen(g.st().CBwahl, 3);
+                anklicken(g.st().RG_hide_auswahl, 1);
+            } else {
+                int platz = 0;
+                while (ansicht_der_liste(platz) != n.ansicht) ++platz;
+                waehlen(g.st().CBwahl, platz);
+            }
+            Leinwand l;
+            const Exportergebnis e = datei_exportieren(*exportart_namens("bild", n.name, dunkel),
+                                                       TAKTOMAT_BEISPIEL, &l, false);
+            ASSERT_TRUE(e.gelungen) << e.meldungen;
+            EXPECT_EQ(g.bild(), l.bild());
+            QTest::mouseClick(g.st().Btabende, Qt::LeftButton);
+        }
+    }
 }
 
 TEST(Ansicht, VerdeckteLinienUmschaltenUndNachNeuzeichnenWiederAlle) {

@@ -1,28 +1,16 @@
 // The display handlers of the bottom bar and the general error report around them.
 
-#include "analysis/ergebnisse.h"
 #include "fenster_hilfen.h"
 #include "graphics/frequenzdiagramme.h"
-#include "graphics/uebersicht.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
-
-#include <stdexcept>
 
 namespace taktomat {
 namespace {
-
-// The overview the window must show for its current state.
-QImage uebersicht_von(const Zustand& z) {
-    Zustand kopie = z;
-    Leinwand l;
-    ergebnisse_berechnen(kopie);
-    uebersicht_rendern(l, kopie);
-    return l.bild();
-}
 
 TEST(Anzeige, ZeitUndFrequenzachsenwahlZeichnetDieUebersichtNeu) {
     struct Fall {
@@ -113,48 +101,20 @@ TEST(Anzeige, ZweimalInvertiertGibtJedeFarbeZurueck) {
     EXPECT_EQ(g.bild(), bild_hell);
 }
 
-// A fault no check catches ends the handler in an error box with its text; the window then
-// takes the next event as usual.
-TEST(Anzeige, UngepruefteAusnahmeEndetDenBefehlInEinerFehlerbox) {
+// The redraw refills the polar mask when its computation step makes a new polar form, also
+// while the mask is hidden, and then draws the overview of that data set.
+TEST(Anzeige, NeuePolarformFuelltDiePolarmaske) {
     GestartetesFenster g;
-    g.f().polarmaske_anmelden([] { throw std::runtime_error("Datei nicht lesbar"); });
-    waehlen(g.st().CBnzeit, 5);
-    ASSERT_EQ(g.meldungen.gezeigt.size(), 1u);
-    EXPECT_EQ(g.meldungen.gezeigt[0].text, "Datei nicht lesbar");
-    EXPECT_EQ(g.meldungen.gezeigt[0].art, Meldungsart::fehler);
-    EXPECT_EQ(g.meldungen.gezeigt[0].knoepfe, Knoepfe::ok);
-    // The state stays as the handler left it.
-    EXPECT_EQ(g.z().n_zeit, 20);
-
-    g.f().polarmaske_anmelden([] { throw 42; });
-    QTest::mouseClick(g.st().Bhintergrund, Qt::LeftButton);
-    ASSERT_EQ(g.meldungen.gezeigt.size(), 2u);
-    EXPECT_EQ(g.meldungen.gezeigt[1].art, Meldungsart::fehler);
-
-    g.f().polarmaske_anmelden({});
-    waehlen(g.st().CBfmax, 2);
-    EXPECT_EQ(g.meldungen.gezeigt.size(), 2u);
-    EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
-}
-
-// The redraw computes first (every stale result, the polar form among them), then refills
-// the polar mask, then draws.
-TEST(Anzeige, PolarmaskeWirdNachDemRechnenVorDemZeichnenGefuellt) {
-    GestartetesFenster g;
+    waehlen(g.st().CBeinwahl, 4);
+    g.st().Pbwz->hide();
     waehlen(g.st().CBwahl, 1);
-    const QImage tabelle = g.bild();
-    int aufrufe = 0;
-    g.f().polarmaske_anmelden([&] {
-        ++aufrufe;
-        EXPECT_EQ(g.z().zo_betr[1], 0.0L);
-        EXPECT_EQ(g.z().g[0], 1.0L);
-        EXPECT_EQ(g.bild(), tabelle) << "nothing is drawn before the mask is filled";
-    });
+    auto* feld = g.f().findChild<QLineEdit*>("Epbz1");
+    ASSERT_NE(feld, nullptr);
+    feld->setText("x");
     g.z().zo_betr[1] = 9.0L;
-    g.z().g[0] = -7.0L;
-    ergebnisse_verwerfen(g.z());
     g.f().Btabende_click();
-    EXPECT_EQ(aufrufe, 1);
+    EXPECT_EQ(g.z().zo_betr[1], 0.0L);
+    EXPECT_EQ(feld->text(), " 0.000");
     EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
 }
 

@@ -396,6 +396,27 @@ TEST_F(Dateibefehle, UnoeffnbareDateiSagtWarumUndAendertNichts) {
     EXPECT_EQ(listeneintraege(), (std::vector<std::string>{"  >>05<<     >>WEG<<"}));
 }
 
+// A failed root search is reported when the data set is loaded; opening the list again
+// derives the same product form once more and reports nothing new.
+TEST_F(Dateibefehle, EinlesenNachGescheiterterSucheMeldetSieNichtNochEinmal) {
+    // Numerator (z - 1)^6 over z^6: the root finder gives up on the sixfold zero.
+    anlegen("TAKTOMAT01.DAT", datei("SECHSFACH", {1, -6, 15, -20, 15, -6, 1}, {1}));
+    antworten({});
+    waehlen(g().st().CBeinwahl, einlesen);
+    eintrag_waehlen(1);
+    ASSERT_EQ(boxen().size(), 1u);
+    EXPECT_NE(boxen()[0].text.find("DIE VIELFACHHEIT EINER NULLSTELLE IST ZU GROSS"),
+              std::string::npos)
+        << boxen()[0].text;
+    const Datensatz geladen = g().z();
+
+    antworten({});
+    waehlen(g().st().CBeinwahl, einlesen);
+    EXPECT_TRUE(boxen().empty()) << boxen().front().text;
+    EXPECT_EQ(g().z().datensatz(), geladen);
+    EXPECT_TRUE(g().st().CBdatensaetze->isVisible());
+}
+
 TEST_F(Dateibefehle, LoeschenFragtZuerst) {
     anlegen("TAKTOMAT08.DAT", datei("ACHT", b_bsp, a_bsp));
     const std::string loeschfrage =

@@ -4,7 +4,6 @@
 #include "bearbeitung/geometrie.h"
 #include "bearbeitung/produktform_bearbeiten.h"
 #include "fenster_hilfen.h"
-#include "graphics/uebersicht.h"
 #include "masks/abschluss.h"
 #include "masks/feldpruefung.h"
 #include "shell/direktbedienung.h"
@@ -23,13 +22,6 @@ namespace taktomat {
 namespace {
 
 constexpr QRgb orange = qrgb_aus_farbe(farbe_cursor);
-
-QImage uebersicht_von(const Zustand& z) {
-    Zustand kopie = z;
-    Leinwand l;
-    uebersicht_rendern(l, kopie);
-    return l.bild();
-}
 
 int orange_pixel(const QImage& bild, QRect r) {
     int n = 0;

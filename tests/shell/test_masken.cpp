@@ -1,9 +1,7 @@
 // The four input masks driven like a user: keys and clicks into the real fields of the main
 // window, with the window active so that focus events flow.
 
-#include "analysis/ergebnisse.h"
 #include "fenster_hilfen.h"
-#include "graphics/uebersicht.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -541,11 +539,7 @@ TEST(Masken, DurchJedeMaskeUndZurueckGibtDenDatensatzWieder) {
         EXPECT_TRUE(g.st().RGlinear->isVisible());
         const Zustand erst = g.z();
         // The overview shows the completed data set.
-        Zustand kopie = g.z();
-        Leinwand l;
-        ergebnisse_berechnen(kopie);
-        uebersicht_rendern(l, kopie);
-        EXPECT_EQ(g.bild(), l.bild()) << f.item;
+        EXPECT_EQ(g.bild(), uebersicht_von(g.z())) << f.item;
 
         g.oeffnen(f.item);
         for (const auto& [feld, text] : f.texte)

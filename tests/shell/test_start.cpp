@@ -1,9 +1,7 @@
 // Start-up: the state after activation, the controls and their places, the caption, the
 // screen messages and the window's place, and the number format.
 
-#include "analysis/ergebnisse.h"
 #include "fenster_hilfen.h"
-#include "graphics/uebersicht.h"
 #include "shell/zeichenflaeche.h"
 
 #include <QFrame>
@@ -41,11 +39,7 @@ TEST(Start, ZustandNachDemAktivierenIstDieUebersichtVonGGleichEins) {
     EXPECT_EQ(z.fg_betrag[200], 1.0L);
 
     // The picture is the overview of that state, and the drawing area shows it.
-    Zustand kopie = z;
-    Leinwand erwartet;
-    ergebnisse_berechnen(kopie);
-    uebersicht_rendern(erwartet, kopie);
-    EXPECT_EQ(g.bild(), erwartet.bild());
+    EXPECT_EQ(g.bild(), uebersicht_von(z));
     const QImage gezeigt = g.f().zeichenflaeche().grab().toImage();
     for (auto [x, y] : {std::pair{453, 200}, {871, 50}, {0, 0}, {600, 500}})
         EXPECT_EQ(gezeigt.pixel(x, y), g.bild().pixel(x, y)) << x << "," << y;

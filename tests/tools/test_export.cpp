@@ -219,10 +219,10 @@ TEST_F(Stapel, JedeAusgabeGleichDemEinzellauf) {
 
         // One worker draws all three on one canvas: what a file leaves behind on the
         // canvas must not show in the next picture.
-        Stapelauftrag ein_arbeiter{
-            {fall.befehl[0], fall.befehl.size() > 1 ? fall.befehl[1] : "", fall.befehl.size() > 2},
-            ausgabe("ein_arbeiter"),
-            dateien};
+        Stapelauftrag ein_arbeiter{*exportart_namens(fall.befehl[0],
+                                                     fall.befehl.size() > 1 ? fall.befehl[1] : "",
+                                                     fall.befehl.size() > 2),
+                                   ausgabe("ein_arbeiter"), dateien};
         std::ostringstream fehler;
         ASSERT_EQ(stapel_ausfuehren(ein_arbeiter, fehler, 1, false), 0) << was;
 
