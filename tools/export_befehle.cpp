@@ -164,7 +164,7 @@ constexpr Befehlseintrag befehle[] = {
     {"zeit", true, zeit_schreiben, nullptr, Csvinhalt::zeit},
     {"frequenz", true, frequenz_schreiben, nullptr, Csvinhalt::frequenz},
     {"bild", true, nullptr, nullptr},
-    {"partialbruch", false, nullptr, loesung_befehl},
+    {"partialbruch", false, nullptr, partialbruch_befehl},
     {"loesung", false, nullptr, loesung_befehl},
     {"entwurf", false, nullptr, entwurf_aufruf},
     {"--version", false, nullptr, version_zeigen},
@@ -282,8 +282,8 @@ Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei,
     e.gelungen = true;
 
     auto endlich_pruefen = [&] {
-        const std::string text = nicht_endliche_werte(ausgegebene_spalten(art, d.zustand()),
-                                                      d.zustand(), datei_nennen ? datei + ": " : "");
+        const std::string text = nicht_endliche_werte(
+            ausgegebene_spalten(art, d.zustand()), d.zustand(), datei_nennen ? datei + ": " : "");
         e.endlich = text.empty();
         e.meldungen += text;
     };

@@ -11,36 +11,45 @@
 #include <cmath>
 #include <cstdio>
 #include <ostream>
+#include <utility>
 
 namespace taktomat {
 
 namespace {
 
+enum class Format { text, markdown, latex };
+
 struct Aufruf {
-    std::string befehl, datei, format = "text";
+    bool zerlegung = false; // partialbruch, else loesung
+    std::string datei;
+    Format format = Format::text;
     bool sprung = false, werte = false;
 };
 
-std::optional<Aufruf> lesen(const std::vector<std::string>& a) {
+// The arguments after the command's name, which the tool's command table has matched.
+std::optional<Aufruf> lesen(const std::vector<std::string>& a, bool zerlegung) {
     if (a.size() < 2) return std::nullopt;
-    Aufruf auf{a[0], a[1]};
-    if (a[0] == "partialbruch") {
-        if (a.size() == 2) return auf;
+    Aufruf auf{zerlegung, a[1]};
+    if (a.size() == 2) return auf;
+    if (zerlegung) {
         if (a.size() == 3 && a[2] == "--sprung") {
             auf.sprung = true;
             return auf;
         }
-    } else if (a[0] == "loesung") {
-        if (a.size() == 2) return auf;
-        if (a.size() == 3 && a[2] == "--werte") {
-            auf.werte = true;
-            return auf;
-        }
-        if (a.size() == 4 && a[2] == "--format" &&
-            (a[3] == "text" || a[3] == "markdown" || a[3] == "latex")) {
-            auf.format = a[3];
-            return auf;
-        }
+        return std::nullopt;
+    }
+    if (a.size() == 3 && a[2] == "--werte") {
+        auf.werte = true;
+        return auf;
+    }
+    if (a.size() == 4 && a[2] == "--format") {
+        constexpr std::pair<const char*, Format> formate[] = {
+            {"text", Format::text}, {"markdown", Format::markdown}, {"latex", Format::latex}};
+        for (const auto& [name, f] : formate)
+            if (a[3] == name) {
+                auf.format = f;
+                return auf;
+            }
     }
     return std::nullopt;
 }
@@ -91,9 +100,11 @@ Nichtendlich partialbruch_schreiben(std::ostream& aus, const Partialbruch& pb) {
 
 } // namespace
 
-std::optional<int> loesung_befehl(const std::vector<std::string>& argumente, std::ostream& aus,
-                                  std::ostream& fehler) {
-    const std::optional<Aufruf> a = lesen(argumente);
+namespace {
+
+std::optional<int> ausfuehren(const std::vector<std::string>& argumente, bool zerlegung,
+                              std::ostream& aus, std::ostream& fehler) {
+    const std::optional<Aufruf> a = lesen(argumente, zerlegung);
     if (!a) return std::nullopt;
 
     // The program's load, then its computation step (the check compares with g and h).
@@ -114,7 +125,7 @@ std::optional<int> loesung_befehl(const std::vector<std::string>& argumente, std
         return 1;
     }
 
-    if (a->befehl == "partialbruch") {
+    if (a->zerlegung) {
         const Nichtendlich ne = partialbruch_schreiben(aus, gewaehlt);
         if (ne.gefunden) {
             fehler << "taktomat-export: nicht endlicher Wert in der Spalte \"" << ne.spalte
@@ -138,15 +149,27 @@ std::optional<int> loesung_befehl(const std::vector<std::string>& argumente, std
         for (bool sprung : {false, true}) {
             const Loesungsdokument& d = sprung ? loesung.sprung : loesung.impuls;
             if (sprung) aus << '\n';
-            if (a->format == "markdown")
+            if (a->format == Format::markdown)
                 aus << markdown_schreiben(d);
-            else if (a->format == "latex")
+            else if (a->format == Format::latex)
                 aus << latex_schreiben(d);
             else
                 aus << text_schreiben(d);
         }
     }
     return 0;
+}
+
+} // namespace
+
+std::optional<int> partialbruch_befehl(const std::vector<std::string>& argumente, std::ostream& aus,
+                                       std::ostream& fehler) {
+    return ausfuehren(argumente, true, aus, fehler);
+}
+
+std::optional<int> loesung_befehl(const std::vector<std::string>& argumente, std::ostream& aus,
+                                  std::ostream& fehler) {
+    return ausfuehren(argumente, false, aus, fehler);
 }
 
 } // namespace taktomat

@@ -9,9 +9,12 @@
 
 namespace taktomat {
 
-// Runs `partialbruch DATEI [--sprung]` or `loesung DATEI [--format text|markdown|latex]`
-// or `loesung DATEI --werte`. Returns the exit code (0 done, 1 the file could not be used),
-// or nothing when the arguments are no such call.
+// Run `partialbruch DATEI [--sprung]`, and `loesung DATEI [--format text|markdown|latex]` or
+// `loesung DATEI --werte`; the first argument is the command's name, which the caller has
+// matched. Return the exit code (0 done, 1 the file could not be used or a written value is
+// not finite), or nothing when the arguments are no such call.
+std::optional<int> partialbruch_befehl(const std::vector<std::string>& argumente, std::ostream& aus,
+                                       std::ostream& fehler);
 std::optional<int> loesung_befehl(const std::vector<std::string>& argumente, std::ostream& aus,
                                   std::ostream& fehler);
 

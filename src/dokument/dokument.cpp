@@ -82,7 +82,8 @@ Neuberechnet Dokument::zeichnen(Leinwand& l) {
     std::optional<Loesung> loesung;
     if (ist_loesungsweg(ansicht_)) loesung = loesung_berechnen(z_);
     const Loesungsdokument* dokument = nullptr;
-    if (loesung) dokument = ansicht_ == Ansicht::loesungsweg_sprung ? &loesung->sprung : &loesung->impuls;
+    if (loesung)
+        dokument = ansicht_ == Ansicht::loesungsweg_sprung ? &loesung->sprung : &loesung->impuls;
     ansicht_zeichnen(l, z_, ansicht_, dokument);
     return n;
 }
