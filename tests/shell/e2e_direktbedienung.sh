@@ -2,13 +2,15 @@
 # End to end: dragging a pole in the overview with the real program on its own Xvfb screen,
 # driven with xdotool: load the resonator, drag its upper pole from 0.65 + j 0.61 to
 # 0.37 + j 0.81, check the plan and the saved data set, undo with Ctrl+Z, check again; then
-# drag the pair onto the real axis, where it becomes a double real pole, and save that.
-# Usage: e2e_direktbedienung.sh <path of taktomat> <the resonator's data set file>. Exit 77
-# (skipped) when Xvfb is not installed.
+# drag the pair onto the real axis, where it becomes a double real pole, save that and open
+# the worked solution of g(k), which must be the tool's picture of the saved file.
+# Usage: e2e_direktbedienung.sh <path of taktomat> <the resonator's data set file>
+# <path of taktomat-export>. Exit 77 (skipped) when Xvfb is not installed.
 set -u
 
 programm=$1
 vorlage=$2
+exportprogramm=$3
 source "$(dirname "$0")/xvfb_sitzung.sh" cp
 
 cp "$vorlage" "$ordner/TAKTOMAT05.DAT"
@@ -77,6 +79,36 @@ speichern TAKTOMAT03.DAT
 pruefen "Zähler nach dem Ablegen" "$(sed -n 2,8p "$vorlage")" "$(sed -n 2,8p "$ordner/TAKTOMAT03.DAT")"
 pruefen "a1 doppelte Polstelle" "-1.30000000000000E+0000" "$(sed -n 10p "$ordner/TAKTOMAT03.DAT" | tr -d '\r ')"
 pruefen "a2 doppelte Polstelle" "4.22500000000000E-0001" "$(sed -n 11p "$ordner/TAKTOMAT03.DAT" | tr -d '\r ')"
+
+# The worked solution of the double pole: one pole of multiplicity 2 in the expansion and a
+# closed form that agrees with the recursion (no warning).
+auswaehlen 618 696 4
+sleep 0.5
+bild
+cp "$arbeit/shot.png" "${E2E_BILD:-/tmp}/e2e_direktbedienung_loesung.png" 2>/dev/null
+loesung=$(QT_QPA_PLATFORM=offscreen "$exportprogramm" loesung "$ordner/TAKTOMAT03.DAT" 2>&1)
+pruefen "doppelter Pol in der Zerlegung" ja \
+    "$(grep -q '(1 − 6.500E−001·z⁻¹)²' <<<"$loesung" && echo ja || echo nein)"
+pruefen "keine Warnung vor der geschlossenen Form" nein \
+    "$(grep -q 'ist keine Lösung' <<<"$loesung" && echo ja || echo nein)"
+
+# The saved file loaded again shows the very worked solution the tool draws of it (above the
+# radio group and the bottom bar, which cover the rest). The data set as dragged differs from
+# the saved one in the last bits, which can turn a rounding of the check table.
+xdotool mousemove 664 695 click 1
+sleep 0.5
+datensatzmenue 6
+auswaehlen 256 161 2
+sleep 0.5
+auswaehlen 618 696 4
+sleep 0.5
+bild
+QT_QPA_PLATFORM=offscreen "$exportprogramm" bild loesung "$ordner/TAKTOMAT03.DAT" "$arbeit/loesung.png" \
+    >"$arbeit/werkzeug.log" 2>&1 || abbrechen "bild loesung gescheitert: $(cat "$arbeit/werkzeug.log")"
+convert "$arbeit/shot.png" -crop 1024x615+0+0 +repage "$arbeit/oben_fenster.png"
+convert "$arbeit/loesung.png" -crop 1024x615+0+0 +repage "$arbeit/oben_werkzeug.png"
+pruefen "Lösungsweg wie das Bild des Werkzeugs" 0 \
+    "$(compare -metric AE "$arbeit/oben_fenster.png" "$arbeit/oben_werkzeug.png" null: 2>&1)"
 
 if [ "$fehler" -ne 0 ]; then
     bild
