@@ -352,9 +352,10 @@ Probe pruefen(const Partialbruch& pb, const Ergebnisreihe& rekursion) {
         p.formel[i] = formel_wert(pb, k);
         groesster = std::max(groesster, std::fabs(p.formel[i]));
         p.groesster_wert = std::max(p.groesster_wert, std::fabs(rekursion[i]));
-        // A non-finite value on either side counts as the largest deviation.
+        // A non-finite value on either side counts as the largest deviation; the first one
+        // is kept, so the check names where the values stop being finite.
         const Real d = std::fabs(p.formel[i] - rekursion[i]);
-        if (!(d <= p.abweichung)) {
+        if (!std::isinf(p.abweichung) && !(d <= p.abweichung)) {
             p.abweichung = std::isnan(d) ? std::numeric_limits<Real>::infinity() : d;
             p.k_abweichung = k;
         }

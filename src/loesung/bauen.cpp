@@ -360,15 +360,15 @@ std::string fehlermeldung(Partialbruchfehler f) {
 }
 
 std::string probe_warnung(const Formelprobe& p, const char* folge) {
-    std::string s = std::string("Achtung: Die geschlossene Form unten ist keine Lösung. Sie "
-                                "weicht von der Rekursion ab: ") +
-                    folge;
-    if (std::isfinite(p.abweichung))
-        s += " um " + formel_zahl(p.abweichung) + " bei k = " + std::to_string(p.k) +
-             ", mehr als 1E−6 · max |" + folge + "|.";
-    else
-        s += " ist bei k = " + std::to_string(p.k) + " nicht endlich.";
-    return s;
+    const std::string k = std::to_string(p.k);
+    if (!std::isfinite(p.abweichung))
+        return std::string("Achtung: ") + folge + " ist ab k = " + k +
+               " nicht endlich; von dort an lässt sich die "
+               "geschlossene Form unten nicht gegen die Rekursion prüfen.";
+    return std::string("Achtung: Die geschlossene Form unten ist keine Lösung. Sie weicht von "
+                       "der Rekursion ab: ") +
+           folge + " um " + formel_zahl(p.abweichung) + " bei k = " + k +
+           ", mehr als 1E−6 · max |" + folge + "|.";
 }
 
 std::string pi_bruch(Real grad) {

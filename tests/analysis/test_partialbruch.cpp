@@ -360,6 +360,12 @@ TEST(Partialbruch, ProbeGegenDieRekursion) {
         }
         EXPECT_TRUE(entwicklung_berechnen(z).h_probe.stimmt) << s.name;
     }
+
+    // A pole at 1E+308: formula and recursion both overflow from k = 17 on (inf − inf is NaN
+    // there); the check names the first k, not the last.
+    const Formelprobe ueberlauf = entwicklung_berechnen(system_aus({1}, {1, -1E+308L})).g_probe;
+    EXPECT_FALSE(ueberlauf.stimmt);
+    EXPECT_EQ(ueberlauf.k, 17);
 }
 
 } // namespace
