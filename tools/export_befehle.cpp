@@ -11,6 +11,7 @@
 #include "analysis/umformung.h"
 #include "graphics/koeffizienten.h"
 #include "graphics/loesungsweg.h"
+#include "graphics/rasterleinwand.h"
 #include "graphics/uebersicht.h"
 #include "graphics/wertetabellen.h"
 #include "pseudo3d/bild3d.h"
@@ -178,7 +179,7 @@ std::unique_ptr<QGuiApplication> grafik_starten() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei, Leinwand* l,
+Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei, Rasterleinwand* l,
                                  bool datei_nennen) {
     Exportergebnis e;
     Zustand z;
@@ -247,7 +248,7 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
 
     const Exportart art{a->befehl, a->ansicht, a->dunkel};
     std::unique_ptr<QGuiApplication> app;
-    std::optional<Leinwand> l;
+    std::optional<Rasterleinwand> l;
     if (art.befehl == "bild") {
         app = grafik_starten();
         l.emplace();

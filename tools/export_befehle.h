@@ -10,7 +10,7 @@ class QGuiApplication;
 
 namespace taktomat {
 
-class Leinwand;
+class Rasterleinwand;
 
 // Runs one call (the arguments without the program name). Returns the exit code: 0 done,
 // 1 the file could not be used (with --ausgabe: at least one of them), 2 a wrong call.
@@ -38,7 +38,7 @@ struct Exportergebnis {
 
 // Loads, computes and, for a picture, draws on `l` (which every picture may reuse; only
 // pictures need it). With `datei_nennen` a failed root search names the file.
-Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei, Leinwand* l,
+Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei, Rasterleinwand* l,
                                  bool datei_nennen);
 
 } // namespace taktomat

@@ -19,7 +19,7 @@
 // (model/meldung.h), so a fault ends the handler in an error box and the window waits for
 // the next event.
 
-#include "graphics/leinwand.h"
+#include "graphics/rasterleinwand.h"
 #include "model/meldung.h"
 #include "model/zustand.h"
 #include "shell/start.h"
@@ -84,7 +84,7 @@ class TForm1 : public QWidget {
     }
 
     Zustand& zustand() { return z_; }
-    const Leinwand& leinwand() const { return leinwand_; }
+    const Rasterleinwand& leinwand() const { return leinwand_; }
     Steuerelemente& steuerelemente() { return st_; }
     Zeichenflaeche& zeichenflaeche() { return *flaeche_; }
     Direktbedienung& direktbedienung() { return *direkt_; }
@@ -114,7 +114,7 @@ class TForm1 : public QWidget {
     Meldungen& meldungen_;
     Bildschirmquelle bildschirm_;
     Zustand z_;
-    Leinwand leinwand_;
+    Rasterleinwand leinwand_;
     Zeichenflaeche* flaeche_;
     Steuerelemente st_;
     std::function<void()> polarmaske_fuellen_;

@@ -5,6 +5,7 @@
 #include "analysis/umformung.h"
 #include "analysis/zeitverhalten.h"
 #include "graphics/loesungsweg.h"
+#include "graphics/rasterleinwand.h"
 #include "graphics/uebersicht.h"
 #include "pixel_hilfen.h"
 
@@ -32,7 +33,7 @@ TEST(Loesungsweg, NebenDerKoeffizientenspalteInDerVordergrundfarbe) {
         for (bool sprung : {false, true}) {
             SCOPED_TRACE(std::to_string(hell) + std::to_string(sprung));
             const Zustand z = resonanz(hell);
-            Leinwand l;
+            Rasterleinwand l;
             zeichenflaeche_loeschen(l, z);
             loesungsweg_zeichnen(l, z, loesungstext_bauen(z, loesungsweg_berechnen(z), sprung));
             const Farbe grund = fensterfarbe(z);
@@ -62,7 +63,7 @@ TEST(Loesungsweg, NebenDerKoeffizientenspalteInDerVordergrundfarbe) {
 TEST(Loesungsweg, GescheiterteNullstellensucheLaesstDiePruefspalteLeer) {
     Zustand z = resonanz(true);
     z.vp[1] = 0;
-    Leinwand l;
+    Rasterleinwand l;
     zeichenflaeche_loeschen(l, z);
     loesungsweg_zeichnen(l, z, loesungstext_bauen(z, loesungsweg_berechnen(z), false));
     EXPECT_TRUE(gesetzte_pixel(l, QRect(loesung_rechts, loesung_oben, 250, 500)).empty());

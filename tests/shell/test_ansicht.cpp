@@ -4,6 +4,7 @@
 #include "fenster_hilfen.h"
 #include "graphics/koeffizienten.h"
 #include "graphics/loesungsweg.h"
+#include "graphics/rasterleinwand.h"
 #include "graphics/wertetabellen.h"
 #include "pseudo3d/bild3d.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 // What view 1, 2 or 3 must show for the state.
 QImage ansicht_von(const Zustand& z, int ansicht) {
-    Leinwand l;
+    Rasterleinwand l;
     zeichenflaeche_loeschen(l, z);
     koeffizienten_zeichnen(l, z);
     if (ansicht == 1)
@@ -114,7 +115,7 @@ TEST(Ansicht, FrequenztabelleFolgtDerBetragsartNichtIhrerVorgeschichte) {
 }
 
 QImage loesung_von(const Zustand& z, bool sprung) {
-    Leinwand l;
+    Rasterleinwand l;
     zeichenflaeche_loeschen(l, z);
     koeffizienten_zeichnen(l, z);
     loesungsweg_zeichnen(l, z, loesungstext_bauen(z, loesungsweg_berechnen(z), sprung));

@@ -3,6 +3,7 @@
 #include "analysis/ergebnisse.h"
 #include "fenster_hilfen.h"
 #include "graphics/frequenzdiagramme.h"
+#include "graphics/rasterleinwand.h"
 #include "graphics/uebersicht.h"
 
 #include <QFrame>
@@ -18,7 +19,7 @@ namespace {
 // The overview the window must show for its current state.
 QImage uebersicht_von(const Zustand& z) {
     Zustand kopie = z;
-    Leinwand l;
+    Rasterleinwand l;
     ergebnisse_berechnen(kopie);
     uebersicht_rendern(l, kopie);
     return l.bild();

@@ -4,6 +4,7 @@
 #include "bearbeitung/geometrie.h"
 #include "bearbeitung/produktform_bearbeiten.h"
 #include "fenster_hilfen.h"
+#include "graphics/rasterleinwand.h"
 #include "graphics/uebersicht.h"
 #include "masks/abschluss.h"
 #include "masks/feldpruefung.h"
@@ -26,7 +27,7 @@ constexpr QRgb orange = qrgb_aus_farbe(farbe_cursor);
 
 QImage uebersicht_von(const Zustand& z) {
     Zustand kopie = z;
-    Leinwand l;
+    Rasterleinwand l;
     uebersicht_rendern(l, kopie);
     return l.bild();
 }

@@ -3,6 +3,7 @@
 
 #include "analysis/ergebnisse.h"
 #include "fenster_hilfen.h"
+#include "graphics/rasterleinwand.h"
 #include "graphics/uebersicht.h"
 
 #include <QLabel>
@@ -542,7 +543,7 @@ TEST(Masken, DurchJedeMaskeUndZurueckGibtDenDatensatzWieder) {
         const Zustand erst = g.z();
         // The overview shows the completed data set.
         Zustand kopie = g.z();
-        Leinwand l;
+        Rasterleinwand l;
         ergebnisse_berechnen(kopie);
         uebersicht_rendern(l, kopie);
         EXPECT_EQ(g.bild(), l.bild()) << f.item;

@@ -3,6 +3,7 @@
 
 #include "analysis/ergebnisse.h"
 #include "fenster_hilfen.h"
+#include "graphics/rasterleinwand.h"
 #include "graphics/uebersicht.h"
 #include "shell/zeichenflaeche.h"
 
@@ -42,7 +43,7 @@ TEST(Start, ZustandNachDemAktivierenIstDieUebersichtVonGGleichEins) {
 
     // The picture is the overview of that state, and the drawing area shows it.
     Zustand kopie = z;
-    Leinwand erwartet;
+    Rasterleinwand erwartet;
     ergebnisse_berechnen(kopie);
     uebersicht_rendern(erwartet, kopie);
     EXPECT_EQ(g.bild(), erwartet.bild());
