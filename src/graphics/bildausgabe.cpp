@@ -30,6 +30,20 @@ std::string bytes_von(const QByteArray& a) {
     return std::string(a.constData(), static_cast<std::size_t>(a.size()));
 }
 
+// The writer stamps the document with the time it was made; the same picture must give
+// the same bytes (a batch run and a single call, a document under version control), so the
+// entry is blanked. Spaces of the same length keep every byte offset of the file valid.
+std::string ohne_erstellungsdatum(std::string pdf) {
+    const std::string_view schluessel = "/CreationDate (";
+    const std::size_t anfang = pdf.find(schluessel);
+    if (anfang == std::string::npos) return pdf;
+    const std::size_t ende = pdf.find(')', anfang + schluessel.size());
+    if (ende == std::string::npos) return pdf;
+    std::fill(pdf.begin() + static_cast<std::ptrdiff_t>(anfang),
+              pdf.begin() + static_cast<std::ptrdiff_t>(ende) + 1, ' ');
+    return pdf;
+}
+
 // Draws through the painter back end in picture coordinates under the painter's transform.
 void malen(QPainter& p, const Zeichnung& zeichnen) {
     Malerleinwand l(p);
@@ -103,7 +117,7 @@ std::string pdf_erzeugen(const Zeichnung& zeichnen) {
         QPainter p(&pdf);
         malen(p, zeichnen);
     }
-    return bytes_von(bytes);
+    return ohne_erstellungsdatum(bytes_von(bytes));
 }
 
 std::string bild_erzeugen(Bildformat format, const Zeichnung& zeichnen, double skala) {

@@ -45,25 +45,21 @@ double mitte(int w) {
 }
 
 // The cells a line covers along its longer axis: from its start pixel, widened by the pen
-// up/left of it, to its end pixel, left out, widened by the pen down/right of it. In units
-// of the longer axis, so a slope keeps the exact line's pixel centres.
+// up/left of it, to its end pixel, left out, widened by the pen down/right of it. The ends
+// move along the line, so a slope keeps the exact line's pixel centres.
 struct Linienlage {
     QPointF anfang, ende;
-    QPointF schritt; // one pixel along the longer axis
+    double schritte; // its length in pixels of the longer axis
 };
 
 Linienlage linienlage(Punkt von, Punkt bis, int w) {
-    const double dx = bis.x - von.x, dy = bis.y - von.y;
+    const double dx = static_cast<double>(bis.x) - von.x, dy = static_cast<double>(bis.y) - von.y;
     const double n = std::max(std::abs(dx), std::abs(dy));
     const QPointF d(dx / n, dy / n);
     const double o = mitte(w);
     const double vor = w / 2, nach = (w - 1) / 2;
     return {QPointF(von.x + o, von.y + o) - (o + vor) * d,
-            QPointF(bis.x + o, bis.y + o) + (nach - o) * d, d};
-}
-
-double laenge(QPointF v) {
-    return std::hypot(v.x(), v.y());
+            QPointF(bis.x + o, bis.y + o) + (nach - o) * d, n + vor + nach};
 }
 
 // Cuts the line a -> b to the margin; t0 and t1 are the parameters of the part kept.
@@ -105,7 +101,7 @@ Malerleinwand::~Malerleinwand() {
 
 void Malerleinwand::abschliessen() {
     if (zug_.size() >= 2) {
-        maler_.setPen(voller_stift(zug_farbe_, zug_breite_, Qt::RoundJoin));
+        maler_.setPen(voller_stift(zug_farbe_, zug_breite_, Qt::MiterJoin));
         maler_.setBrush(Qt::NoBrush);
         maler_.drawPolyline(zug_.data(), static_cast<int>(zug_.size()));
     }
@@ -145,19 +141,27 @@ void Malerleinwand::einzelne_linie(Punkt von, Punkt bis, bool gepunktet) {
     const Linienlage lage = linienlage(von, bis, w);
     double t0 = 0, t1 = 1;
     if (!abschneiden(lage.anfang, lage.ende, t0, t1)) return;
-    const QPointF a = lage.anfang + t0 * (lage.ende - lage.anfang);
-    const QPointF b = lage.anfang + t1 * (lage.ende - lage.anfang);
-    QPen pen = voller_stift(stift_qrgb(), w, Qt::MiterJoin);
-    if (gepunktet) {
-        // Dash lengths and offset are in pen widths: 3 pixels of the longer axis are 3
-        // steps along the line. The offset keeps the pattern where a cut start would lose it.
-        const double schritt = laenge(lage.schritt) / w;
-        pen.setDashPattern({3 * schritt, 3 * schritt});
-        pen.setDashOffset(laenge(a - lage.anfang) / w);
+    const QPointF richtung = lage.ende - lage.anfang;
+    const QPen pen = voller_stift(stift_qrgb(), w, Qt::MiterJoin);
+    if (!gepunktet) {
+        maler_.setPen(pen);
+        maler_.setBrush(Qt::NoBrush);
+        maler_.drawLine(lage.anfang + t0 * richtung, lage.anfang + t1 * richtung);
+        return;
     }
-    maler_.setPen(pen);
-    maler_.setBrush(Qt::NoBrush);
-    maler_.drawLine(a, b);
+    // The exact pen stamps its square on steps 0, 1, 2 of every 6 along the longer axis,
+    // so each dot covers 2 + w steps from the line's start. The dots are drawn as short
+    // lines rather than by a dash pattern: the painter restarts a pattern where a line
+    // enters its device, which would move the dots of a line that starts outside.
+    const double s0 = t0 * lage.schritte, s1 = t1 * lage.schritte;
+    QPainterPath punkte;
+    for (double a = std::floor(s0 / 6) * 6; a < s1; a += 6) {
+        const double anfang = std::max(a, s0), ende = std::min(a + 2 + w, s1);
+        if (anfang >= ende) continue;
+        punkte.moveTo(lage.anfang + (anfang / lage.schritte) * richtung);
+        punkte.lineTo(lage.anfang + (ende / lage.schritte) * richtung);
+    }
+    maler_.strokePath(punkte, pen);
 }
 
 void Malerleinwand::rechteck(int x1, int y1, int x2, int y2) {
@@ -175,13 +179,23 @@ void Malerleinwand::rechteck(int x1, int y1, int x2, int y2) {
         maler_.fillRect(pfad, farbe(qrgb_aus_farbe(pinselfarbe())));
     }
     const bool gepunktet = stiftart() == Stiftart::gepunktet;
-    if (!gepunktet && x2 - x1 >= 2 && y2 - y1 >= 2) {
-        maler_.setPen(voller_stift(stift_qrgb(), w, Qt::MiterJoin));
-        maler_.setBrush(Qt::NoBrush);
-        maler_.drawRect(pfad);
+    if (!gepunktet) {
+        // The outline as the ring the pen's squares cover, filled: its corners are whole at
+        // every scale, where a stroked box leaves them a quarter short.
+        const double vor = w / 2, nach = (w - 1) / 2;
+        const QRectF aussen(
+            QPointF(std::max<double>(x1, x_min) - vor, std::max<double>(y1, y_min) - vor),
+            QPointF(std::min<double>(x2, x_max) + nach, std::min<double>(y2, y_max) + nach));
+        const QRectF innen(QPointF(aussen.left() + w, aussen.top() + w),
+                           QPointF(aussen.right() - w, aussen.bottom() - w));
+        QPainterPath ring;
+        ring.setFillRule(Qt::OddEvenFill);
+        ring.addRect(aussen);
+        if (innen.width() > 0 && innen.height() > 0) ring.addRect(innen);
+        maler_.fillPath(ring, farbe(stift_qrgb()));
         return;
     }
-    // Dotted, or a box one pixel thin: four lines as the exact picture draws them.
+    // Dotted: four lines as the exact picture draws them, each starting its pattern.
     einzelne_linie({x1, y1}, {x2, y1}, gepunktet);
     if (y2 - 1 > y1) einzelne_linie({x1, y2 - 1}, {x2, y2 - 1}, gepunktet);
     if (y2 - y1 > 2) {
