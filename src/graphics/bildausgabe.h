@@ -38,7 +38,10 @@ std::optional<Bildformat> bildformat_aus_endung(const std::filesystem::path& pfa
 QImage gemaltes_bild(const Zeichnung& zeichnen, double skala);
 
 // The file's bytes. `skala` counts for PNG only and must lie in 1 .. skala_max (else
-// std::invalid_argument); 1 gives the exact picture.
+// std::invalid_argument); 1 gives the exact picture. The same picture gives the same bytes
+// within a process; a PDF gives the same bytes in every process only where the program
+// fixed Qt's hash seed (QHashSeed::setDeterministicGlobalSeed() before the QGuiApplication),
+// because Qt's writer puts the embedded fonts in the order of a hash table.
 std::string png_erzeugen(const Zeichnung& zeichnen, double skala = 1);
 std::string svg_erzeugen(const Zeichnung& zeichnen);
 std::string pdf_erzeugen(const Zeichnung& zeichnen);
