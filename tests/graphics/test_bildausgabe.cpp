@@ -170,6 +170,12 @@ TEST(Pdf, EineSeiteMitEingebettetenSchriftenWieDasBild) {
                 EXPECT_NE(zeile.find(" yes "), std::string::npos) << zeile;
             }
             EXPECT_GE(zeilen, 1) << schriften;
+            if (&f == &faelle()[0] && a.name == "uebersicht") {
+                // Text is text: a reader finds it.
+                const std::string text = poppler("pdftotext", {datei, "-"});
+                for (const char* s : {"PLAN DER POL (", "g max = 3.780000E-001", "ZÄHLER"})
+                    EXPECT_NE(text.find(s), std::string::npos) << s << " in " << text;
+            }
             poppler("pdftoppm",
                     {"-r", "96", "-png", "-singlefile", datei, ordner.filePath("seite")});
             const QImage seite(ordner.filePath("seite.png"));
