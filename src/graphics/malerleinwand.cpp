@@ -174,11 +174,16 @@ void Malerleinwand::rechteck(int x1, int y1, int x2, int y2) {
     const QRectF pfad(
         QPointF(std::max<double>(x1, x_min) + o, std::max<double>(y1, y_min) + o),
         QPointF(std::min<double>(x2 - 1, x_max) + o, std::min<double>(y2 - 1, y_max) + o));
-    if (pinselart() == Pinselart::voll && x2 - x1 > 2 && y2 - y1 > 2) {
-        // The fill reaches under the outline, so no seam shows between them at any scale.
-        maler_.fillRect(pfad, farbe(qrgb_aus_farbe(pinselfarbe())));
-    }
     const bool gepunktet = stiftart() == Stiftart::gepunktet;
+    if (pinselart() == Pinselart::voll && x2 - x1 > 2 && y2 - y1 > 2) {
+        // Under a solid outline the fill reaches to the pen's middle, so no seam shows
+        // between them at any scale; a dotted outline's gaps show what lies outside the
+        // fill, as in the exact picture.
+        const QRectF innen(
+            QPointF(std::max<double>(x1 + 1, x_min), std::max<double>(y1 + 1, y_min)),
+            QPointF(std::min<double>(x2 - 1, x_max), std::min<double>(y2 - 1, y_max)));
+        maler_.fillRect(gepunktet ? innen : pfad, farbe(qrgb_aus_farbe(pinselfarbe())));
+    }
     if (!gepunktet) {
         // The outline as the ring the pen's squares cover, filled: its corners are whole at
         // every scale, where a stroked box leaves them a quarter short.

@@ -105,6 +105,7 @@ TEST(Malerleinwand, AmPixelrasterGenauDieExaktenPixel) {
              l.pinselfarbe_setzen(0xDCDCDC);
              l.Rectangle(10, 10, 60, 40);
              l.stiftart_setzen(Stiftart::gepunktet);
+             l.Rectangle(110, 10, 141, 41); // the fill stays inside the dots
              l.pinselart_setzen(Pinselart::leer);
              l.Rectangle(70, 10, 101, 41);
          }},
