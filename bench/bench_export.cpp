@@ -2,7 +2,7 @@
 // QImage::save, and one whole file of a batch run (load, compute, draw, encode).
 
 #include "export_befehle.h"
-#include "graphics/leinwand.h"
+#include "graphics/rasterleinwand.h"
 #include "storage/pngdatei.h"
 
 #include <QBuffer>
@@ -18,7 +18,7 @@ const char* const beispiel = TAKTOMAT_BEISPIEL;
 
 // The overview of the example data set, as the batch tool draws it.
 QImage uebersicht() {
-    Leinwand l;
+    Rasterleinwand l;
     datei_exportieren({nullptr, Ansicht::uebersicht, false}, beispiel, &l, false);
     return l.bild().copy();
 }
@@ -68,7 +68,7 @@ BENCHMARK(BM_PngQImageSave)->Unit(benchmark::kMillisecond);
 
 // One file of a batch run on a canvas that stays, without writing the file.
 void BM_DateiExportieren(benchmark::State& state) {
-    Leinwand l;
+    Rasterleinwand l;
     for (auto _ : state) {
         Exportergebnis e =
             datei_exportieren({nullptr, Ansicht::uebersicht, false}, beispiel, &l, false);

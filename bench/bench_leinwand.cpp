@@ -1,7 +1,7 @@
 // The canvas under the load of the pseudo-3D mesh: about 45 000 short segments, each with
 // its own pen colour, and the text of a value table.
 
-#include "graphics/leinwand.h"
+#include "graphics/rasterleinwand.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +34,7 @@ struct Netz {
 
 void BM_Netz(benchmark::State& state) {
     const Netz netz;
-    Leinwand l;
+    Rasterleinwand l;
     std::int64_t segmente = 0;
     for (auto _ : state) {
         segmente = 0;
@@ -60,7 +60,7 @@ void BM_Netz(benchmark::State& state) {
 BENCHMARK(BM_Netz)->Unit(benchmark::kMillisecond);
 
 void BM_Wertetabelle(benchmark::State& state) {
-    Leinwand l;
+    Rasterleinwand l;
     const std::string zeile = " 0 ________ 1.000000E+000 _____ 1.000000E+000     |     50 "
                               "________ 0.000000E+000 _____ 1.000000E+000";
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 // the state the window is in all the time (Qt's own code has used the wide vector
 // registers); the two must not differ much.
 
+#include "graphics/rasterleinwand.h"
 #include "pseudo3d/bild3d.h"
 #include "pseudo3d/flaeche.h"
 #include "pseudo3d/verdeckung.h"
@@ -50,7 +51,7 @@ Zustand sechs_pole_sechs_nullstellen() {
 }
 
 // Saves the canvas image as PNG into memory, as the bitmap export and the batch tool do.
-void png_speichern(const Leinwand& l) {
+void png_speichern(const Rasterleinwand& l) {
     QBuffer puffer;
     puffer.open(QIODevice::WriteOnly);
     l.bild().save(&puffer, "PNG");
@@ -59,7 +60,7 @@ void png_speichern(const Leinwand& l) {
 
 // Runs `schritt` once per iteration; with nach_png, a PNG save (not timed) before each.
 template <class Schritt>
-void messen(benchmark::State& state, const Leinwand& l, bool nach_png, Schritt schritt) {
+void messen(benchmark::State& state, const Rasterleinwand& l, bool nach_png, Schritt schritt) {
     for (auto _ : state) {
         if (nach_png) {
             state.PauseTiming();
@@ -73,7 +74,7 @@ void messen(benchmark::State& state, const Leinwand& l, bool nach_png, Schritt s
 void BM_Bild3d(benchmark::State& state, bool nach_png) {
     Zustand z = sechs_pole_sechs_nullstellen();
     z.nur_sichtbare = state.range(0) != 0;
-    Leinwand l;
+    Rasterleinwand l;
     bild_3d_zeichnen(l, z);
     messen(state, l, nach_png, [&] {
         bild_3d_zeichnen(l, z);
@@ -94,7 +95,7 @@ BENCHMARK_CAPTURE(BM_Bild3d, nach_png, true)
 void BM_GitterBerechnen(benchmark::State& state, bool nach_png) {
     const Zustand z = sechs_pole_sechs_nullstellen();
     auto f = std::make_unique<Flaeche>();
-    Leinwand l;
+    Rasterleinwand l;
     messen(state, l, nach_png, [&] {
         gitter_berechnen(z, *f);
         benchmark::DoNotOptimize(f->gitter_y.data());

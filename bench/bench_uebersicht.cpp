@@ -4,6 +4,7 @@
 #include "analysis/ergebnisse.h"
 #include "analysis/umformung.h"
 #include "graphics/koeffizienten.h"
+#include "graphics/rasterleinwand.h"
 #include "graphics/uebersicht.h"
 #include "graphics/wertetabellen.h"
 
@@ -27,7 +28,7 @@ Zustand beispiel() {
 }
 
 void BM_Uebersicht(benchmark::State& state) {
-    Leinwand l;
+    Rasterleinwand l;
     Zustand z = beispiel();
     for (auto _ : state) {
         ergebnisse_verwerfen(z);
@@ -42,7 +43,7 @@ BENCHMARK(BM_Uebersicht)->Unit(benchmark::kMillisecond);
 // derives the other forms, the computation step brings the results up to date, and the
 // overview is drawn anew.
 void BM_UebersichtNachEinerAenderung(benchmark::State& state) {
-    Leinwand l;
+    Rasterleinwand l;
     Zustand z = beispiel();
     ergebnisse_berechnen(z);
     uebersicht_rendern(l, z);
@@ -61,7 +62,7 @@ BENCHMARK(BM_UebersichtNachEinerAenderung)->Unit(benchmark::kMillisecond);
 // Each value table with the coefficient column beside it, as the view switch draws it.
 template <void (*tabelle)(Leinwand&, const Zustand&)>
 void BM_Tabelle(benchmark::State& state) {
-    Leinwand l;
+    Rasterleinwand l;
     Zustand z = beispiel();
     ergebnisse_berechnen(z);
     uebersicht_rendern(l, z);

@@ -9,7 +9,7 @@
 #include "stapel.h"
 
 #include "dokument/dokument.h"
-#include "graphics/leinwand.h"
+#include "graphics/rasterleinwand.h"
 #include "storage/atomar.h"
 #include "storage/pngdatei.h"
 #include "storage/systemfehler.h"
@@ -272,7 +272,7 @@ std::optional<Exportart> exportart_namens(const std::string& befehl, const std::
     return art;
 }
 
-Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei, Leinwand* l,
+Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei, Rasterleinwand* l,
                                  bool datei_nennen) {
     Exportergebnis e;
     Dokument d;
@@ -324,7 +324,7 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
         return 2;
     }
     std::unique_ptr<QGuiApplication> app;
-    std::optional<Leinwand> l;
+    std::optional<Rasterleinwand> l;
     if (a->art.bild()) {
         app = grafik_starten();
         l.emplace();

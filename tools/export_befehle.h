@@ -14,6 +14,7 @@ class QGuiApplication;
 namespace taktomat {
 
 class Leinwand;
+class Rasterleinwand;
 struct Zustand;
 struct Umformungsfehler;
 
@@ -61,7 +62,7 @@ struct Exportergebnis {
 
 // Loads, computes and, for a picture, draws on `l` (which every picture may reuse; only
 // pictures need it). With `datei_nennen` a failed root search names the file.
-Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei, Leinwand* l,
+Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei, Rasterleinwand* l,
                                  bool datei_nennen);
 
 } // namespace taktomat

@@ -2,7 +2,7 @@
 
 #include "ausgabepruefung.h"
 
-#include "graphics/leinwand.h"
+#include "graphics/rasterleinwand.h"
 #include "storage/atomar.h"
 #include "storage/systemfehler.h"
 
@@ -28,7 +28,7 @@ class Stapellauf {
 
     // One worker: takes the files one by one until none is left.
     void arbeiten() {
-        std::optional<Leinwand> l;
+        std::optional<Rasterleinwand> l;
         if (s_.art.bild()) l.emplace();
         for (std::size_t i = naechste_++; i < s_.dateien.size(); i = naechste_++) {
             const std::string& datei = s_.dateien[i];

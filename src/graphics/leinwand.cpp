@@ -1,28 +1,17 @@
 #include "graphics/leinwand.h"
 
-#include "graphics/raster.h"
-
-#include <QColor>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QPainter>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 namespace taktomat {
 
 namespace {
-
-raster::Ziel ziel_von(QImage& bild) {
-    // bits() detaches the image from any copy the window or the export still holds.
-    return {reinterpret_cast<std::uint32_t*>(bild.bits()), bild.bytesPerLine() / 4, bild.width(),
-            bild.height()};
-}
 
 // Text is drawn without anti-aliasing and with the glyphs fitted to the pixel grid, as the
 // layout's platform drew it: every pixel is the font colour or left alone, so drawing the
@@ -79,85 +68,44 @@ QFont festschrift_erzeugen(int hoehe, int breite) {
 
 } // namespace
 
-Leinwand::Leinwand()
-    : bild_(breite, hoehe, QImage::Format_RGB32), grundschrift_(grundschrift_erzeugen()),
-      schrift_(grundschrift_) {
-    bild_.fill(qrgb_aus_farbe(0xFFFFFF));
-}
+Leinwand::Leinwand() : grundschrift_(grundschrift_erzeugen()), schrift_(grundschrift_) {}
+
+Leinwand::~Leinwand() = default;
 
 void Leinwand::stiftbreite_setzen(int b) {
     stiftbreite_ = std::clamp(b, 1, 16);
 }
 
-void Leinwand::LineTo(int x, int y) {
-    raster::linie_zeichnen(ziel_von(bild_),
-                           {stift_qrgb_, stiftbreite_, stiftart_ == Stiftart::gepunktet},
-                           position_.x, position_.y, x, y);
-    position_ = {x, y};
-}
-
 void Leinwand::Rectangle(int x1, int y1, int x2, int y2) {
-    const std::int64_t xa = std::min(x1, x2), xe = std::max(x1, x2);
-    const std::int64_t ya = std::min(y1, y2), ye = std::max(y1, y2);
-    const raster::Ziel z = ziel_von(bild_);
-    if (pinselart_ == Pinselart::voll)
-        raster::rechteck_fuellen(z, qrgb_aus_farbe(pinselfarbe_), xa + 1, ya + 1, xe - 1, ye - 1);
-    raster::rechteck_umranden(z, {stift_qrgb_, stiftbreite_, stiftart_ == Stiftart::gepunktet}, xa,
-                              ya, xe, ye);
+    rechteck(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }
 
 void Leinwand::Ellipse(int x1, int y1, int x2, int y2) {
-    const std::uint32_t fuellung = qrgb_aus_farbe(pinselfarbe_);
-    raster::ellipse_zeichnen(ziel_von(bild_),
-                             {stift_qrgb_, stiftbreite_, stiftart_ == Stiftart::gepunktet},
-                             pinselart_ == Pinselart::voll ? &fuellung : nullptr, std::min(x1, x2),
-                             std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+    ellipse(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }
 
 void Leinwand::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    raster::bogen_zeichnen(
-        ziel_von(bild_), {stift_qrgb_, stiftbreite_, stiftart_ == Stiftart::gepunktet},
-        std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), x3, y3, x4, y4);
+    bogen(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), {x3, y3},
+          {x4, y4});
 }
 
 void Leinwand::Polygon(std::span<const Punkt> punkte) {
-    const std::size_t n = punkte.size();
-    if (n < 2) return;
-    const raster::Ziel z = ziel_von(bild_);
-    if (pinselart_ == Pinselart::voll) {
-        std::vector<raster::Ecke> ecken;
-        ecken.reserve(n);
-        for (const Punkt& p : punkte) ecken.push_back({p.x, p.y});
-        raster::polygon_fuellen(z, qrgb_aus_farbe(pinselfarbe_), ecken);
-    }
-    const raster::Stift s{stift_qrgb_, stiftbreite_, stiftart_ == Stiftart::gepunktet};
-    for (std::size_t i = 0; i < n; ++i) {
-        const Punkt& a = punkte[i];
-        const Punkt& b = punkte[(i + 1) % n];
-        raster::linie_zeichnen(z, s, a.x, a.y, b.x, b.y);
-    }
+    if (punkte.size() < 2) return;
+    polygon(punkte);
 }
 
 void Leinwand::TextOut(int x, int y, std::string_view text) {
     if (text.empty()) return;
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const std::int64_t textbreite = QFontMetrics(schrift_.font).horizontalAdvance(s);
+    const std::int64_t breite_text = QFontMetrics(schrift_.font).horizontalAdvance(s);
     // Text far outside is left out before QPainter sees its coordinates; a cell height of
     // margin keeps overhanging glyph parts.
     const std::int64_t rand = schrift_.zellenhoehe;
     if (std::int64_t{x} >= breite + rand || std::int64_t{y} >= hoehe + rand ||
-        std::int64_t{x} + textbreite + rand <= 0 ||
+        std::int64_t{x} + breite_text + rand <= 0 ||
         std::int64_t{y} + schrift_.zellenhoehe + rand <= 0)
         return;
-
-    QPainter p(&bild_);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setFont(schrift_.font);
-    if (pinselart_ == Pinselart::voll)
-        p.fillRect(QRect(x, y, static_cast<int>(textbreite), schrift_.zellenhoehe),
-                   QColor(qrgb_aus_farbe(pinselfarbe_)));
-    p.setPen(QColor(qrgb_aus_farbe(schriftfarbe_)));
-    p.drawText(QPoint(x, y + schrift_.oberlaenge), s);
+    text_ausgeben(x, y, s, static_cast<int>(breite_text));
 }
 
 const Schrift& Leinwand::festschrift_holen(int hoehe, int breite) {

@@ -1,12 +1,19 @@
 #pragma once
-// The canvas every drawing routine draws on: an off-screen image of 1024 x 740 pixels with
-// the pen, brush and font state of a classic window canvas and its drawing operations.
+// The canvas every drawing routine draws on: a picture of 1024 x 740 pixels with the pen,
+// brush and font state of a classic window canvas and its drawing operations.
 //
-// Coordinates are pixels, origin top-left, y downwards; anything outside the image is
-// clipped, whatever the coordinates. Lines, rectangles, ellipses, arcs and polygons are
-// rasterised by our own code (see raster.h for the pixel rules); text goes through QPainter
-// on the same image. Colours come in as taktomat::Farbe (0x00BBGGRR) and are converted here
-// only. The window shows bild(); the batch tool and the bitmap export use the same image.
+// Leinwand is the interface: it holds the state, the fonts and their measures, and hands
+// each operation to its back end. Two back ends draw the same picture:
+// - Rasterleinwand (rasterleinwand.h), the exact picture in an off-screen image, pixel by
+//   pixel as the layout specifies it (raster.h); the window, the bitmap export and the
+//   pixel tests use it;
+// - Malerleinwand (malerleinwand.h), through a QPainter at any scale, onto any paint device
+//   (a larger image, an SVG or a PDF document), or over a painter that already paints.
+//
+// Coordinates are pixels of the 1024 x 740 picture, origin top-left, y downwards; anything
+// outside is clipped, whatever the coordinates. Colours come in as taktomat::Farbe
+// (0x00BBGGRR) and are converted by the back ends only. Text is laid out with the measures
+// of the exact picture in every back end, so layouts never depend on the back end.
 //
 // Every drawing routine opens with a LeinwandWaechter, which puts pen, brush and font back
 // as they were when the routine ends.
@@ -14,8 +21,8 @@
 #include "model/zustand.h"
 
 #include <QFont>
-#include <QImage>
 #include <QRgb>
+#include <QString>
 
 #include <cstdint>
 #include <map>
@@ -66,13 +73,9 @@ class Leinwand {
     static constexpr int breite = 1024;
     static constexpr int hoehe = 740;
 
-    // A white image, black solid pen of width 1, clear white brush, base font in black.
-    Leinwand();
     Leinwand(const Leinwand&) = delete;
     Leinwand& operator=(const Leinwand&) = delete;
-
-    const QImage& bild() const { return bild_; }
-    Farbe farbe_bei(int x, int y) const { return farbe_aus_qrgb(bild_.pixel(x, y)); }
+    virtual ~Leinwand();
 
     // Pen. A width below 1 counts as 1; widths above 16 are cut to 16. The dotted style
     // applies to lines and to the edges of rectangles and polygons, each edge starting its
@@ -101,7 +104,10 @@ class Leinwand {
     // The pen position and the line from it to (x, y), which leaves out (x, y) itself and
     // makes it the new position.
     void MoveTo(int x, int y) { position_ = {x, y}; }
-    void LineTo(int x, int y);
+    void LineTo(int x, int y) {
+        linie(position_, {x, y});
+        position_ = {x, y};
+    }
     Punkt position() const { return position_; }
 
     // Outlines x1 .. x2-1 by y1 .. y2-1 and fills the inside while the brush is solid;
@@ -134,7 +140,7 @@ class Leinwand {
     // The window's face at another pixel size, plain or bold, for typeset formulas; the
     // LeinwandWaechter of the drawing routine puts the previous font back.
     void grundschrift_waehlen(int pixel, bool fett);
-    // The advance of the text in the current font, in pixels.
+    // The advance of the text in the current font, in pixels of the exact picture.
     int textbreite(std::string_view text) const;
 
     // The default drawing state, keeping the picture: solid pen of width 1 and font colour
@@ -144,10 +150,25 @@ class Leinwand {
     Zeichenzustand zustand() const;
     void zustand_setzen(const Zeichenzustand& z);
 
+  protected:
+    // Black solid pen of width 1, clear white brush, base font in black.
+    Leinwand();
+
+    // The back end's operations, in the current pen, brush and font. Corners of boxes come
+    // in order (x1 <= x2, y1 <= y2); a polygon has at least two points.
+    virtual void linie(Punkt von, Punkt bis) = 0;
+    virtual void rechteck(int x1, int y1, int x2, int y2) = 0;
+    virtual void ellipse(int x1, int y1, int x2, int y2) = 0;
+    virtual void bogen(int x1, int y1, int x2, int y2, Punkt anfang, Punkt ende) = 0;
+    virtual void polygon(std::span<const Punkt> punkte) = 0;
+    // `textbreite` is the advance of `text` in the exact picture; the box behind the text
+    // is that wide and one cell high.
+    virtual void text_ausgeben(int x, int y, const QString& text, int textbreite) = 0;
+
+    QRgb stift_qrgb() const { return stift_qrgb_; }
+
   private:
     const Schrift& festschrift_holen(int hoehe, int breite);
-
-    QImage bild_;
 
     Farbe stiftfarbe_ = 0x000000;
     QRgb stift_qrgb_ = qrgb_aus_farbe(0x000000);

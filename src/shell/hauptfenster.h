@@ -20,7 +20,7 @@
 // ends the handler in an error box and the window waits for the next event.
 
 #include "dokument/dokument.h"
-#include "graphics/leinwand.h"
+#include "graphics/rasterleinwand.h"
 #include "model/meldung.h"
 #include "model/zustand.h"
 #include "shell/start.h"
@@ -74,7 +74,7 @@ class TForm1 : public QWidget {
 
     Dokument& dokument() { return dok_; }
     Zustand& zustand() { return z_; }
-    const Leinwand& leinwand() const { return leinwand_; }
+    const Rasterleinwand& leinwand() const { return leinwand_; }
     Steuerelemente& steuerelemente() { return st_; }
     Zeichenflaeche& zeichenflaeche() { return *flaeche_; }
     Direktbedienung& direktbedienung() { return *direkt_; }
@@ -107,7 +107,7 @@ class TForm1 : public QWidget {
     Bildschirmquelle bildschirm_;
     Dokument dok_;
     Zustand& z_ = dok_.zustand();
-    Leinwand leinwand_;
+    Rasterleinwand leinwand_;
     Zeichenflaeche* flaeche_;
     Steuerelemente st_;
     // Whether the data set list was opened for loading (else for deleting).

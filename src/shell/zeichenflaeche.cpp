@@ -5,7 +5,7 @@
 
 namespace taktomat {
 
-Zeichenflaeche::Zeichenflaeche(const Leinwand& leinwand, QWidget* eltern)
+Zeichenflaeche::Zeichenflaeche(const Rasterleinwand& leinwand, QWidget* eltern)
     : QWidget(eltern), leinwand_(leinwand) {
     setObjectName(QStringLiteral("Zeichenflaeche"));
     setGeometry(0, 0, Leinwand::breite, Leinwand::hoehe);

@@ -3,7 +3,7 @@
 // the canvas's off-screen image. It draws nothing of its own; the handlers draw into the
 // image and then call update().
 
-#include "graphics/leinwand.h"
+#include "graphics/rasterleinwand.h"
 
 #include <QWidget>
 
@@ -15,7 +15,7 @@ namespace taktomat {
 
 class Zeichenflaeche : public QWidget {
   public:
-    Zeichenflaeche(const Leinwand& leinwand, QWidget* eltern);
+    Zeichenflaeche(const Rasterleinwand& leinwand, QWidget* eltern);
 
     // Runs once, after the first picture has been put on the screen.
     void nach_erstem_bild(std::function<void()> f) { nach_erstem_bild_ = std::move(f); }
@@ -26,7 +26,7 @@ class Zeichenflaeche : public QWidget {
     void paintEvent(QPaintEvent* e) override;
 
   private:
-    const Leinwand& leinwand_;
+    const Rasterleinwand& leinwand_;
     std::function<void()> nach_erstem_bild_;
     std::function<void(QPainter&)> ueberlagerung_;
 };

@@ -4,7 +4,7 @@
 
 #include "dokument/dokument.h"
 #include "gemeinsam/systeme.h"
-#include "graphics/leinwand.h"
+#include "graphics/rasterleinwand.h"
 #include "storage/datensatzdatei.h"
 
 #include <gtest/gtest.h>
@@ -127,7 +127,7 @@ TEST(Dokument, BearbeitungMitVerlaufUndBerichtDerPolarform) {
     }));
     const Datensatz bearbeitet = d.zustand();
     EXPECT_NE(bearbeitet.zp_betr, start.zp_betr);
-    Leinwand l;
+    Rasterleinwand l;
     EXPECT_TRUE(d.zeichnen(l).polarform);
     EXPECT_FALSE(d.zeichnen(l).polarform);
     EXPECT_TRUE(d.rueckgaengig());

@@ -2,7 +2,7 @@
 // Shared by the chart tests: a state in either colour scheme, and a check that a text stands
 // at a place, pixel for pixel as TextOut draws it there.
 
-#include "graphics/leinwand.h"
+#include "graphics/rasterleinwand.h"
 #include "graphics/uebersicht.h"
 #include "pixel_hilfen.h"
 
@@ -31,10 +31,10 @@ inline Zustand zustand_im_schema(bool hell) {
 // Compares the cell of `text` at (x, y), cut at column `grenze`, with the same text drawn on an
 // empty area of the window colour in farbe_vordergrund. Only meaningful where nothing else is
 // drawn into that cell.
-inline testing::AssertionResult text_steht_an(const Leinwand& l, const Zustand& z, int x, int y,
-                                              std::string_view text,
+inline testing::AssertionResult text_steht_an(const Rasterleinwand& l, const Zustand& z, int x,
+                                              int y, std::string_view text,
                                               int grenze = Leinwand::breite) {
-    Leinwand vorlage;
+    Rasterleinwand vorlage;
     zeichenflaeche_loeschen(vorlage, z);
     vorlage.TextOut(x, y, text);
     const QFontMetrics m(vorlage.schrift().font);

@@ -1,7 +1,7 @@
 #pragma once
 // Reading pixels back from the canvas in the tests.
 
-#include "graphics/leinwand.h"
+#include "graphics/rasterleinwand.h"
 
 #include <QRect>
 
@@ -20,7 +20,7 @@ inline constexpr Farbe gruen = 0x00AF00;
 using Pixelmenge = std::set<std::pair<int, int>>;
 
 // Every pixel of the area that differs from the background, as (x, y).
-inline Pixelmenge gesetzte_pixel(const Leinwand& l, QRect bereich = QRect(0, 0, 1024, 740),
+inline Pixelmenge gesetzte_pixel(const Rasterleinwand& l, QRect bereich = QRect(0, 0, 1024, 740),
                                  Farbe hintergrund = weiss) {
     Pixelmenge m;
     const QRgb h = qrgb_aus_farbe(hintergrund);
@@ -33,7 +33,7 @@ inline Pixelmenge gesetzte_pixel(const Leinwand& l, QRect bereich = QRect(0, 0, 
 }
 
 // Every pixel of the area in exactly that colour.
-inline Pixelmenge pixel_der_farbe(const Leinwand& l, QRect bereich, Farbe farbe) {
+inline Pixelmenge pixel_der_farbe(const Rasterleinwand& l, QRect bereich, Farbe farbe) {
     Pixelmenge m;
     const QRgb f = qrgb_aus_farbe(farbe);
     for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
@@ -45,7 +45,7 @@ inline Pixelmenge pixel_der_farbe(const Leinwand& l, QRect bereich, Farbe farbe)
 }
 
 // The area as rows of '#' (not background) and '.' (background).
-inline std::vector<std::string> ausschnitt(const Leinwand& l, int x0, int y0, int b, int h,
+inline std::vector<std::string> ausschnitt(const Rasterleinwand& l, int x0, int y0, int b, int h,
                                            Farbe hintergrund = weiss) {
     std::vector<std::string> zeilen;
     for (int y = y0; y < y0 + h; ++y) {
@@ -58,7 +58,7 @@ inline std::vector<std::string> ausschnitt(const Leinwand& l, int x0, int y0, in
 
 // The smallest rectangle holding every pixel of the area that differs from the background;
 // empty when there is none.
-inline QRect huelle(const Leinwand& l, QRect bereich = QRect(0, 0, 1024, 740),
+inline QRect huelle(const Rasterleinwand& l, QRect bereich = QRect(0, 0, 1024, 740),
                     Farbe hintergrund = weiss) {
     QRect r;
     for (const auto& [x, y] : gesetzte_pixel(l, bereich, hintergrund)) r |= QRect(x, y, 1, 1);

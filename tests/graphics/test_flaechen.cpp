@@ -1,6 +1,6 @@
 // Rectangles, ellipses, arcs and polygons, and clearing the drawing area.
 
-#include "graphics/leinwand.h"
+#include "graphics/rasterleinwand.h"
 #include "pixel_hilfen.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ using Bild = std::vector<std::string>;
 // Rectangle
 
 TEST(Rechteck, UmrandetX1BisX2MinusEinsUndFuelltInnenNurMitVollemPinsel) {
-    Leinwand leer;
+    Rasterleinwand leer;
     leer.Rectangle(10, 10, 16, 14);
     EXPECT_EQ(ausschnitt(leer, 9, 9, 8, 6), (Bild{
                                                 "........",
@@ -31,7 +31,7 @@ TEST(Rechteck, UmrandetX1BisX2MinusEinsUndFuelltInnenNurMitVollemPinsel) {
                                                 "........",
                                             }));
 
-    Leinwand voll;
+    Rasterleinwand voll;
     voll.pinselart_setzen(Pinselart::voll);
     voll.pinselfarbe_setzen(rot);
     voll.Rectangle(10, 10, 16, 14);
@@ -46,7 +46,7 @@ TEST(Rechteck, VertauschteEckenGebenDasselbeRechteck) {
         {10, 20, 31, 42}, {31, 20, 10, 42}, {10, 42, 31, 20}, {31, 42, 10, 20}};
     for (const auto& [x1, y1, x2, y2] : reihenfolgen) {
         SCOPED_TRACE(testing::Message() << x1 << "," << y1 << "," << x2 << "," << y2);
-        Leinwand l;
+        Rasterleinwand l;
         l.pinselart_setzen(Pinselart::voll);
         l.pinselfarbe_setzen(rot);
         l.Rectangle(x1, y1, x2, y2);
@@ -75,7 +75,7 @@ TEST(Rechteck, SchmaleUndBreitStiftigeRechtecke) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "Breite " << f.breite << " " << f.ecken[0] << ","
                                         << f.ecken[1] << "," << f.ecken[2] << "," << f.ecken[3]);
-        Leinwand l;
+        Rasterleinwand l;
         l.stiftbreite_setzen(f.breite);
         l.Rectangle(f.ecken[0], f.ecken[1], f.ecken[2], f.ecken[3]);
         EXPECT_EQ(huelle(l), f.huelle);
@@ -84,7 +84,7 @@ TEST(Rechteck, SchmaleUndBreitStiftigeRechtecke) {
 }
 
 TEST(Rechteck, RiesigesRechteckFuelltDasGanzeBild) {
-    Leinwand l;
+    Rasterleinwand l;
     l.pinselart_setzen(Pinselart::voll);
     l.pinselfarbe_setzen(rot);
     l.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
@@ -99,7 +99,7 @@ TEST(Zeichenflaeche, LoeschenFuelltInFensterfarbeUndSetztDenGrundzustand) {
     dunkel.hintergrund_hell = false;
     dunkel.farbe_vordergrund = 0xFFFFFF;
 
-    Leinwand l;
+    Rasterleinwand l;
     l.stiftbreite_setzen(3);
     l.stiftart_setzen(Stiftart::gepunktet);
     l.festschrift_waehlen(-11, 6);
@@ -111,7 +111,7 @@ TEST(Zeichenflaeche, LoeschenFuelltInFensterfarbeUndSetztDenGrundzustand) {
     EXPECT_EQ(l.stiftart(), Stiftart::durchgezogen);
     EXPECT_EQ(l.schriftfarbe(), 0xFFFFFFu);
     EXPECT_FALSE(l.festschrift_aktiv());
-    EXPECT_EQ(l.schrift().font, Leinwand().schrift().font);
+    EXPECT_EQ(l.schrift().font, Rasterleinwand().schrift().font);
 
     // The whole area is cleared every time: a stale strip of an old picture would be wrong.
     l.Rectangle(0, 0, 1024, 740);
@@ -147,7 +147,7 @@ TEST(Ellipse, KleineEllipsenPixelGenau) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.b << " x " << f.h);
-        Leinwand l;
+        Rasterleinwand l;
         l.Ellipse(20, 30, 20 + f.b, 30 + f.h);
         EXPECT_EQ(ausschnitt(l, 20, 30, f.b, f.h), f.bild);
         EXPECT_EQ(gesetzte_pixel(l).size(), gesetzte_pixel(l, QRect(20, 30, f.b, f.h)).size());
@@ -190,7 +190,7 @@ TEST(Ellipse, InnenAnliegendSymmetrischZusammenhaengendDuennUndGefuellt) {
     for (const QRect& k : kaesten) {
         SCOPED_TRACE(testing::Message()
                      << k.left() << "," << k.top() << " " << k.width() << " x " << k.height());
-        Leinwand l;
+        Rasterleinwand l;
         l.Ellipse(k.left(), k.top(), k.right() + 1, k.bottom() + 1);
         const Pixelmenge rand = gesetzte_pixel(l);
         EXPECT_EQ(huelle(l), k);
@@ -207,7 +207,7 @@ TEST(Ellipse, InnenAnliegendSymmetrischZusammenhaengendDuennUndGefuellt) {
         }
 
         // With a solid brush the outline stays and every row is one closed run.
-        Leinwand voll;
+        Rasterleinwand voll;
         voll.pinselart_setzen(Pinselart::voll);
         voll.pinselfarbe_setzen(rot);
         voll.Ellipse(k.right() + 1, k.bottom() + 1, k.left(), k.top()); // reversed corners
@@ -222,7 +222,7 @@ TEST(Ellipse, InnenAnliegendSymmetrischZusammenhaengendDuennUndGefuellt) {
 }
 
 TEST(Ellipse, DerEinheitskreisBeruehrtSeinenKastenInDerMitte) {
-    Leinwand l;
+    Rasterleinwand l;
     l.Ellipse(187, 69, 388, 270);
     for (auto [x, y] : {std::pair{187, 169}, {387, 169}, {287, 69}, {287, 269}})
         EXPECT_EQ(l.farbe_bei(x, y), schwarz) << x << "," << y;
@@ -242,8 +242,8 @@ TEST(Ellipse, AmBildrandGeschnittenWieVerschobenGezeichnet) {
     // in, for every pen width.
     for (int breite : {1, 2, 3}) {
         SCOPED_TRACE(testing::Message() << "Breite " << breite);
-        Leinwand ganz, geschnitten;
-        for (Leinwand* l : {&ganz, &geschnitten}) {
+        Rasterleinwand ganz, geschnitten;
+        for (Rasterleinwand* l : {&ganz, &geschnitten}) {
             l->stiftbreite_setzen(breite);
             l->pinselart_setzen(Pinselart::voll);
             l->pinselfarbe_setzen(rot);
@@ -258,7 +258,7 @@ TEST(Ellipse, AmBildrandGeschnittenWieVerschobenGezeichnet) {
 }
 
 TEST(Ellipse, FerneOderRiesigeKaestenZeichnenNichtsUndHaengenNicht) {
-    Leinwand l;
+    Rasterleinwand l;
     l.pinselart_setzen(Pinselart::voll);
     l.pinselfarbe_setzen(rot);
     l.Ellipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
@@ -278,7 +278,7 @@ TEST(Ellipse, FerneOderRiesigeKaestenZeichnenNichtsUndHaengenNicht) {
 // Arc
 
 Pixelmenge ellipse_pixel(QRect k) {
-    Leinwand l;
+    Rasterleinwand l;
     l.Ellipse(k.left(), k.top(), k.right() + 1, k.bottom() + 1);
     return gesetzte_pixel(l);
 }
@@ -302,7 +302,7 @@ TEST(Bogen, LaeuftGegenDenUhrzeigersinnVonStrahlZuStrahl) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Leinwand l;
+        Rasterleinwand l;
         l.Arc(k.left(), k.top(), k.right() + 1, k.bottom() + 1, f.x3, f.y3, f.x4, f.y4);
         Pixelmenge erwartet;
         for (const auto& [x, y] : kreis)
@@ -314,7 +314,7 @@ TEST(Bogen, LaeuftGegenDenUhrzeigersinnVonStrahlZuStrahl) {
 TEST(Bogen, ZweiGegenlaeufigeBoegenErgebenDieGanzeEllipse) {
     // The arc the pole-zero plan may draw: lower half of (13, 20)-(43, 50), and its
     // complement; an even-sized box puts the centre between pixels.
-    Leinwand l;
+    Rasterleinwand l;
     l.Arc(13, 20, 43, 50, 13, 35, 43, 35);
     const Pixelmenge unten = gesetzte_pixel(l);
     EXPECT_TRUE(unten.count({27, 49}) && unten.count({28, 49}));
@@ -328,7 +328,7 @@ TEST(Bogen, ZweiGegenlaeufigeBoegenErgebenDieGanzeEllipse) {
 
 TEST(Polygon, UmrandetAlleKantenUndFuelltNurMitVollemPinsel) {
     const Punkt quadrat[] = {{10, 10}, {16, 10}, {16, 15}, {10, 15}};
-    Leinwand l;
+    Rasterleinwand l;
     l.Polygon(quadrat);
     // Unlike Rectangle, the outline runs through the points themselves.
     EXPECT_EQ(ausschnitt(l, 9, 9, 9, 8), (Bild{
@@ -349,7 +349,7 @@ TEST(Polygon, UmrandetAlleKantenUndFuelltNurMitVollemPinsel) {
 }
 
 TEST(Polygon, FuellungTrifftDenUmrissLueckenlosGeradeUngeradeRegel) {
-    Leinwand l;
+    Rasterleinwand l;
     l.pinselart_setzen(Pinselart::voll);
     l.pinselfarbe_setzen(rot);
     l.stiftfarbe_setzen(rot);
@@ -372,7 +372,7 @@ TEST(Polygon, FuellungTrifftDenUmrissLueckenlosGeradeUngeradeRegel) {
 
     // A steep edge crossing row 1 at x = 2 4/7: the outline takes x = 3 there, and the fill
     // starts right of it, never outside.
-    Leinwand steil;
+    Rasterleinwand steil;
     steil.pinselart_setzen(Pinselart::voll);
     steil.pinselfarbe_setzen(rot);
     const Punkt trapez[] = {{3, 0}, {10, 0}, {10, 7}, {0, 7}};
@@ -383,7 +383,7 @@ TEST(Polygon, FuellungTrifftDenUmrissLueckenlosGeradeUngeradeRegel) {
     EXPECT_EQ(steil.farbe_bei(4, 1), rot);
 
     // A pentagram: its tips are filled, the pentagon in the middle (covered twice) is not.
-    Leinwand stern;
+    Rasterleinwand stern;
     stern.pinselart_setzen(Pinselart::voll);
     stern.pinselfarbe_setzen(rot);
     const Punkt spitzen[] = {{500, 100}, {559, 281}, {405, 169}, {595, 169}, {441, 281}};
@@ -395,7 +395,7 @@ TEST(Polygon, FuellungTrifftDenUmrissLueckenlosGeradeUngeradeRegel) {
 }
 
 TEST(Polygon, FerneEckenWerdenGeschnitten) {
-    Leinwand l;
+    Rasterleinwand l;
     l.pinselart_setzen(Pinselart::voll);
     l.pinselfarbe_setzen(rot);
     const Punkt riesig[] = {
@@ -404,7 +404,7 @@ TEST(Polygon, FerneEckenWerdenGeschnitten) {
     EXPECT_TRUE(gesetzte_pixel(l, QRect(0, 0, 1024, 740), rot).empty());
 
     // A far triangle whose edge x = y crosses the image: filled below the diagonal.
-    Leinwand d;
+    Rasterleinwand d;
     d.pinselart_setzen(Pinselart::voll);
     d.pinselfarbe_setzen(rot);
     d.stiftfarbe_setzen(rot);

@@ -5,6 +5,7 @@
 
 #include "analysis/ergebnisse.h"
 #include "diagramm_hilfen.h"
+#include "graphics/rasterleinwand.h"
 #include "pixel_hilfen.h"
 
 #include <gtest/gtest.h>
@@ -43,16 +44,16 @@ Pixelmenge dicke_zeile(int x_von, int x_bis, int y) {
     return m;
 }
 
-void schwarz_an(const Leinwand& l, std::initializer_list<std::pair<int, int>> punkte) {
+void schwarz_an(const Rasterleinwand& l, std::initializer_list<std::pair<int, int>> punkte) {
     for (auto [x, y] : punkte) EXPECT_EQ(l.farbe_bei(x, y), schwarz) << x << "," << y;
 }
-void weiss_an(const Leinwand& l, std::initializer_list<std::pair<int, int>> punkte) {
+void weiss_an(const Rasterleinwand& l, std::initializer_list<std::pair<int, int>> punkte) {
     for (auto [x, y] : punkte) EXPECT_EQ(l.farbe_bei(x, y), weiss) << x << "," << y;
 }
 
 TEST(Frequenzdiagramme, EinsLinearKurvenAufOberkanteUndNullGrad) {
     Zustand z = mit_summenform({1}, {1}, 0, 0);
-    Leinwand l;
+    Rasterleinwand l;
     beide_zeichnen(l, z);
 
     // Points 1 .. 400 lie at x = 772 .. 972; the last pixel is left out, the pen is 3 wide.
@@ -113,7 +114,7 @@ TEST(Frequenzdiagramme, EinsLinearKurvenAufOberkanteUndNullGrad) {
 
 TEST(Frequenzdiagramme, NegativeKonstantePhaseAufMinus180) {
     Zustand z = mit_summenform({-1}, {1}, 0, 0);
-    Leinwand l;
+    Rasterleinwand l;
     beide_zeichnen(l, z);
     EXPECT_EQ(pixel_der_farbe(l, phase_flaeche, gruen), dicke_zeile(762, 963, 642));
 }
@@ -133,7 +134,7 @@ TEST(Frequenzdiagramme, DbModusZeigtDieAngehobenenWerte) {
     }
 
     z.fg_linear = false;
-    Leinwand l;
+    Rasterleinwand l;
     beide_zeichnen(l, z);
     EXPECT_EQ(z.fg_db, berechnet) << "the chart draws from the results and changes none";
     // Point 100 lies at x = 821: the curve dips to the bottom line and not below it.
@@ -169,7 +170,7 @@ TEST(Frequenzdiagramme, GitterZehntelNurBeiHalberAbtastfrequenz) {
         Zustand z = zustand_im_schema(true);
         z.fmax_fs = f.fmax_fs;
         ergebnisse_berechnen(z);
-        Leinwand l;
+        Rasterleinwand l;
         beide_zeichnen(l, z);
         // Rows where only the verticals are dotted-on, between the axes' ends.
         EXPECT_EQ(static_cast<int>(pixel_der_farbe(l, QRect(772, 300, 204, 1), schwarz).size()),
@@ -205,7 +206,7 @@ TEST(Frequenzdiagramme, NichtEndlicheWerteUnterbrechenDieKurven) {
     for (bool linear : {true, false}) {
         SCOPED_TRACE(linear ? "linear" : "dB");
         z.fg_linear = linear;
-        Leinwand l;
+        Rasterleinwand l;
         beide_zeichnen(l, z);
         // The finite points keep their scale: 1 and 0 dB on the top line. Points 150 .. 250 lie
         // at x = 846 .. 897 in the magnitude chart and 9 pixels further left in the phase chart.
@@ -230,7 +231,7 @@ TEST(Frequenzdiagramme, RiesigerKoeffizientOhneBetragskurve) {
         Zustand z = mit_summenform({1E4931L}, {1E-4L}, 0, 0);
         ASSERT_TRUE(std::isinf(z.fg_betrag[1]));
         z.fg_linear = linear;
-        Leinwand l;
+        Rasterleinwand l;
         beide_zeichnen(l, z);
         EXPECT_TRUE(pixel_der_farbe(l, betrag_flaeche, gruen).empty());
         EXPECT_EQ(l.farbe_bei(771, 30), schwarz);
@@ -244,7 +245,7 @@ TEST(Frequenzdiagramme, DunklesSchemaWeissAufSchwarzKurvenGruen) {
         SCOPED_TRACE(linear ? "linear" : "dB");
         Zustand z = mit_summenform({1}, {1}, 0, 0, false);
         z.fg_linear = linear;
-        Leinwand l;
+        Rasterleinwand l;
         beide_zeichnen(l, z);
         for (auto [x, y] : {std::pair{724, 100},
                             {900, 339},
@@ -269,7 +270,7 @@ TEST(Frequenzdiagramme, LoeschtNurDieEigeneFlaecheUndStelltDieLeinwandWiederHer)
     Zustand z = mit_summenform({1}, {1}, 0, 0);
     for (bool betrag : {true, false}) {
         SCOPED_TRACE(betrag ? "magnitude" : "phase");
-        Leinwand l;
+        Rasterleinwand l;
         rot_vorbereiten(l);
         const Zeichenzustand vorher = l.zustand();
         if (betrag) {

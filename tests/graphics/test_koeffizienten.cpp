@@ -2,6 +2,7 @@
 // the frames and the number box as pixels, in both schemes.
 
 #include "graphics/koeffizienten.h"
+#include "graphics/rasterleinwand.h"
 #include "pixel_hilfen.h"
 
 #include <gtest/gtest.h>
@@ -167,7 +168,7 @@ TEST(KoeffizientenBild, RahmenUndTexteInBeidenFarbschemen) {
         const Zustand z = grundzustand(hell);
         const Farbe vorn = z.farbe_vordergrund;
         const Farbe fenster = fensterfarbe(z);
-        Leinwand l;
+        Rasterleinwand l;
         zeichenflaeche_loeschen(l, z);
         koeffizienten_zeichnen(l, z);
         produktform_zeichnen(l, z);
@@ -200,7 +201,7 @@ TEST(KoeffizientenBild, NummernkastenUeberdecktDenAltenInhalt) {
     for (const bool hell : {true, false}) {
         SCOPED_TRACE(hell ? "hell" : "dunkel");
         Zustand z = grundzustand(hell);
-        Leinwand l;
+        Rasterleinwand l;
         zeichenflaeche_loeschen(l, z);
         l.pinselart_setzen(Pinselart::voll);
         l.pinselfarbe_setzen(gruen);

@@ -1,6 +1,6 @@
 // Lines: end pixel, rounding, wide and dotted pens, clipping of any coordinates.
 
-#include "graphics/leinwand.h"
+#include "graphics/rasterleinwand.h"
 #include "pixel_hilfen.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ struct Linie {
     int x0, y0, x1, y1;
 };
 
-Pixelmenge linie_gezeichnet(Leinwand& l, Linie li) {
+Pixelmenge linie_gezeichnet(Rasterleinwand& l, Linie li) {
     l.MoveTo(li.x0, li.y0);
     l.LineTo(li.x1, li.y1);
     return gesetzte_pixel(l);
@@ -66,7 +66,7 @@ TEST(Linie, BeginntAmStartpixelUndLaesstDasEndpixelAus) {
     for (const Linie& li : faelle) {
         SCOPED_TRACE(testing::Message()
                      << li.x0 << "," << li.y0 << " -> " << li.x1 << "," << li.y1);
-        Leinwand l;
+        Rasterleinwand l;
         const Pixelmenge m = linie_gezeichnet(l, li);
         EXPECT_EQ(m.size(), 10u);
         EXPECT_TRUE(m.count({li.x0, li.y0}));
@@ -77,7 +77,7 @@ TEST(Linie, BeginntAmStartpixelUndLaesstDasEndpixelAus) {
 }
 
 TEST(Linie, ZugAusLinienIstLueckenlosUndLaesstNurDasLetzteEndpixelAus) {
-    Leinwand l;
+    Rasterleinwand l;
     l.MoveTo(10, 10);
     l.LineTo(20, 10);
     l.LineTo(20, 20);
@@ -92,11 +92,11 @@ TEST(Linie, RundetAufDasNaechstePixelUndBeiGleichstandZumKleineren) {
     // Exact y = 0.3 k: 0, .3, .6, .9, 1.2, 1.5 (tie), 1.8, 2.1, 2.4, 2.7.
     const Pixelmenge flach = {{100, 100}, {101, 100}, {102, 101}, {103, 101}, {104, 101},
                               {105, 101}, {106, 102}, {107, 102}, {108, 102}, {109, 103}};
-    Leinwand l;
+    Rasterleinwand l;
     EXPECT_EQ(linie_gezeichnet(l, {100, 100, 110, 103}), flach);
 
     // Backwards the tie at x = 105 still goes to the smaller y; only the ends change.
-    Leinwand r;
+    Rasterleinwand r;
     Pixelmenge rueckwaerts = linie_gezeichnet(r, {110, 103, 100, 100});
     rueckwaerts.erase({110, 103});
     rueckwaerts.insert({100, 100});
@@ -105,7 +105,7 @@ TEST(Linie, RundetAufDasNaechstePixelUndBeiGleichstandZumKleineren) {
     // Steep: the same with x and y swapped.
     Pixelmenge steil;
     for (const auto& [x, y] : flach) steil.insert({y, x});
-    Leinwand s;
+    Rasterleinwand s;
     EXPECT_EQ(linie_gezeichnet(s, {100, 100, 103, 110}), steil);
 }
 
@@ -113,7 +113,7 @@ TEST(Linie, FolgtDerRegelInAllenRichtungenBreitenUndAmBildrand) {
     // Lines in every direction, many crossing one or two image edges.
     std::mt19937 zufall(20240611);
     std::uniform_int_distribution<int> x_vert(-300, 1330), y_vert(-300, 1040);
-    Leinwand l;
+    Rasterleinwand l;
     for (int i = 0; i < 150; ++i) {
         const Linie li{x_vert(zufall), y_vert(zufall), x_vert(zufall), y_vert(zufall)};
         const int breite = 1 + i % 3;
@@ -143,7 +143,7 @@ TEST(Linie, BreiterStiftLegtDasZusaetzlichePixelNachObenLinks) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "Breite " << f.breite);
-        Leinwand l;
+        Rasterleinwand l;
         l.stiftbreite_setzen(f.breite);
         linie_gezeichnet(l, f.linie);
         EXPECT_EQ(huelle(l), f.huelle);
@@ -152,7 +152,7 @@ TEST(Linie, BreiterStiftLegtDasZusaetzlichePixelNachObenLinks) {
 }
 
 TEST(Linie, GepunktetDreiAnDreiAusNeuBeiJederLinieMitDurchsichtigenLuecken) {
-    Leinwand l;
+    Rasterleinwand l;
     l.stiftfarbe_setzen(rot);
     l.MoveTo(100, 100);
     l.LineTo(200, 100);
@@ -171,7 +171,7 @@ TEST(Linie, GepunktetDreiAnDreiAusNeuBeiJederLinieMitDurchsichtigenLuecken) {
 }
 
 TEST(Linie, GepunktetZaehltVomStartpunktAuchAusserhalbDesBildes) {
-    Leinwand l;
+    Rasterleinwand l;
     l.stiftart_setzen(Stiftart::gepunktet);
     l.MoveTo(-4, 5);
     l.LineTo(20, 5);
@@ -196,7 +196,7 @@ TEST(Linie, FernsteKoordinatenWerdenGeschnittenOhneUeberlauf) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.linie.x0 << "," << f.linie.y0 << " -> " << f.linie.x1
                                         << "," << f.linie.y1);
-        Leinwand l;
+        Rasterleinwand l;
         const Pixelmenge m = linie_gezeichnet(l, f.linie);
         EXPECT_EQ(m.size(), f.pixel);
         EXPECT_TRUE(m.count(f.gesetzt));
@@ -211,7 +211,7 @@ TEST(Linie, FernsteKoordinatenWerdenGeschnittenOhneUeberlauf) {
                              {INT_MIN, 0, -2, INT_MAX},
                              {INT_MAX, INT_MAX - 1, INT_MIN, INT_MAX}};
     for (int breite : {1, 3}) {
-        Leinwand l;
+        Rasterleinwand l;
         l.stiftbreite_setzen(breite);
         for (const Linie& li : daneben) linie_gezeichnet(l, li);
         EXPECT_TRUE(gesetzte_pixel(l).empty()) << "Breite " << breite;
@@ -228,13 +228,13 @@ TEST(Linie, SteileFerneLinieTrifftDieselbenPixelWieDieRegel) {
     for (const Linie& li : faelle) {
         SCOPED_TRACE(testing::Message()
                      << li.x0 << "," << li.y0 << " -> " << li.x1 << "," << li.y1);
-        Leinwand l;
+        Rasterleinwand l;
         EXPECT_EQ(linie_gezeichnet(l, li), linie_nach_regel(li.x0, li.y0, li.x1, li.y1));
     }
 }
 
 TEST(Farbe, ModellfarbeWirdBeimZeichnenInBildfarbeUmgesetzt) {
-    Leinwand l;
+    Rasterleinwand l;
     l.stiftfarbe_setzen(0x563412); // blue 0x56, green 0x34, red 0x12
     l.MoveTo(0, 0);
     l.LineTo(1, 0);

@@ -4,6 +4,7 @@
 #include "analysis/umformung.h"
 #include "analysis/zeitverhalten.h"
 #include "graphics/loesung_zeichnen.h"
+#include "graphics/rasterleinwand.h"
 #include "graphics/uebersicht.h"
 #include "loesung/bauen.h"
 #include "loesung/schreiber.h"
@@ -36,7 +37,7 @@ TEST(Loesungsweg, NebenDerKoeffizientenspalteInDerVordergrundfarbe) {
         for (bool sprung : {false, true}) {
             SCOPED_TRACE(std::to_string(hell) + std::to_string(sprung));
             const Zustand z = resonanz(hell);
-            Leinwand l;
+            Rasterleinwand l;
             zeichenflaeche_loeschen(l, z);
             loesung_zeichnen(l, z, loesungsdokument_bauen(z, entwicklung_berechnen(z), sprung));
             const Farbe grund = fensterfarbe(z);
@@ -66,7 +67,7 @@ TEST(Loesungsweg, NebenDerKoeffizientenspalteInDerVordergrundfarbe) {
 TEST(Loesungsweg, GescheiterteNullstellensucheLaesstDiePruefspalteLeer) {
     Zustand z = resonanz(true);
     z.vp[1] = 0;
-    Leinwand l;
+    Rasterleinwand l;
     zeichenflaeche_loeschen(l, z);
     loesung_zeichnen(l, z, loesungsdokument_bauen(z, entwicklung_berechnen(z), false));
     EXPECT_TRUE(gesetzte_pixel(l, QRect(loesung_rechts, loesung_oben, 250, 500)).empty());
@@ -74,7 +75,7 @@ TEST(Loesungsweg, GescheiterteNullstellensucheLaesstDiePruefspalteLeer) {
 }
 
 // The first row from y on with a horizontal run of at least `laenge` set pixels in [x0, x1).
-int erste_linie(const Leinwand& l, int x0, int x1, int y, int laenge) {
+int erste_linie(const Rasterleinwand& l, int x0, int x1, int y, int laenge) {
     const Farbe grund = l.farbe_bei(0, Leinwand::hoehe - 1);
     for (; y < Leinwand::hoehe; ++y) {
         int lauf = 0;
@@ -109,7 +110,7 @@ TEST(Loesungsweg, LangeProduktformWirdUmgebrochen) {
     produkt_nach_summe(z);
     koeffizienten_umkehren(z.c, z.d, z.b, z.a);
     zeitverhalten_berechnen(z);
-    Leinwand l;
+    Rasterleinwand l;
     zeichenflaeche_loeschen(l, z);
     loesung_zeichnen(l, z, loesungsdokument_bauen(z, entwicklung_berechnen(z), false));
     EXPECT_TRUE(gesetzte_pixel(l, QRect(loesung_rechts - 10, loesung_oben, 10, 400)).empty());
@@ -121,7 +122,7 @@ TEST(Loesungsweg, LangeProduktformWirdUmgebrochen) {
 // The head of the check table parts "g(k)" from "Rekursion" by a visible gap.
 TEST(Loesungsweg, KopfDerPruefungMitAbstand) {
     const Zustand z = resonanz(true);
-    Leinwand l;
+    Rasterleinwand l;
     zeichenflaeche_loeschen(l, z);
     loesung_zeichnen(l, z, loesungsdokument_bauen(z, entwicklung_berechnen(z), false));
     // The rule under the head, then the head's text band just above it.

@@ -3,6 +3,7 @@
 
 #include "graphics/frequenzdiagramme.h"
 #include "graphics/nicht_endlich.h"
+#include "graphics/rasterleinwand.h"
 #include "graphics/wertetabellen.h"
 #include "graphics/zeitdiagramme.h"
 
@@ -29,7 +30,7 @@ Zustand identitaet() {
 
 // The warning colour's pixels of one drawing.
 QRect rote_huelle(const std::function<void(Leinwand&)>& zeichnen) {
-    Leinwand l;
+    Rasterleinwand l;
     zeichnen(l);
     QRect r;
     for (const auto& p : pixel_der_farbe(l, QRect(0, 0, Leinwand::breite, Leinwand::hoehe), rot))

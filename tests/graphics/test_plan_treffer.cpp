@@ -3,6 +3,7 @@
 
 #include "bearbeitung/produktform_bearbeiten.h"
 #include "graphics/pn_plan.h"
+#include "graphics/rasterleinwand.h"
 #include "pixel_hilfen.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ Zustand leerer_plan() {
 }
 
 // The centre of the box of the pixels that the root's symbol changed within the rows.
-QPoint symbolmitte(const Leinwand& ohne, const Leinwand& mit, int y_von, int y_bis) {
+QPoint symbolmitte(const Rasterleinwand& ohne, const Rasterleinwand& mit, int y_von, int y_bis) {
     QRect r;
     for (int y = y_von; y <= y_bis; ++y)
         for (int x = 142; x < 434; ++x)
@@ -63,7 +64,7 @@ TEST_P(PlanTreffer, WurzelWirdAmGezeichnetenPixelGetroffen) {
         z.zo_im[3] = f.im;
         z.vo[3] = 1;
     }
-    Leinwand ohne, mit;
+    Rasterleinwand ohne, mit;
     zeichenflaeche_loeschen(ohne, leer);
     pn_plan_zeichnen(ohne, leer);
     zeichenflaeche_loeschen(mit, z);

@@ -2,6 +2,7 @@
 // layout in both schemes, and the legend in the title's gaps.
 
 #include "graphics/pn_plan.h"
+#include "graphics/rasterleinwand.h"
 #include "pixel_hilfen.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ void plan_zeichnen(Leinwand& l, const Zustand& z) {
 }
 
 // Pixels in which two drawings differ, within the area.
-QRect unterschied(const Leinwand& a, const Leinwand& b, QRect bereich) {
+QRect unterschied(const Rasterleinwand& a, const Rasterleinwand& b, QRect bereich) {
     QRect r;
     for (int y = bereich.top(); y <= bereich.bottom(); ++y)
         for (int x = bereich.left(); x <= bereich.right(); ++x)
@@ -70,7 +71,7 @@ TEST(PnSymbol, KreuzUndQuadratMitEckquadratenJeVielfachheit) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message()
                      << (f.symbol == kreuz_zeichnen ? "Kreuz " : "Quadrat ") << f.v);
-        Leinwand l;
+        Rasterleinwand l;
         f.symbol(l, 50, 40, f.v);
         EXPECT_EQ(ausschnitt(l, 44, 34, 13, 13), f.bild);
         EXPECT_EQ(huelle(l), huelle(l, QRect(44, 34, 13, 13)));
@@ -111,13 +112,13 @@ TEST(PnPlan, WurzelnLandenAufIhremPixelUndNurDort) {
          },
          {}},
     };
-    Leinwand leer;
+    Rasterleinwand leer;
     plan_zeichnen(leer, grundzustand());
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Zustand z = grundzustand();
         f.setzen(z);
-        Leinwand l;
+        Rasterleinwand l;
         plan_zeichnen(l, z);
         QRect alle;
         for (const QRect& s : f.symbole) {
@@ -151,7 +152,7 @@ TEST(PnPlan, WarnungFuerWurzelnAusserhalbDesGezeigtenQuadrats) {
         (f.pol ? z.vp : z.vo)[4] = static_cast<std::uint8_t>(f.v);
         EXPECT_EQ(wurzel_ausserhalb(z), f.ausserhalb);
 
-        Leinwand l;
+        Rasterleinwand l;
         plan_zeichnen(l, z);
         const Pixelmenge rote = pixel_der_farbe(l, QRect(142, 300, 292, 40), rot);
         EXPECT_EQ(rote.empty(), !f.ausserhalb);
@@ -171,7 +172,7 @@ TEST(PnPlan, WarnungFuerWurzelnAusserhalbDesGezeigtenQuadrats) {
     z.vp[1] = 1;
     z.zp_re[2] = 0.5L;
     z.vp[2] = 1;
-    Leinwand l;
+    Rasterleinwand l;
     plan_zeichnen(l, z);
     EXPECT_EQ(l.farbe_bei(332, 164), schwarz);
     EXPECT_EQ(l.farbe_bei(342, 174), schwarz);
@@ -182,7 +183,7 @@ TEST(PnPlan, WarnungFuerWurzelnAusserhalbDesGezeigtenQuadrats) {
 TEST(PnPlan, SymboleUeberstehenUnendlicheUndRiesigeWerte) {
     // Far-away points stay far away: nothing wraps round into the picture.
     const Real inf = std::numeric_limits<Real>::infinity();
-    Leinwand l;
+    Rasterleinwand l;
     for (const Real w : {inf, -inf, 1E300L, -1E4000L}) {
         pol_markieren(l, 5, 2, w, w);
         nullstelle_markieren(l, 5, 2, -w, 0.5L);
@@ -200,7 +201,7 @@ TEST(PnPlan, AufbauInBeidenFarbschemen) {
         SCOPED_TRACE(hell ? "hell" : "dunkel");
         const Zustand z = grundzustand(hell);
         const Farbe vorn = z.farbe_vordergrund, fenster = fensterfarbe(z);
-        Leinwand l;
+        Rasterleinwand l;
         plan_zeichnen(l, z);
 
         // Frame, disc fill inside and window colour outside the circle, whose edge crosses
@@ -254,7 +255,7 @@ TEST(PnPlan, GradunterschiedZeigtAnzahlUndSymbolImUnendlichen) {
     z.vp[1] = 1;
     z.Nn = 1;
     EXPECT_EQ(gradunterschied_text(z), "1- fach");
-    Leinwand null;
+    Rasterleinwand null;
     plan_zeichnen(null, z);
     EXPECT_FALSE(gesetzte_pixel(null, QRect(150, 32, 12, 14)).empty());
     EXPECT_EQ(null.farbe_bei(171, 43), schwarz);
@@ -266,7 +267,7 @@ TEST(PnPlan, GradunterschiedZeigtAnzahlUndSymbolImUnendlichen) {
     z = grundzustand();
     z.Nz = 2;
     EXPECT_EQ(gradunterschied_text(z), "2- fach");
-    Leinwand pol;
+    Rasterleinwand pol;
     plan_zeichnen(pol, z);
     EXPECT_EQ(pol.farbe_bei(171, 43), weiss);
     EXPECT_EQ(pol.farbe_bei(166, 44), schwarz);
@@ -280,9 +281,9 @@ TEST(PnPlan, GradunterschiedZeigtAnzahlUndSymbolImUnendlichen) {
 TEST(PnPlan, LegendensymboleStehenInDenLueckenDesTitels) {
     // The title alone, drawn as the plan draws it, and the whole plan: what the plan adds in
     // the title's rows are the two symbols, and no column of them touches a letter.
-    Leinwand titel;
+    Rasterleinwand titel;
     titel.TextOut(172, 10, "PLAN DER POL (     ) - UND NULLSTELLEN (     )");
-    Leinwand plan;
+    Rasterleinwand plan;
     plan_zeichnen(plan, grundzustand());
 
     const QRect zeilen(172, 8, 250, 18);

@@ -1,7 +1,7 @@
 // Text: cell position, transparency, the fixed-pitch font's exact steps, and the guard
 // that restores pen, brush and font.
 
-#include "graphics/leinwand.h"
+#include "graphics/rasterleinwand.h"
 #include "model/zeichensatz.h"
 #include "pixel_hilfen.h"
 
@@ -19,7 +19,7 @@ using namespace taktomat::test;
 namespace {
 
 // The pixels of an area, for comparing two drawings of the same text.
-std::vector<QRgb> pixelblock(const Leinwand& l, int x0, int y0, int b, int h) {
+std::vector<QRgb> pixelblock(const Rasterleinwand& l, int x0, int y0, int b, int h) {
     std::vector<QRgb> p;
     for (int y = y0; y < y0 + h; ++y)
         for (int x = x0; x < x0 + b; ++x) p.push_back(l.bild().pixel(x, y));
@@ -27,7 +27,7 @@ std::vector<QRgb> pixelblock(const Leinwand& l, int x0, int y0, int b, int h) {
 }
 
 TEST(Text, ZelleBeginntObenLinksAmPunktGrundlinieBeiOberlaenge) {
-    Leinwand l;
+    Rasterleinwand l;
     ASSERT_GT(l.schrift().oberlaenge, 0);
     l.TextOut(100, 100, "H");
     const QRect h = huelle(l);
@@ -44,13 +44,13 @@ TEST(Text, ZelleBeginntObenLinksAmPunktGrundlinieBeiOberlaenge) {
     EXPECT_EQ(pixelblock(l, 337, 511, 20, 20), pixelblock(l, 100, 100, 20, 20));
 
     // Umlauts still begin inside the cell.
-    Leinwand u;
+    Rasterleinwand u;
     u.TextOut(100, 100, "ÄÖÜ");
     EXPECT_GE(huelle(u).top(), 100);
 }
 
 TEST(Text, HintergrundDurchsichtigMitLeeremPinselSonstInPinselfarbe) {
-    Leinwand l;
+    Rasterleinwand l;
     l.pinselart_setzen(Pinselart::voll);
     l.pinselfarbe_setzen(gruen);
     l.stiftfarbe_setzen(gruen);
@@ -100,7 +100,7 @@ TEST(Text, ZweimalGezeichnetGleichEinmalGezeichnetOhneMischfarben) {
             if (f.hoehe != 0) l.festschrift_waehlen(f.hoehe, f.breite);
             for (int i = 0; i < mal; ++i) l.TextOut(10, 10, "Nz = 0  +0.000 000E+00  |G(z)|");
         };
-        Leinwand einmal, fuenfmal;
+        Rasterleinwand einmal, fuenfmal;
         zeichnen(einmal, 1);
         zeichnen(fuenfmal, 5);
         EXPECT_EQ(pixelblock(fuenfmal, 0, 0, 300, 60), pixelblock(einmal, 0, 0, 300, 60));
@@ -121,7 +121,7 @@ TEST(Festschrift, NullIstEinLeeresOval) {
     for (auto [hoehe, breite] :
          {std::pair{-11, 6}, {-15, 7}, {-12, 8}, {-18, 10}, {-14, 0}, {-11, 0}}) {
         SCOPED_TRACE(testing::Message() << hoehe << " x " << breite);
-        Leinwand l;
+        Rasterleinwand l;
         l.festschrift_waehlen(hoehe, breite);
         l.TextOut(100, 100, "0");
         const QRect h = huelle(l);
@@ -139,7 +139,7 @@ TEST(Festschrift, NullIstEinLeeresOval) {
 }
 
 TEST(Text, GrundschriftIstArialOderIhrErsatz) {
-    Leinwand l;
+    Rasterleinwand l;
     const QFontInfo info(l.schrift().font);
     EXPECT_TRUE(info.family() == "Arial" || info.family() == "Liberation Sans")
         << info.family().toStdString();
@@ -154,7 +154,7 @@ TEST(Festschrift, JederSchrittIstGenauDieVerlangteBreite) {
     const Fall faelle[] = {{-15, 7}, {-11, 6}, {-12, 8}, {-18, 10}, {-14, 0}, {-11, 0}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.hoehe << " x " << f.breite);
-        Leinwand l;
+        Rasterleinwand l;
         l.festschrift_waehlen(f.hoehe, f.breite);
         const QFont& schrift = l.schrift().font;
         EXPECT_TRUE(QFontInfo(schrift).fixedPitch());
@@ -185,7 +185,7 @@ TEST(Festschrift, JederSchrittIstGenauDieVerlangteBreite) {
 }
 
 TEST(Festschrift, ZwanzigZeichenInElfMalSechsSindGenau120PixelBreit) {
-    Leinwand l;
+    Rasterleinwand l;
     l.festschrift_waehlen(-11, 6);
     const std::string zeile = "b[0]= +1.000 000E+00";
     ASSERT_EQ(zeile.size(), 20u);
@@ -195,14 +195,14 @@ TEST(Festschrift, ZwanzigZeichenInElfMalSechsSindGenau120PixelBreit) {
     // gives the same pixels as the 21 characters in one go.
     l.TextOut(10, 10, zeile);
     l.TextOut(130, 10, "0");
-    Leinwand eins;
+    Rasterleinwand eins;
     eins.festschrift_waehlen(-11, 6);
     eins.TextOut(10, 10, zeile + "0");
     EXPECT_EQ(pixelblock(l, 0, 0, 160, 30), pixelblock(eins, 0, 0, 160, 30));
 }
 
 TEST(Festschrift, FreigebenKehrtZurVorherigenSchriftZurueck) {
-    Leinwand l;
+    Rasterleinwand l;
     const QFont grund = l.schrift().font;
     l.festschrift_waehlen(-11, 6);
     EXPECT_TRUE(l.festschrift_aktiv());
@@ -223,7 +223,7 @@ TEST(Festschrift, FreigebenKehrtZurVorherigenSchriftZurueck) {
 }
 
 TEST(Text, NimmtUtf8UndDenUmgewandeltenKenntext) {
-    Leinwand utf8, a, kenntext;
+    Rasterleinwand utf8, a, kenntext;
     utf8.TextOut(100, 100, "Ä");
     a.TextOut(100, 100, "A");
     kenntext.TextOut(100, 100, cp1252_nach_utf8("\xC4"));
@@ -236,7 +236,7 @@ TEST(Text, NimmtUtf8UndDenUmgewandeltenKenntext) {
 }
 
 TEST(Text, FerneKoordinatenZeichnenNichts) {
-    Leinwand l;
+    Rasterleinwand l;
     for (auto [x, y] : {std::pair{INT_MAX, INT_MAX},
                         {INT_MIN, INT_MIN},
                         {INT_MIN, 100},
@@ -252,7 +252,7 @@ TEST(Text, FerneKoordinatenZeichnenNichts) {
 }
 
 TEST(Waechter, StelltStiftPinselUndSchriftWiederHer) {
-    Leinwand l;
+    Rasterleinwand l;
     l.stiftfarbe_setzen(gruen);
     l.festschrift_waehlen(-12, 8);
     const Zeichenzustand vorher = l.zustand();
@@ -288,7 +288,7 @@ TEST(Waechter, StelltStiftPinselUndSchriftWiederHer) {
     EXPECT_EQ(l.farbe_bei(2, 0), gruen);
     // And releasing now gives the base font that was there before the selection.
     l.festschrift_freigeben();
-    EXPECT_EQ(l.schrift().font, Leinwand().schrift().font);
+    EXPECT_EQ(l.schrift().font, Rasterleinwand().schrift().font);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "graphics/wertetabellen.h"
 
+#include "graphics/rasterleinwand.h"
 #include "pixel_hilfen.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST(Wertetabellen, AnIhrenPlaetzenInBeidenFarbschemen) {
         z.hintergrund_hell = hell;
         z.farbe_vordergrund = hell ? schwarz : weiss;
         const Farbe grund = hell ? weiss : schwarz;
-        Leinwand l;
+        Rasterleinwand l;
         zeichenflaeche_loeschen(l, z);
         zeittabelle_zeichnen(l, z);
         // The rule under the column header leaves out its end pixel.

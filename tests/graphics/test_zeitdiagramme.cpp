@@ -5,6 +5,7 @@
 
 #include "analysis/zeitverhalten.h"
 #include "diagramm_hilfen.h"
+#include "graphics/rasterleinwand.h"
 #include "model/zahltext.h"
 #include "pixel_hilfen.h"
 
@@ -45,7 +46,7 @@ Pixelmenge stiel(int x, int y_von, int y_bis) {
 
 TEST(Zeitdiagramme, EinsGibtEinenImpulsStielUndEinenSprungStielJeTakt) {
     const Zustand z = mit_differenzengleichung({1}, {1});
-    Leinwand l;
+    Rasterleinwand l;
     beide_zeichnen(l, z);
 
     // The impulse: one stem from the zero line y0 = 309 up to the dot around (453, 50); the
@@ -116,7 +117,7 @@ TEST(Zeitdiagramme, NulllinieFolgtDemBereichDerStetsNullEnthaelt) {
     for (const Skalenfall& f : faelle) {
         SCOPED_TRACE(f.name);
         const Zustand z = mit_differenzengleichung(f.b, {1});
-        Leinwand l;
+        Rasterleinwand l;
         beide_zeichnen(l, z);
         EXPECT_EQ(l.farbe_bei(600, f.y0), schwarz);
         EXPECT_EQ(l.farbe_bei(453, (f.y0 + f.y_g0) / 2), gruen);
@@ -146,7 +147,7 @@ TEST(Zeitdiagramme, ZeitachseBleibtFuerJedesNzeitImDiagramm) {
         EXPECT_EQ(zeitschritt(f.n_zeit), f.dx);
         Zustand z = mit_differenzengleichung({1}, {1});
         z.n_zeit = static_cast<std::uint8_t>(f.n_zeit);
-        Leinwand l;
+        Rasterleinwand l;
         beide_zeichnen(l, z);
         // g[n_zeit] is 0 for n_zeit >= 1 (beyond 120 too): its dot sits on the zero line.
         const int y_letzt = f.n_zeit == 0 ? 50 : 309;
@@ -226,7 +227,7 @@ TEST(Zeitdiagramme, NichtEndlicheWerteOhneStielLauterNullenAufMittlererNulllinie
     z.n_zeit = 10; // 24 pixels per period
     const Real g[] = {1, unendlich, keine_zahl, -2, -unendlich};
     std::copy(std::begin(g), std::end(g), z.g.begin());
-    Leinwand l;
+    Rasterleinwand l;
     beide_zeichnen(l, z);
     EXPECT_EQ(l.farbe_bei(453, 100), gruen);
     EXPECT_EQ(l.farbe_bei(525, 200), gruen);
@@ -247,7 +248,7 @@ TEST(Zeitdiagramme, NichtEndlicheWerteOhneStielLauterNullenAufMittlererNulllinie
 
 TEST(Zeitdiagramme, DunklesSchemaWeissAufSchwarzStieleGruen) {
     const Zustand z = mit_differenzengleichung({1}, {1}, false);
-    Leinwand l;
+    Rasterleinwand l;
     beide_zeichnen(l, z);
     for (auto [x, y] :
          {std::pair{433, 100}, {600, 339}, {600, 309}, {453, 30}, {452, 49}, {693, 651}})
@@ -263,7 +264,7 @@ TEST(Zeitdiagramme, LoeschtNurDieEigeneFlaecheUndStelltDieLeinwandWiederHer) {
     const Zustand z = mit_differenzengleichung({1}, {1});
     for (bool eia : {true, false}) {
         SCOPED_TRACE(eia ? "EIA" : "ESA");
-        Leinwand l;
+        Rasterleinwand l;
         rot_vorbereiten(l);
         const Zeichenzustand vorher = l.zustand();
         (eia ? eia_zeichnen : esa_zeichnen)(l, z);

@@ -1,5 +1,6 @@
 #include "pseudo3d/bild3d.h"
 
+#include "graphics/rasterleinwand.h"
 #include "model/zahltext.h"
 #include "systeme.h"
 
@@ -13,8 +14,8 @@ using namespace taktomat::test;
 
 namespace {
 
-std::unique_ptr<Leinwand> zeichnen(const Zustand& z) {
-    auto l = std::make_unique<Leinwand>();
+std::unique_ptr<Rasterleinwand> zeichnen(const Zustand& z) {
+    auto l = std::make_unique<Rasterleinwand>();
     bild_3d_zeichnen(*l, z);
     return l;
 }
@@ -28,7 +29,7 @@ Zustand hoch(bool hell) {
 }
 
 TEST(Bild3d, MarkenInDerGrundebene) {
-    Leinwand l;
+    Rasterleinwand l;
     const Farbe weiss = 0xFFFFFF, schwarz = 0x000000;
 
     pol_kreuz_3d(l, 1, 0); // z = 1: the cross around (625, 480)
@@ -47,7 +48,7 @@ TEST(Bild3d, MarkenInDerGrundebene) {
     EXPECT_EQ(l.stiftbreite(), 1);
 
     // Outside the square -2 .. +2, or not a number: no marker at all.
-    Leinwand leer;
+    Rasterleinwand leer;
     pol_kreuz_3d(leer, 2.5L, 0);
     pol_kreuz_3d(leer, 0, -2.01L);
     nullstelle_quadrat_3d(leer, std::numeric_limits<Real>::quiet_NaN(), 0);
@@ -188,7 +189,7 @@ TEST(Bild3d, UeberstehtNichtEndlicheWerte) {
     pol_setzen(z, 2, 0.5L, 0);
     for (const bool nur_sichtbare : {false, true}) {
         z.nur_sichtbare = nur_sichtbare;
-        Leinwand l;
+        Rasterleinwand l;
         l.stiftfarbe_setzen(0x123456);
         l.stiftbreite_setzen(3);
         bild_3d_zeichnen(l, z);

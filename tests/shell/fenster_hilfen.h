@@ -6,7 +6,7 @@
 #include "analysis/ergebnisse.h"
 #include "analysis/umformung.h"
 #include "gemeinsam/meldungen_skript.h"
-#include "graphics/leinwand.h"
+#include "graphics/rasterleinwand.h"
 #include "graphics/uebersicht.h"
 #include "shell/hauptfenster.h"
 #include "storage/datensatzdatei.h"
@@ -72,7 +72,7 @@ inline void beispiel_laden(GestartetesFenster& g) {
 // copy, so that a window which left them stale does not pass.
 inline QImage uebersicht_von(const Zustand& z) {
     Zustand kopie = z;
-    Leinwand l;
+    Rasterleinwand l;
     ergebnisse_berechnen(kopie);
     uebersicht_rendern(l, kopie);
     return l.bild();

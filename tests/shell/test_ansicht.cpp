@@ -4,6 +4,7 @@
 #include "fenster_hilfen.h"
 #include "graphics/koeffizienten.h"
 #include "graphics/loesung_zeichnen.h"
+#include "graphics/rasterleinwand.h"
 #include "graphics/wertetabellen.h"
 #include "loesung/loesung.h"
 #include "pseudo3d/bild3d.h"
@@ -16,7 +17,7 @@ namespace {
 
 // What view 1, 2 or 3 must show for the state.
 QImage ansicht_von(const Zustand& z, int ansicht) {
-    Leinwand l;
+    Rasterleinwand l;
     zeichenflaeche_loeschen(l, z);
     koeffizienten_zeichnen(l, z);
     if (ansicht == 1)
@@ -77,7 +78,7 @@ TEST(Ansicht, JedeAnsichtGleichDemBildDesWerkzeugs) {
                 while (ansicht_der_liste(platz) != n.ansicht) ++platz;
                 waehlen(g.st().CBwahl, platz);
             }
-            Leinwand l;
+            Rasterleinwand l;
             const Exportergebnis e = datei_exportieren(*exportart_namens("bild", n.name, dunkel),
                                                        TAKTOMAT_BEISPIEL, &l, false);
             ASSERT_TRUE(e.gelungen) << e.meldungen;
@@ -145,7 +146,7 @@ TEST(Ansicht, FrequenztabelleFolgtDerBetragsartNichtIhrerVorgeschichte) {
 }
 
 QImage loesung_von(const Zustand& z, bool sprung) {
-    Leinwand l;
+    Rasterleinwand l;
     zeichenflaeche_loeschen(l, z);
     koeffizienten_zeichnen(l, z);
     const Loesung w = loesung_berechnen(z);

@@ -1,0 +1,83 @@
+#include "graphics/rasterleinwand.h"
+
+#include "graphics/raster.h"
+
+#include <QColor>
+#include <QPainter>
+
+#include <cstdint>
+#include <vector>
+
+namespace taktomat {
+
+namespace {
+
+raster::Ziel ziel_von(QImage& bild) {
+    // bits() detaches the image from any copy the window or the export still holds.
+    return {reinterpret_cast<std::uint32_t*>(bild.bits()), bild.bytesPerLine() / 4, bild.width(),
+            bild.height()};
+}
+
+} // namespace
+
+Rasterleinwand::Rasterleinwand() : bild_(breite, hoehe, QImage::Format_RGB32) {
+    bild_.fill(qrgb_aus_farbe(0xFFFFFF));
+}
+
+void Rasterleinwand::linie(Punkt von, Punkt bis) {
+    raster::linie_zeichnen(ziel_von(bild_),
+                           {stift_qrgb(), stiftbreite(), stiftart() == Stiftart::gepunktet}, von.x,
+                           von.y, bis.x, bis.y);
+}
+
+void Rasterleinwand::rechteck(int x1, int y1, int x2, int y2) {
+    const std::int64_t xa = x1, xe = x2, ya = y1, ye = y2;
+    const raster::Ziel z = ziel_von(bild_);
+    if (pinselart() == Pinselart::voll)
+        raster::rechteck_fuellen(z, qrgb_aus_farbe(pinselfarbe()), xa + 1, ya + 1, xe - 1, ye - 1);
+    raster::rechteck_umranden(z, {stift_qrgb(), stiftbreite(), stiftart() == Stiftart::gepunktet},
+                              xa, ya, xe, ye);
+}
+
+void Rasterleinwand::ellipse(int x1, int y1, int x2, int y2) {
+    const std::uint32_t fuellung = qrgb_aus_farbe(pinselfarbe());
+    raster::ellipse_zeichnen(ziel_von(bild_),
+                             {stift_qrgb(), stiftbreite(), stiftart() == Stiftart::gepunktet},
+                             pinselart() == Pinselart::voll ? &fuellung : nullptr, x1, y1, x2, y2);
+}
+
+void Rasterleinwand::bogen(int x1, int y1, int x2, int y2, Punkt anfang, Punkt ende) {
+    raster::bogen_zeichnen(ziel_von(bild_),
+                           {stift_qrgb(), stiftbreite(), stiftart() == Stiftart::gepunktet}, x1, y1,
+                           x2, y2, anfang.x, anfang.y, ende.x, ende.y);
+}
+
+void Rasterleinwand::polygon(std::span<const Punkt> punkte) {
+    const std::size_t n = punkte.size();
+    const raster::Ziel z = ziel_von(bild_);
+    if (pinselart() == Pinselart::voll) {
+        std::vector<raster::Ecke> ecken;
+        ecken.reserve(n);
+        for (const Punkt& p : punkte) ecken.push_back({p.x, p.y});
+        raster::polygon_fuellen(z, qrgb_aus_farbe(pinselfarbe()), ecken);
+    }
+    const raster::Stift s{stift_qrgb(), stiftbreite(), stiftart() == Stiftart::gepunktet};
+    for (std::size_t i = 0; i < n; ++i) {
+        const Punkt& a = punkte[i];
+        const Punkt& b = punkte[(i + 1) % n];
+        raster::linie_zeichnen(z, s, a.x, a.y, b.x, b.y);
+    }
+}
+
+void Rasterleinwand::text_ausgeben(int x, int y, const QString& text, int textbreite) {
+    QPainter p(&bild_);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(schrift().font);
+    if (pinselart() == Pinselart::voll)
+        p.fillRect(QRect(x, y, textbreite, schrift().zellenhoehe),
+                   QColor(qrgb_aus_farbe(pinselfarbe())));
+    p.setPen(QColor(qrgb_aus_farbe(schriftfarbe())));
+    p.drawText(QPoint(x, y + schrift().oberlaenge), text);
+}
+
+} // namespace taktomat
