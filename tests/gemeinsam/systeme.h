@@ -26,4 +26,13 @@ inline Zustand system_aus(const Koeffizienten& b, const Koeffizienten& a, Real f
     return z;
 }
 
+// The resonant example the documents show (docs/TAKTOMAT01.DAT): a pole pair at
+// 0.65 ± j0.61 and a zero pair on the unit circle, in either colour scheme, with every result.
+inline Zustand resonanz_beispiel(bool hell = true) {
+    Zustand z = datensatz_aus({0.2L, 0, 0.2L}, {1, -1.3L, 0.8L});
+    farbschema_setzen(z, hell);
+    ergebnisse_berechnen(z);
+    return z;
+}
+
 } // namespace taktomat

@@ -4,6 +4,7 @@
 
 #include "analysis/ergebnisse.h"
 #include "analysis/umformung.h"
+#include "gemeinsam/systeme.h"
 #include "graphics/bildausgabe.h"
 #include "graphics/koeffizienten.h"
 #include "graphics/loesung_zeichnen.h"
@@ -20,15 +21,7 @@ namespace taktomat::test {
 
 // A resonance with a zero pair on the unit circle, the example the documents show.
 inline Zustand resonanz(bool hell) {
-    Zustand z;
-    datensatz_ruecksetzen(z);
-    farbschema_setzen(z, hell);
-    z.b = {0.2L, 0, 0.2L};
-    z.a = {1, -1.3L, 0.8L};
-    koeffizienten_umkehren(z.b, z.a, z.c, z.d);
-    summe_nach_produkt(z);
-    ergebnisse_berechnen(z);
-    return z;
+    return resonanz_beispiel(hell);
 }
 
 // Degree 6 over degree 6, poles close to the unit circle, the magnitude in dB: tall peaks

@@ -3,6 +3,7 @@
 
 #include "analysis/umformung.h"
 #include "analysis/zeitverhalten.h"
+#include "gemeinsam/systeme.h"
 #include "graphics/loesung_zeichnen.h"
 #include "graphics/rasterleinwand.h"
 #include "graphics/uebersicht.h"
@@ -21,15 +22,7 @@ namespace {
 using test::gesetzte_pixel;
 
 Zustand resonanz(bool hell) {
-    Zustand z;
-    datensatz_ruecksetzen(z);
-    farbschema_setzen(z, hell);
-    z.b = {0.2L, 0, 0.2L};
-    z.a = {1, -1.3L, 0.8L};
-    koeffizienten_umkehren(z.b, z.a, z.c, z.d);
-    summe_nach_produkt(z);
-    zeitverhalten_berechnen(z);
-    return z;
+    return resonanz_beispiel(hell);
 }
 
 TEST(Loesungsweg, NebenDerKoeffizientenspalteInDerVordergrundfarbe) {
