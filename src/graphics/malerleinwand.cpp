@@ -241,13 +241,13 @@ void Malerleinwand::bogen(int x1, int y1, int x2, int y2, Punkt anfang, Punkt en
     const double t_anfang = winkel(anfang, ax, ay);
     const double t_ende = winkel(ende, ex, ey);
     const bool ganz = ax * ey - ay * ex == 0 && ax * ex + ay * ey > 0;
-    constexpr double voll = 2 * std::numbers::pi;
+    constexpr double voll = 2 * static_cast<double>(pi);
     double spanne = std::fmod(t_ende - t_anfang + 2 * voll, voll);
     if (ganz || spanne <= 0) spanne = voll;
     const int w = stiftbreite();
     const double o = mitte(w);
     const QRectF kasten(x1 + o, y1 + o, a, b);
-    constexpr double grad = 180 / std::numbers::pi;
+    constexpr double grad = 180 / static_cast<double>(pi);
     QPainterPath pfad;
     pfad.arcMoveTo(kasten, t_anfang * grad);
     pfad.arcTo(kasten, t_anfang * grad, spanne * grad);
