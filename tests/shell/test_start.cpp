@@ -141,7 +141,7 @@ TEST(Start, ListeneintraegeUndErsteAuswahlen) {
     EXPECT_EQ(eintraege(st.CBeinwahl),
               " Differenzengleichung| G(1/z)  Summenform| G(z)      Summenform| G(z) Produktform "
               "[kartesisch]| G(z) Produktform [polar]| Datensatz abspeichern| Datensatz einlesen "
-              "| ! Datensatz endgültig löschen !");
+              "| ! Datensatz endgültig löschen !|Filterentwurf");
     EXPECT_EQ(eintraege(st.CBwahl), "Übersichtsgrafik |Tabelle Zeitverhalten|Tabelle Frequenzgang "
                                     "|Pseudo 3D-Bild |G(z)||Lösungsweg g(k), h(k)");
     EXPECT_EQ(eintraege(st.CBnzeit), "120|  80|  60|  40|  30|  20|  15|  10");
