@@ -64,6 +64,17 @@ pruefen "Welligkeitsband frei bei fmax 0.5" FFFFFF "$(pixel 800 62)"
 pruefen "unter dem Welligkeitsband bei fmax 0.5" ja "$(rot 790 295)"
 cp "$arbeit/shot.png" "${E2E_BILD:-/tmp}/e2e_entwurf_schema.png" 2>/dev/null
 
+# In dB the stopband's limit, -40 dB, lies at row 152: shaded above, and the passband's
+# ripple band (0 to -1 dB, rows 50 to 53) is free.
+xdotool mousemove 866 321 click 1
+xdotool mousemove 600 600
+sleep 0.5
+bild
+pruefen "Schema in dB über -40 dB" ja "$(rot 900 140)"
+pruefen "Sperrgrenze in dB" C80000 "$(pixel 900 152)"
+pruefen "Durchlass in dB unter -1 dB" ja "$(rot 780 120)"
+cp "$arbeit/shot.png" "${E2E_BILD:-/tmp}/e2e_entwurf_schema_db.png" 2>/dev/null
+
 # Drag the pole at (362, 145) to (340, 150): the system is no longer the design.
 xdotool mousemove 362 145 mousedown 1
 for p in "358 146" "352 147" "346 149" "340 150"; do
