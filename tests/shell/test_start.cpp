@@ -81,6 +81,7 @@ TEST(Start, SteuerelementeAnIhrenPlaetzenInStapelreihenfolge) {
                                          {"CBdatensaetze", {100, 150, 313, 22}},
                                          {"RG_hide", {912, 623, 100, 50}},
                                          {"Pbwz", {0, 0, 1015, 715}},
+                                         {"Pentwurf", {0, 0, 1015, 715}},
                                          {"RG_loesung", {912, 623, 100, 50}}};
     std::vector<std::string> reihenfolge;
     for (QObject* o : g.f().children())
