@@ -4,13 +4,16 @@
 
 #include "fenster_hilfen.h"
 
+#include "analysis/ergebnisse.h"
 #include "masks/entwurfsmaske.h"
 #include "masks/maskensteuerung.h"
+#include "shell/toleranzschema_overlay.h"
 #include "shell/zeichenflaeche.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -276,6 +279,82 @@ TEST(Toleranzschema, VerschwindetNachEinerBearbeitungUndUeberEinerMaske) {
     EXPECT_FALSE(g.f().toleranzanzeige().gilt(g.z()));
     EXPECT_FALSE(schattiert());
     EXPECT_EQ(g.schirm(), g.bild());
+}
+
+// The regions of each kind over G = 1 (largest value 1, linear): the passband forbidden above
+// 1 (rows 40 to 50) and below -1 dB (0.891, rows 78 to 304), the stopband above -40 dB (0.01,
+// rows 40 to 301); each band again at every mirror image and period the axis shows, cut at
+// its end.
+TEST(Toleranzschema, FlaechenJeFilterartUndFrequenzachse) {
+    struct Band {
+        long double f1, f2;
+        int y1, y2;
+    };
+    const Band oben{0, 0, 40, 50}, unten{0, 0, 78, 304}, sperr{0, 0, 40, 301};
+    auto band = [](Band b, long double f1, long double f2) {
+        b.f1 = f1;
+        b.f2 = f2;
+        return b;
+    };
+    auto durchlass = [&](long double f1, long double f2) {
+        return std::vector<Band>{band(oben, f1, f2), band(unten, f1, f2)};
+    };
+    struct Fall {
+        const char* name;
+        Toleranzschema s;
+        long double fmax;
+        std::vector<std::vector<Band>> baender;
+    };
+    auto schema = [](Filterart a, long double fd1, long double fd2, long double fs1,
+                     long double fs2) {
+        Toleranzschema s;
+        s.art = a;
+        s.durchlass = s.sperr = true;
+        s.fd1 = fd1;
+        s.fd2 = fd2;
+        s.fs1 = fs1;
+        s.fs2 = fs2;
+        s.rp = 1;
+        s.rs = 40;
+        return s;
+    };
+    const Fall faelle[] = {
+        {"tiefpass",
+         schema(Filterart::tiefpass, 0.1L, 0, 0.15L, 0),
+         0.5L,
+         {durchlass(0, 0.1L), {band(sperr, 0.15L, 0.5L)}}},
+        {"hochpass_bis_1",
+         schema(Filterart::hochpass, 0.3L, 0, 0.2L, 0),
+         1,
+         {durchlass(0.3L, 0.5L),
+          durchlass(0.5L, 0.7L),
+          {band(sperr, 0, 0.2L)},
+          {band(sperr, 0.8L, 1)}}},
+        {"bandsperre",
+         schema(Filterart::bandsperre, 0.1L, 0.4L, 0.2L, 0.3L),
+         0.5L,
+         {durchlass(0, 0.1L), durchlass(0.4L, 0.5L), {band(sperr, 0.2L, 0.3L)}}},
+        {"bandpass_bis_0_25",
+         schema(Filterart::bandpass, 0.15L, 0.2L, 0.1L, 0.3L),
+         0.25L,
+         {durchlass(0.15L, 0.2L), {band(sperr, 0, 0.1L)}}},
+    };
+    for (const Fall& f : faelle) {
+        Zustand z;
+        datensatz_ruecksetzen(z);
+        z.fmax_fs = f.fmax;
+        ergebnisse_berechnen(z);
+        // The curve's column of f/fs: point f · 400 / fmax at 771 + Round(200 · i / 399).
+        auto x = [&](long double fs) { return 771 + Round(200 * (fs * 400 / f.fmax) / 399); };
+        std::multiset<std::array<int, 4>> erwartet, gefunden;
+        for (const auto& gruppe : f.baender)
+            for (const Band& b : gruppe) erwartet.insert({x(b.f1), b.y1, x(b.f2), b.y2});
+        for (const Sperrflaeche& s : sperrflaechen(z, f.s)) {
+            const QRect& r = s.flaeche;
+            gefunden.insert({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+        }
+        EXPECT_EQ(gefunden, erwartet) << f.name;
+    }
 }
 
 } // namespace
