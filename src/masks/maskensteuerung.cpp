@@ -1,6 +1,7 @@
 #include "masks/maskensteuerung.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -78,6 +79,13 @@ bool Maskensteuerung::eventFilter(QObject* o, QEvent* e) {
     const int taste = static_cast<QKeyEvent*>(e)->key();
     if (taste == Qt::Key_Escape && offen_ != nullptr) {
         mit_fehlerbericht(meldungen_, [this] { abbrechen(); });
+        return true;
+    }
+    // Enter on a closed list moves on as in the fields; in an open list its popup takes the
+    // key and chooses the entry.
+    if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && qobject_cast<QComboBox*>(o)) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(o, &tab);
         return true;
     }
     for (const GebauteMaske* m : {&diffgl_, &gzs_, &gzp_reim_, &prod_betrwink_, &entwurf_}) {

@@ -78,6 +78,30 @@ TEST(Entwurfsmaske, DerNeunteEintragOeffnetSieUndDieAnderenBehaltenIhrePlaetze) 
     EXPECT_TRUE(g.meldungen.gezeigt.empty());
 }
 
+TEST(Entwurfsmaske, EnterInEinerListeGehtWeiterUndRuecksetzenFragtErst) {
+    Entwurfsfenster g;
+    g.oeffnen();
+    waehlen(g.liste("CBverfahren"), cauer);
+    g.eingeben("Egrenze1", "0.2");
+    g.liste("CBverfahren")->setFocus(Qt::OtherFocusReason);
+    g.taste(Qt::Key_Return);
+    EXPECT_EQ(g.fokus(), "CBfilterart");
+    EXPECT_EQ(g.liste("CBverfahren")->currentIndex(), cauer);
+    // Nein keeps the input, Ja puts back the defaults and the focus on the first list.
+    for (const Antwort a : {Antwort::nein, Antwort::ja}) {
+        g.meldungen.antworten({a});
+        QTest::mouseClick(g.knopf("Bentwurfreset"), Qt::LeftButton);
+        const bool ja = a == Antwort::ja;
+        EXPECT_EQ(g.liste("CBverfahren")->currentIndex(), ja ? 0 : cauer);
+        EXPECT_EQ(g.feld("Egrenze1")->text(),
+                  ja ? QStringLiteral("+1.000000E-001") : QStringLiteral("+2.000000E-001"));
+        EXPECT_EQ(g.feld("Ewelligkeit")->isEnabled(), !ja);
+    }
+    EXPECT_EQ(g.fokus(), "CBverfahren");
+    EXPECT_EQ(g.meldungen.gezeigt.size(), 2u);
+    EXPECT_EQ(g.meldungen.gezeigt[0].art, Meldungsart::bestaetigung);
+}
+
 TEST(Entwurfsmaske, NurWasZumVerfahrenGehoertIstFreigegeben) {
     struct Fall {
         const char* name;
