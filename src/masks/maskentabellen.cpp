@@ -257,7 +257,7 @@ Maskentabelle entwurf() {
     Maskentabelle t{"Pentwurf", true, {}};
     auto& el = t.elemente;
     el.push_back(
-        text(248, 40, Maskenschrift::sans16, "FILTERENTWURF :   SYSTEM AUS SEINER SPEZIFIKATION"));
+        text(248, 40, Maskenschrift::sans16, "FILTERENTWURF :   SYSTEM AUS SEINEN ANFORDERUNGEN"));
     el.push_back(text(176, 80, Maskenschrift::sans13,
                       "Frequenzen als  f / fs  im Bereich  0 < f / fs < 0.5 ;   Welligkeit Rp und "
                       "Dämpfung Rs in dB"));
