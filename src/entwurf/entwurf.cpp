@@ -12,7 +12,7 @@ namespace taktomat {
 
 namespace {
 
-using Ergebnis = std::variant<Entwurf, std::string>;
+using Ergebnis = std::variant<Entwurf, Ablehnung>;
 
 // The product-form entries of one list: equal roots merged, a multiplicity above the mask
 // field's 5 split over several entries. False when more than 6 entries would be needed.
@@ -133,68 +133,78 @@ bool band(Filterart art) {
     return art == Filterart::bandpass || art == Filterart::bandsperre;
 }
 
-std::optional<std::string> ordnung_pruefen(int n, int n_max, bool bandfilter) {
+std::optional<Ablehnung> ordnung_pruefen(int n, int n_max, bool bandfilter) {
     if (n >= 1 && n <= n_max) return std::nullopt;
     std::string t = "Die Ordnung N = " + std::to_string(n) +
                     " ist nicht zulässig: erlaubt ist 1 <= N <= " + std::to_string(n_max);
     if (bandfilter) t += " (ein Bandfilter hat den Grad 2N)";
-    return t + ".";
+    return Ablehnung(t + ".", Entwurfswert::ordnung);
 }
 
-std::optional<std::string> kante_pruefen(Real f) {
+std::optional<Ablehnung> kante_pruefen(Real f, Entwurfswert wert) {
     if (f > 0 && f < Real{0.5}) return std::nullopt;
-    return "Die Grenzfrequenz f/fs = " + zahl_text(f) + " liegt nicht im Bereich 0 < f/fs < 0.5.";
+    return Ablehnung("Die Grenzfrequenz f/fs = " + zahl_text(f) +
+                         " liegt nicht im Bereich 0 < f/fs < 0.5.",
+                     wert);
 }
 
-std::optional<std::string> kanten_pruefen(Filterart art, Real f1, Real f2) {
-    if (auto t = kante_pruefen(f1)) return t;
+std::optional<Ablehnung> kanten_pruefen(Filterart art, Real f1, Real f2) {
+    if (auto t = kante_pruefen(f1, Entwurfswert::grenze1)) return t;
     if (!band(art)) return std::nullopt;
-    if (auto t = kante_pruefen(f2)) return t;
+    if (auto t = kante_pruefen(f2, Entwurfswert::grenze2)) return t;
     if (f1 < f2) return std::nullopt;
-    return "Die untere Grenzfrequenz " + zahl_text(f1) + " muss kleiner sein als die obere " +
-           zahl_text(f2) + ".";
+    return Ablehnung("Die untere Grenzfrequenz " + zahl_text(f1) +
+                         " muss kleiner sein als die obere " + zahl_text(f2) + ".",
+                     Entwurfswert::grenze2);
 }
 
-std::optional<std::string> welligkeit_pruefen(Real rp) {
+std::optional<Ablehnung> welligkeit_pruefen(Real rp) {
     if (rp > 0 && rp <= 20) return std::nullopt;
-    return "Die Welligkeit RP = " + zahl_text(rp) +
-           " dB ist nicht zulässig: erlaubt ist 0 < RP <= 20.";
+    return Ablehnung("Die Welligkeit RP = " + zahl_text(rp) +
+                         " dB ist nicht zulässig: erlaubt ist 0 < RP <= 20.",
+                     Entwurfswert::welligkeit);
 }
 
-std::optional<std::string> daempfung_pruefen(Real rs, Real untergrenze, const char* grenze) {
+std::optional<Ablehnung> daempfung_pruefen(Real rs, Real untergrenze, const char* grenze) {
     if (rs > untergrenze && rs <= 200) return std::nullopt;
-    return "Die Dämpfung RS = " + zahl_text(rs) + " dB ist nicht zulässig: erlaubt ist " + grenze +
-           " < RS <= 200.";
+    return Ablehnung("Die Dämpfung RS = " + zahl_text(rs) + " dB ist nicht zulässig: erlaubt ist " +
+                         grenze + " < RS <= 200.",
+                     Entwurfswert::daempfung);
 }
 
-std::optional<std::string> schema_pruefen(const Entwurfsparameter& p) {
+std::optional<Ablehnung> schema_pruefen(const Entwurfsparameter& p) {
     const Real d1 = p.durchlass1, d2 = p.durchlass2, s1 = p.sperr1, s2 = p.sperr2;
-    for (Real f : {d1, s1})
-        if (auto t = kante_pruefen(f)) return t;
-    if (band(p.filter))
-        for (Real f : {d2, s2})
-            if (auto t = kante_pruefen(f)) return t;
+    if (auto t = kante_pruefen(d1, Entwurfswert::durchlass1)) return t;
+    if (auto t = kante_pruefen(s1, Entwurfswert::sperr1)) return t;
+    if (band(p.filter)) {
+        if (auto t = kante_pruefen(d2, Entwurfswert::durchlass2)) return t;
+        if (auto t = kante_pruefen(s2, Entwurfswert::sperr2)) return t;
+    }
     const std::string hier = " (hier " + zahl_text(d1) + ", " + zahl_text(d2) + ", " +
                              zahl_text(s1) + ", " + zahl_text(s2) + ").";
     switch (p.filter) {
     case Filterart::tiefpass:
         if (d1 < s1) return std::nullopt;
-        return "Beim Tiefpass muss die Durchlassgrenze " + zahl_text(d1) +
-               " unter der Sperrgrenze " + zahl_text(s1) + " liegen.";
+        return Ablehnung("Beim Tiefpass muss die Durchlassgrenze " + zahl_text(d1) +
+                             " unter der Sperrgrenze " + zahl_text(s1) + " liegen.",
+                         Entwurfswert::sperr1);
     case Filterart::hochpass:
         if (s1 < d1) return std::nullopt;
-        return "Beim Hochpass muss die Sperrgrenze " + zahl_text(s1) +
-               " unter der Durchlassgrenze " + zahl_text(d1) + " liegen.";
+        return Ablehnung("Beim Hochpass muss die Sperrgrenze " + zahl_text(s1) +
+                             " unter der Durchlassgrenze " + zahl_text(d1) + " liegen.",
+                         Entwurfswert::sperr1);
     case Filterart::bandpass:
         if (s1 < d1 && d1 < d2 && d2 < s2) return std::nullopt;
-        return "Beim Bandpass muss gelten: Sperrgrenze 1 < Durchlassgrenze 1 < "
-               "Durchlassgrenze 2 < Sperrgrenze 2" +
-               hier;
+        return Ablehnung("Beim Bandpass muss gelten: Sperrgrenze 1 < Durchlassgrenze 1 < "
+                         "Durchlassgrenze 2 < Sperrgrenze 2" +
+                             hier,
+                         Entwurfswert::sperr1);
     case Filterart::bandsperre:
         if (d1 < s1 && s1 < s2 && s2 < d2) return std::nullopt;
-        return "Bei der Bandsperre muss gelten: Durchlassgrenze 1 < Sperrgrenze 1 < "
-               "Sperrgrenze 2 < Durchlassgrenze 2" +
-               hier;
+        return Ablehnung("Bei der Bandsperre muss gelten: Durchlassgrenze 1 < Sperrgrenze 1 < "
+                         "Sperrgrenze 2 < Durchlassgrenze 2" +
+                             hier,
+                         Entwurfswert::sperr1);
     }
     return std::nullopt;
 }
@@ -269,7 +279,7 @@ Ergebnis iir(const Entwurfsparameter& p) {
     e.ordnung = p.ordnung;
     const Polnullstellen d =
         iir_entwerfen(m, p.filter, p.ordnung, p.grenze1, p.grenze2, p.welligkeit, p.daempfung);
-    if (!darstellbar(d)) return nicht_darstellbar(p, p.ordnung);
+    if (!darstellbar(d)) return Ablehnung(nicht_darstellbar(p, p.ordnung), Entwurfswert::ordnung);
     if (auto t = aus_wurzeln(d, e.datensatz)) return *t;
     e.schema = schema_der_ordnung(p, p.ordnung);
     e.datensatz.kenntext = entwurf_kenntext(p, p.ordnung);
@@ -287,10 +297,11 @@ Ergebnis iir_mindestordnung(const Entwurfsparameter& p) {
                                           p.sperr2, p.welligkeit, p.daempfung);
     const int n_max = ordnung_max(p.filter);
     if (o.n > n_max)
-        return "Dieses Toleranzschema braucht die Ordnung N " +
-               std::string(o.n >= 1000 ? ">= " : "= ") + std::to_string(o.n) +
-               "; zulässig ist N <= " + std::to_string(n_max) +
-               (band(p.filter) ? " (ein Bandfilter hat den Grad 2N)." : ".");
+        return Ablehnung("Dieses Toleranzschema braucht die Ordnung N " +
+                             std::string(o.n >= 1000 ? ">= " : "= ") + std::to_string(o.n) +
+                             "; zulässig ist N <= " + std::to_string(n_max) +
+                             (band(p.filter) ? " (ein Bandfilter hat den Grad 2N)." : "."),
+                         Entwurfswert::daempfung);
     Entwurfsparameter q = p;
     q.art = Entwurfsart::iir;
     q.ordnung = o.n;
@@ -300,7 +311,7 @@ Ergebnis iir_mindestordnung(const Entwurfsparameter& p) {
     e.ordnung = o.n;
     const Polnullstellen d =
         iir_entwerfen(p.methode, p.filter, o.n, o.f1, o.f2, p.welligkeit, p.daempfung);
-    if (!darstellbar(d)) return nicht_darstellbar(p, o.n);
+    if (!darstellbar(d)) return Ablehnung(nicht_darstellbar(p, o.n), Entwurfswert::daempfung);
     if (auto t = aus_wurzeln(d, e.datensatz)) return *t;
     e.schema.art = p.filter;
     e.schema.durchlass = e.schema.sperr = true;
@@ -321,18 +332,23 @@ Ergebnis fir(const Entwurfsparameter& p) {
     if (auto t = kanten_pruefen(p.filter, p.grenze1, p.grenze2)) return *t;
     if ((p.filter == Filterart::hochpass || p.filter == Filterart::bandsperre) &&
         p.ordnung % 2 != 0)
-        return std::string(p.filter == Filterart::hochpass ? "Ein FIR-Hochpass"
-                                                           : "Eine FIR-Bandsperre") +
-               " braucht eine gerade Ordnung; N = " + std::to_string(p.ordnung) + " ist ungerade.";
+        return Ablehnung(std::string(p.filter == Filterart::hochpass ? "Ein FIR-Hochpass"
+                                                                     : "Eine FIR-Bandsperre") +
+                             " braucht eine gerade Ordnung; N = " + std::to_string(p.ordnung) +
+                             " ist ungerade.",
+                         Entwurfswert::ordnung);
     if (p.fenster == Fenster::kaiser && !(p.beta >= 0 && p.beta <= 20))
-        return "Der Kaiser-Parameter Beta = " + zahl_text(p.beta) +
-               " ist nicht zulässig: erlaubt ist 0 <= Beta <= 20.";
+        return Ablehnung("Der Kaiser-Parameter Beta = " + zahl_text(p.beta) +
+                             " ist nicht zulässig: erlaubt ist 0 <= Beta <= 20.",
+                         Entwurfswert::beta);
     const std::vector<Real> h =
         fir_entwerfen(p.fenster, p.filter, p.ordnung, p.grenze1, p.grenze2, p.beta);
     if (h.empty())
-        return "Mit diesem Fenster bleibt bei der Ordnung N = " + std::to_string(p.ordnung) +
-               " in der Mitte des Durchlassbereichs nichts übrig: wählen Sie eine größere "
-               "Ordnung oder ein anderes Fenster.";
+        return Ablehnung(
+            "Mit diesem Fenster bleibt bei der Ordnung N = " + std::to_string(p.ordnung) +
+                " in der Mitte des Durchlassbereichs nichts übrig: wählen Sie eine "
+                "größere Ordnung oder ein anderes Fenster.",
+            Entwurfswert::ordnung);
     Koeffizienten b{}, a{};
     for (std::size_t i = 0; i < h.size(); ++i) b[i] = h[i];
     a[0] = 1;
@@ -345,7 +361,7 @@ Ergebnis fir(const Entwurfsparameter& p) {
 
 } // namespace
 
-std::variant<Entwurf, std::string> filter_entwerfen(const Entwurfsparameter& p) {
+std::variant<Entwurf, Ablehnung> filter_entwerfen_begruendet(const Entwurfsparameter& p) {
     switch (p.art) {
     case Entwurfsart::iir:
         return iir(p);
@@ -356,7 +372,13 @@ std::variant<Entwurf, std::string> filter_entwerfen(const Entwurfsparameter& p) 
     case Entwurfsart::vorlage:
         return vorlage_entwerfen(p);
     }
-    return std::string("Unbekannte Entwurfsart.");
+    return Ablehnung("Unbekannte Entwurfsart.");
+}
+
+std::variant<Entwurf, std::string> filter_entwerfen(const Entwurfsparameter& p) {
+    auto e = filter_entwerfen_begruendet(p);
+    if (auto* a = std::get_if<Ablehnung>(&e)) return std::move(a->text);
+    return std::get<Entwurf>(std::move(e));
 }
 
 void entwurf_uebernehmen(const Entwurf& e, Zustand& z) {

@@ -76,7 +76,34 @@ struct Entwurf {
     Toleranzschema schema;
 };
 
-// The design, or the refusal as a German text (UTF-8, one sentence or two).
+// The parameter a refusal is about, so that a mask can put the focus on its field; keiner
+// where the refusal concerns the design as a whole.
+enum class Entwurfswert {
+    keiner,
+    ordnung,
+    grenze1,
+    grenze2,
+    durchlass1,
+    durchlass2,
+    sperr1,
+    sperr2,
+    welligkeit,
+    daempfung,
+    beta,
+    radius,
+    winkel,
+};
+
+struct Ablehnung {
+    // Implicit, so that a refusal that names no parameter is just its text.
+    Ablehnung(std::string t, Entwurfswert w = Entwurfswert::keiner) : text(std::move(t)), wert(w) {}
+    std::string text; // German, UTF-8, one sentence or two
+    Entwurfswert wert;
+};
+
+// The design, or the refusal with the parameter it names.
+std::variant<Entwurf, Ablehnung> filter_entwerfen_begruendet(const Entwurfsparameter& p);
+// The design, or the refusal's text alone.
 std::variant<Entwurf, std::string> filter_entwerfen(const Entwurfsparameter& p);
 
 // The Kenntext naming a design of order `ordnung` with the edges in grenze1/grenze2 (a

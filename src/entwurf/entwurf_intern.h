@@ -17,6 +17,6 @@ std::optional<std::string> aus_koeffizienten(const Koeffizienten& b, const Koeff
 // The data set as the completion of the cartesian product mask leaves it.
 std::optional<std::string> aus_polnullstellen(const Polnullstellen& d, Zustand& z);
 
-std::variant<Entwurf, std::string> vorlage_entwerfen(const Entwurfsparameter& p);
+std::variant<Entwurf, Ablehnung> vorlage_entwerfen(const Entwurfsparameter& p);
 
 } // namespace taktomat

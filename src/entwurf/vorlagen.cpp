@@ -14,16 +14,20 @@ std::string zahl_text(Real x) {
 
 namespace {
 
-using Ergebnis = std::variant<Entwurf, std::string>;
+using Ergebnis = std::variant<Entwurf, Ablehnung>;
 
-std::optional<std::string> radius_pruefen(Real r) {
+std::optional<Ablehnung> radius_pruefen(Real r) {
     if (r > 0 && r < 1) return std::nullopt;
-    return "Der Radius r = " + zahl_text(r) + " ist nicht zulässig: erlaubt ist 0 < r < 1.";
+    return Ablehnung("Der Radius r = " + zahl_text(r) +
+                         " ist nicht zulässig: erlaubt ist 0 < r < 1.",
+                     Entwurfswert::radius);
 }
 
-std::optional<std::string> winkel_pruefen(Real w) {
+std::optional<Ablehnung> winkel_pruefen(Real w) {
     if (w > 0 && w < 180) return std::nullopt;
-    return "Der Winkel " + zahl_text(w) + " Grad ist nicht zulässig: erlaubt ist 0 < Winkel < 180.";
+    return Ablehnung("Der Winkel " + zahl_text(w) +
+                         " Grad ist nicht zulässig: erlaubt ist 0 < Winkel < 180.",
+                     Entwurfswert::winkel);
 }
 
 Komplex polar(Real r, Real grad) {
@@ -51,8 +55,9 @@ Ergebnis vorlage(const Entwurfsparameter& p) {
     switch (p.vorlage) {
     case Vorlage::mittelwert:
         if (n < 1 || n > 6)
-            return "Die Ordnung N = " + std::to_string(n) +
-                   " ist nicht zulässig: erlaubt ist 1 <= N <= 6.";
+            return Ablehnung("Die Ordnung N = " + std::to_string(n) +
+                                 " ist nicht zulässig: erlaubt ist 1 <= N <= 6.",
+                             Entwurfswert::ordnung);
         for (int i = 0; i <= n; ++i) b[static_cast<std::size_t>(i)] = Real{1} / (n + 1);
         a[0] = 1;
         return mit_koeffizienten(b, a);
@@ -88,9 +93,10 @@ Ergebnis vorlage(const Entwurfsparameter& p) {
     case Vorlage::allpass1: {
         if (auto t = radius_pruefen(r)) return *t;
         if (w != 0 && w != 180)
-            return "Ein Allpass 1. Ordnung hat einen reellen Pol: der Winkel muss 0 oder 180 "
-                   "Grad sein, nicht " +
-                   zahl_text(w) + ".";
+            return Ablehnung("Ein Allpass 1. Ordnung hat einen reellen Pol: der Winkel muss 0 "
+                             "oder 180 Grad sein, nicht " +
+                                 zahl_text(w) + ".",
+                             Entwurfswert::winkel);
         // (1 - p z) / (z - p) = -p (z - 1/p) / (z - p): |G| = 1 and G(1) = 1.
         const Real p_ = w == 0 ? r : -r;
         d.nullstellen = {Komplex(1 / p_, 0)};
@@ -108,8 +114,9 @@ Ergebnis vorlage(const Entwurfsparameter& p) {
     }
     case Vorlage::kamm:
         if (n < 1 || n > 6)
-            return "Die Ordnung N = " + std::to_string(n) +
-                   " ist nicht zulässig: erlaubt ist 1 <= N <= 6.";
+            return Ablehnung("Die Ordnung N = " + std::to_string(n) +
+                                 " ist nicht zulässig: erlaubt ist 1 <= N <= 6.",
+                             Entwurfswert::ordnung);
         a[0] = 1;
         if (!p.kamm_rekursiv) {
             b[0] = 1;
@@ -265,7 +272,7 @@ std::string entwurf_kenntext(const Entwurfsparameter& p, int ordnung) {
     return einpassen(t);
 }
 
-std::variant<Entwurf, std::string> vorlage_entwerfen(const Entwurfsparameter& p) {
+std::variant<Entwurf, Ablehnung> vorlage_entwerfen(const Entwurfsparameter& p) {
     Ergebnis e = vorlage(p);
     if (Entwurf* x = std::get_if<Entwurf>(&e)) {
         x->ordnung = x->datensatz.Nn;

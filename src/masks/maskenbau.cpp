@@ -3,6 +3,7 @@
 #include "masks/feldpruefung.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QFont>
 #include <QFrame>
@@ -78,6 +79,10 @@ Maskenfeld::Maskenfeld(const Element& e, Feldkontext& kontext, QWidget* eltern)
 
 void Maskenfeld::fuellen() {
     if (e_.art == Elementart::kenntext) return;
+    if (e_.bindung.entwurf) {
+        if (k_.entwurf) setText(qtext(fuelltext_von(k_.entwurf->p, e_)));
+        return;
+    }
     setText(qtext(fuelltext_von(k_.z, e_)));
 }
 
@@ -91,7 +96,11 @@ bool Maskenfeld::pruefen() {
             return false;
         }
         setText(qtext(p.neuer_text));
-        if (Real* v = reale_variable(k_.z, e_.bindung)) *v = p.wert;
+        if (e_.bindung.entwurf) {
+            if (k_.entwurf) k_.entwurf->p.*e_.bindung.entwurf = p.wert;
+        } else if (Real* v = reale_variable(k_.z, e_.bindung)) {
+            *v = p.wert;
+        }
         return true;
     }
     case Elementart::vielfachheit: {
@@ -176,6 +185,10 @@ Maskenfeld* GebauteMaske::feld(const std::string& name) const {
     return felder.at(name);
 }
 
+QComboBox* GebauteMaske::liste(const std::string& name) const {
+    return listen.at(name);
+}
+
 GebauteMaske maske_bauen(QFrame* panel, const Maskentabelle& t, Feldkontext& kontext) {
     GebauteMaske m;
     m.panel = panel;
@@ -216,6 +229,16 @@ GebauteMaske maske_bauen(QFrame* panel, const Maskentabelle& t, Feldkontext& kon
             m.tabfolge.push_back(k);
             if (!e.name.empty()) m.knoepfe[e.name] = k;
             w = k;
+            break;
+        }
+        case Elementart::auswahl: {
+            auto* c = new QComboBox(panel);
+            for (const std::string& t : e.eintraege) c->addItem(qtext(t));
+            c->setGeometry(e.x, e.y, e.breite, e.hoehe);
+            c->setMaxVisibleItems(static_cast<int>(e.eintraege.size()));
+            m.tabfolge.push_back(c);
+            if (!e.name.empty()) m.listen[e.name] = c;
+            w = c;
             break;
         }
         case Elementart::zahl:

@@ -1,5 +1,5 @@
 #pragma once
-// One builder for the four mask panels: it creates the widgets of a mask table (maskentabellen.h)
+// One builder for the mask panels: it creates the widgets of a mask table (maskentabellen.h)
 // in a panel and chains fields and buttons in the table's tab order. The fields are
 // Maskenfeld: each runs its exit check when it is left and stores into its variable.
 //
@@ -8,6 +8,7 @@
 // boxes. So a field checks only when it is left by Tab, Backtab, the mouse or one of our own
 // moves, and never while another check is running (Feldkontext::pruefung_laeuft).
 
+#include "masks/entwurfsmaske.h"
 #include "masks/maskentabellen.h"
 #include "masks/meldung_qt.h"
 #include "model/meldung.h"
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 
@@ -31,6 +33,9 @@ struct Feldkontext {
     Zustand& z;
     Meldungen& meldungen;
     bool pruefung_laeuft = false;
+    // Where the design mask's fields store; the design is no part of the data set until the
+    // mask is completed.
+    Entwurfseingabe* entwurf = nullptr;
 };
 
 class Maskenfeld : public QLineEdit {
@@ -69,6 +74,7 @@ struct GebauteMaske {
     // asking for a name of the wrong kind fails (std::out_of_range) instead of casting.
     std::map<std::string, QPushButton*> knoepfe;
     std::map<std::string, Maskenfeld*> felder;
+    std::map<std::string, QComboBox*> listen;
     std::vector<QWidget*> tabfolge;      // fields and buttons in their tab order
     std::vector<Maskenfeld*> wertfelder; // the fields the fill routine writes
     std::vector<QLabel*> kopf_diffgl, kopf_g1z;
@@ -76,6 +82,7 @@ struct GebauteMaske {
     QWidget* operator[](const std::string& name) const { return nach_name.at(name); }
     QPushButton* knopf(const std::string& name) const;
     Maskenfeld* feld(const std::string& name) const;
+    QComboBox* liste(const std::string& name) const;
 };
 
 GebauteMaske maske_bauen(QFrame* panel, const Maskentabelle& t, Feldkontext& kontext);

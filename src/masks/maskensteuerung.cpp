@@ -1,9 +1,12 @@
 #include "masks/maskensteuerung.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace taktomat {
 
@@ -17,6 +20,9 @@ constexpr char frage_funktion[] =
 constexpr char frage_abbrechen[] =
     "Eingabe abbrechen? Der Datensatz wird auf den Stand vor dem Öffnen der Maske "
     "zurückgesetzt.";
+constexpr char frage_entwurf[] =
+    "Alle Kennwerte des Entwurfs rücksetzen ?\r\rAlle Eingaben dieser Maske erhalten dann "
+    "wieder ihre Vorgaben!\r";
 
 } // namespace
 
@@ -36,6 +42,25 @@ Maskensteuerung::Maskensteuerung(QObject* eltern, Dokument& dokument, Meldungen&
               &Maskensteuerung::Bgzp_reim_resetClick);
     verbinden(prod_betrwink_, "Bbwbeenden", &Maskensteuerung::prod_betrwink_ende, "Bbwreset",
               &Maskensteuerung::prod_betrwink_reset);
+    if (p.Pentwurf) {
+        kontext_.entwurf = &eingabe_;
+        entwurf_ = maske_bauen(p.Pentwurf, tabelle_entwurf(), kontext_);
+        verbinden(entwurf_, "Bentwurfende", &Maskensteuerung::entwurf_ende, "Bentwurfreset",
+                  &Maskensteuerung::entwurf_reset);
+        for (Entwurfsauswahl a : entwurfsauswahlen())
+            connect(entwurf_.liste(auswahl_name(a)), &QComboBox::activated, this, [this, a](int i) {
+                mit_fehlerbericht(meldungen_, [&] {
+                    auswahl_waehlen(eingabe_, a, i);
+                    entwurf_fuellen();
+                });
+            });
+    }
+}
+
+void Maskensteuerung::entwurf_verbinden(std::function<bool()> ersetzen_erlaubt,
+                                        std::function<void(const Toleranzschema&)> entworfen) {
+    ersetzen_erlaubt_ = std::move(ersetzen_erlaubt);
+    entworfen_ = std::move(entworfen);
 }
 
 void Maskensteuerung::verbinden(const GebauteMaske& m, const char* ende,
@@ -56,7 +81,15 @@ bool Maskensteuerung::eventFilter(QObject* o, QEvent* e) {
         mit_fehlerbericht(meldungen_, [this] { abbrechen(); });
         return true;
     }
-    for (const GebauteMaske* m : {&diffgl_, &gzs_, &gzp_reim_, &prod_betrwink_}) {
+    // Enter on a closed list moves on as in the fields; in an open list its popup takes the
+    // key and chooses the entry.
+    if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && qobject_cast<QComboBox*>(o)) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(o, &tab);
+        return true;
+    }
+    for (const GebauteMaske* m : {&diffgl_, &gzs_, &gzp_reim_, &prod_betrwink_, &entwurf_}) {
+        if (m->tabfolge.empty()) continue;
         QWidget* erstes = m->tabfolge.front();
         QWidget* letztes = m->tabfolge.back();
         if (o == letztes && taste == Qt::Key_Tab) {
@@ -81,6 +114,7 @@ void Maskensteuerung::fokus_folge(const GebauteMaske& m, const char* zuerst, con
 void Maskensteuerung::oeffnen_merken(GebauteMaske& m) {
     offen_ = &m;
     vorher_ = z_;
+    eingabe_vorher_ = eingabe_;
     kenntexte_vorher_.clear();
     for (const GebauteMaske* k : {&diffgl_, &gzs_, &gzp_reim_, &prod_betrwink_})
         for (QWidget* w : k->tabfolge)
@@ -95,6 +129,7 @@ void Maskensteuerung::abbrechen() {
         Antwort::ja)
         return;
     z_ = vorher_;
+    eingabe_ = eingabe_vorher_;
     std::size_t i = 0;
     for (const GebauteMaske* k : {&diffgl_, &gzs_, &gzp_reim_, &prod_betrwink_})
         for (QWidget* w : k->tabfolge)
@@ -139,6 +174,13 @@ void Maskensteuerung::oeffnen(int item) {
         prod_betrwink_.panel->show();
         prod_betrwink_fuellen();
         fokus_folge(prod_betrwink_, "Eqn2", "Eqz2");
+        break;
+    case eintrag_filterentwurf:
+        if (!entwurf_.panel) break;
+        oeffnen_merken(entwurf_);
+        entwurf_.panel->show();
+        entwurf_fuellen();
+        entwurf_fokus(auswahl_name(Entwurfsauswahl::verfahren));
         break;
     default:
         break;
@@ -232,6 +274,62 @@ void Maskensteuerung::Bgzprod_reim_ende() {
 void Maskensteuerung::prod_betrwink_ende() {
     if (!knopf_fokussieren(prod_betrwink_, "Bbwbeenden")) return;
     abschliessen(prod_betrwink_, "Bbwbeenden", taktomat::prod_betrwink_ende(z_));
+}
+
+void Maskensteuerung::entwurf_fuellen() {
+    fuellen(entwurf_);
+    for (Entwurfsauswahl a : entwurfsauswahlen()) {
+        QComboBox* c = entwurf_.liste(auswahl_name(a));
+        const QSignalBlocker still(c);
+        c->setCurrentIndex(auswahl_index(eingabe_, a));
+    }
+    entwurf_freigeben();
+}
+
+void Maskensteuerung::entwurf_freigeben() {
+    auto setzen = [this](const std::string& name, bool an) {
+        entwurf_[name]->setEnabled(an);
+        entwurf_[beschriftung_name(name)]->setEnabled(an);
+    };
+    for (Entwurfsauswahl a : entwurfsauswahlen())
+        setzen(auswahl_name(a), auswahl_gilt(eingabe_, a));
+    for (Entwurfswert w : entwurfswerte()) setzen(wert_feldname(w), wert_gilt(eingabe_, w));
+}
+
+void Maskensteuerung::entwurf_fokus(const std::string& name) {
+    fenster_aktivieren(entwurf_.panel->window());
+    QWidget* w = entwurf_[name];
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* f = dynamic_cast<Maskenfeld*>(w)) f->selectAll();
+}
+
+void Maskensteuerung::entwurf_reset() {
+    if (meldungen_.melden(frage_entwurf, Meldungsart::bestaetigung, Knoepfe::ja_nein) !=
+        Antwort::ja)
+        return;
+    eingabe_ = {};
+    entwurf_fuellen();
+    entwurf_fokus(auswahl_name(Entwurfsauswahl::verfahren));
+}
+
+void Maskensteuerung::entwurf_ende() {
+    if (!knopf_fokussieren(entwurf_, "Bentwurfende")) return;
+    auto e = filter_entwerfen_begruendet(eingabe_.parameter());
+    if (const Ablehnung* a = std::get_if<Ablehnung>(&e)) {
+        meldungen_.melden(a->text, Meldungsart::fehler, Knoepfe::ok);
+        entwurf_fokus(wert_feldname(a->wert));
+        return;
+    }
+    if (ersetzen_erlaubt_ && !ersetzen_erlaubt_()) {
+        entwurf_fokus("Bentwurfende");
+        return;
+    }
+    const Entwurf& entwurf = std::get<Entwurf>(e);
+    entwurf_uebernehmen(entwurf, z_);
+    offen_ = nullptr;
+    entwurf_.panel->hide();
+    geaendert_();
+    if (entworfen_) entworfen_(entwurf.schema);
 }
 
 } // namespace taktomat

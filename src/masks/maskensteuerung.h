@@ -1,5 +1,5 @@
 #pragma once
-// The four input masks at work: built into the window's mask panels, opened and filled from
+// The input masks at work: built into the window's mask panels, opened and filled from
 // the program state, reset on request, and completed by their "Eingabe beenden" buttons,
 // which apply the outcome of the pure completion checks (abschluss.h). The owner hands in
 // the panels, the document whose data set the masks edit, the boxes, and what to do when a
@@ -27,16 +27,27 @@ struct Maskenpanels {
     QFrame* Psz;
     QFrame* Ppz;
     QFrame* Pbwz;
+    QFrame* Pentwurf = nullptr; // the design mask, where the owner has one
 };
+
+// The item of the data-set combo box that opens the design mask: the last one, after the
+// file commands, so that every earlier item keeps its index.
+inline constexpr int eintrag_filterentwurf = 8;
 
 class Maskensteuerung : public QObject {
   public:
     Maskensteuerung(QObject* eltern, Dokument& dokument, Meldungen& meldungen, Maskenpanels panels,
                     std::function<void()> geaendert);
 
-    // Shows the mask of item 0 .. 4 of the data-set combo box (0 and 1 are Pdiffgl with its
-    // DIFFGL or G(1/z) header), fills it and focuses its first field.
+    // Shows the mask of item 0 .. 4 or eintrag_filterentwurf of the data-set combo box (0 and
+    // 1 are Pdiffgl with its DIFFGL or G(1/z) header), fills it and focuses its first field.
     void oeffnen(int item);
+
+    // The design mask's completion asks `ersetzen_erlaubt` before it replaces the data set
+    // (the owner knows what counts as unsaved), and after the overview is drawn tells
+    // `entworfen` the tolerance scheme of the design now shown.
+    void entwurf_verbinden(std::function<bool()> ersetzen_erlaubt,
+                           std::function<void(const Toleranzschema&)> entworfen);
 
     void diffgl_fuellen();
     void gzs_fuellen();
@@ -53,6 +64,13 @@ class Maskensteuerung : public QObject {
     void Bgzprod_reim_ende();
     void prod_betrwink_ende();
 
+    // The design mask: filled from its parameters, reset to the defaults on request (asked),
+    // completed by designing; a refusal is shown and its field takes the focus.
+    void entwurf_fuellen();
+    void entwurf_reset();
+    void entwurf_ende();
+    const Entwurfseingabe& entwurfseingabe() const { return eingabe_; }
+
     // Escape in an open mask: asks whether to give up the entry; Ja puts back the data set,
     // the Kenntext and the settings as they were when the mask was opened, hides the mask
     // and returns to the overview.
@@ -62,6 +80,7 @@ class Maskensteuerung : public QObject {
     const GebauteMaske& gzs() const { return gzs_; }
     const GebauteMaske& gzp_reim() const { return gzp_reim_; }
     const GebauteMaske& prod_betrwink() const { return prod_betrwink_; }
+    const GebauteMaske& entwurf() const { return entwurf_; }
 
   protected:
     // Tab after the last control of a mask goes to its first, Shift+Tab on the first to its
@@ -78,16 +97,23 @@ class Maskensteuerung : public QObject {
     void oeffnen_merken(GebauteMaske& m);
     bool knopf_fokussieren(const GebauteMaske& m, const char* knopf);
     void fokus_folge(const GebauteMaske& m, const char* zuerst, const char* dann);
+    // Enables the design mask's lists and fields (and their labels) that apply to its choices.
+    void entwurf_freigeben();
+    void entwurf_fokus(const std::string& name);
 
     Zustand& z_;
     Meldungen& meldungen_;
     Feldkontext kontext_;
     std::function<void()> geaendert_;
-    GebauteMaske diffgl_, gzs_, gzp_reim_, prod_betrwink_;
-    // The open mask, and the state and Kenntext field texts of the moment it was opened.
+    GebauteMaske diffgl_, gzs_, gzp_reim_, prod_betrwink_, entwurf_;
+    // The open mask, and the state, the Kenntext field texts and the design's input of the
+    // moment it was opened.
     GebauteMaske* offen_ = nullptr;
     Zustand vorher_;
     std::vector<QString> kenntexte_vorher_;
+    Entwurfseingabe eingabe_, eingabe_vorher_;
+    std::function<bool()> ersetzen_erlaubt_;
+    std::function<void(const Toleranzschema&)> entworfen_;
 };
 
 } // namespace taktomat

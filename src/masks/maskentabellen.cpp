@@ -1,5 +1,7 @@
 #include "masks/maskentabellen.h"
 
+#include "masks/entwurfsmaske.h"
+
 #include "model/zahltext.h"
 
 #include <string>
@@ -249,7 +251,79 @@ Maskentabelle produktform(bool polar) {
     return t;
 }
 
+// The design mask: the choices on the left, the values on the right, each behind its label.
+// A label is named after its control, so that it is disabled with it.
+Maskentabelle entwurf() {
+    Maskentabelle t{"Pentwurf", true, {}};
+    auto& el = t.elemente;
+    el.push_back(
+        text(248, 40, Maskenschrift::sans16, "FILTERENTWURF :   SYSTEM AUS SEINEN ANFORDERUNGEN"));
+    el.push_back(text(176, 80, Maskenschrift::sans13,
+                      "Frequenzen als  f / fs  im Bereich  0 < f / fs < 0.5 ;   Welligkeit Rp und "
+                      "Dämpfung Rs in dB"));
+    el.push_back(text(168, 136, Maskenschrift::sans16, "VERFAHREN"));
+    el.push_back(text(640, 136, Maskenschrift::sans16, "KENNWERTE"));
+    static const char* const auswahltexte[] = {
+        "Entwurfsverfahren :", "Filterart :",   "Ordnung :",   "Ordnung  N = ",
+        "Fenster :",           "Lehrvorlage :", "Kammfilter :"};
+    static const char* const werttexte[] = {"Grenzfrequenz  f1 / fs = ",
+                                            "Grenzfrequenz  f2 / fs = ",
+                                            "Durchlassgrenze  fd1 / fs = ",
+                                            "Durchlassgrenze  fd2 / fs = ",
+                                            "Sperrgrenze  fs1 / fs = ",
+                                            "Sperrgrenze  fs2 / fs = ",
+                                            "Welligkeit  Rp in dB = ",
+                                            "Dämpfung  Rs in dB = ",
+                                            "Kaiser- Parameter  β = ",
+                                            "Polradius  r = ",
+                                            "Polwinkel  in ° = "};
+    const auto& auswahlen = entwurfsauswahlen();
+    for (std::size_t i = 0; i < auswahlen.size(); ++i) {
+        const std::string name = auswahl_name(auswahlen[i]);
+        const int y = 184 + 44 * static_cast<int>(i);
+        el.push_back(text(64, y + 3, Maskenschrift::sans13, auswahltexte[i], Kopf::immer,
+                          beschriftung_name(name)));
+    }
+    const auto& werte = entwurfswerte();
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        const std::string name = wert_feldname(werte[i]);
+        el.push_back(text(560, 184 + 3 + 32 * static_cast<int>(i), Maskenschrift::sans13,
+                          werttexte[i], Kopf::immer, beschriftung_name(name)));
+    }
+    // The lists first, then the fields: the tab order runs down the left column, then the
+    // right one.
+    for (std::size_t i = 0; i < auswahlen.size(); ++i) {
+        Element e;
+        e.name = auswahl_name(auswahlen[i]);
+        e.art = Elementart::auswahl;
+        e.x = 224;
+        e.y = 184 + 44 * static_cast<int>(i);
+        e.breite = 232;
+        e.hoehe = 22;
+        e.eintraege = auswahl_eintraege(auswahlen[i]);
+        el.push_back(e);
+    }
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        Bindung b;
+        b.entwurf = wert_variable(werte[i]);
+        el.push_back(feld(wert_feldname(werte[i]), Elementart::zahl, 784,
+                          184 + 32 * static_cast<int>(i), 95, b, Fuelltext::koeffizient));
+    }
+    el.push_back(trenner(504, 136, 400));
+    el.push_back(text(176, 568, Maskenschrift::arial13,
+                      "Der Kenntext des Datensatzes nennt den Entwurf, zum Beispiel  "
+                      "CAUER-TP N4 F.1 RP1 RS40"));
+    el.push_back(knopf("Bentwurfende", 584, 616, 139, "Eingabe beenden"));
+    el.push_back(knopf("Bentwurfreset", 272, 616, 220, "Kennwerte rücksetzen"));
+    return t;
+}
+
 } // namespace
+
+const Maskentabelle& tabelle_entwurf() {
+    static const Maskentabelle t = entwurf();
+    return t;
+}
 
 const Maskentabelle& tabelle_diffgl() {
     static const Maskentabelle t = diffgl();
@@ -293,6 +367,11 @@ const Real* reale_variable(const Zustand& z, const Bindung& b) {
 std::uint8_t* vielfachheit_variable(Zustand& z, const Bindung& b) {
     if (!b.vielfachheit) return nullptr;
     return &(z.*b.vielfachheit).at(static_cast<std::size_t>(b.index));
+}
+
+std::string fuelltext_von(const Entwurfsparameter& p, const Element& e) {
+    if (!e.bindung.entwurf) return {};
+    return feldtext_koeffizient(p.*e.bindung.entwurf);
 }
 
 std::string fuelltext_von(const Zustand& z, const Element& e) {

@@ -1,9 +1,10 @@
 #pragma once
-// The four input masks as data: every label, field, separator and button of a mask panel with
+// The input masks as data: every label, field, separator and button of a mask panel with
 // its place, size, font and text, and for the fields the program variable they are bound to
 // and the form the fill routine writes. Fields and buttons are listed in their tab order; the
 // builder (maskenbau.h) turns a table into widgets.
 
+#include "entwurf/entwurf.h"
 #include "masks/feldpruefung.h"
 #include "model/zustand.h"
 
@@ -13,7 +14,8 @@
 
 namespace taktomat {
 
-enum class Elementart { text, zahl, vielfachheit, kenntext, knopf, trenner };
+// auswahl: a drop-down list of fixed entries (the design mask's choices).
+enum class Elementart { text, zahl, vielfachheit, kenntext, knopf, trenner, auswahl };
 
 // "MS Sans Serif" 13 or 16 pixels, Arial 13 pixels, or the window's Arial 11.
 enum class Maskenschrift { fenster, sans13, sans16, arial13 };
@@ -31,6 +33,8 @@ struct Bindung {
     int index = 0;
     // Imaginary parts and angles keep their value without sign.
     Ablage ablage = Ablage::wert;
+    // A field of the design mask stores into the design's parameters instead.
+    Real Entwurfsparameter::*entwurf = nullptr;
 };
 
 inline Bindung bindung(Real Zustand::*m) {
@@ -67,8 +71,9 @@ struct Element {
     Bindung bindung;
     Fuelltext fuelltext = Fuelltext::keiner;
     Kopf kopf = Kopf::immer;
-    int max_laenge = 0;            // typing limit of a field; 0 is none
-    bool knopfhintergrund = false; // label drawn on the button face colour
+    int max_laenge = 0;                 // typing limit of a field; 0 is none
+    bool knopfhintergrund = false;      // label drawn on the button face colour
+    std::vector<std::string> eintraege; // the entries of a list
 };
 
 struct Maskentabelle {
@@ -81,6 +86,9 @@ const Maskentabelle& tabelle_diffgl();
 const Maskentabelle& tabelle_gzs();
 const Maskentabelle& tabelle_gzp_reim();
 const Maskentabelle& tabelle_prod_betrwink();
+// The design mask: its lists, real fields bound to the design's parameters, no Kenntext
+// field (the design names itself).
+const Maskentabelle& tabelle_entwurf();
 
 // The real variable of a field, or nullptr when it is bound to none (or to a multiplicity).
 // A slot outside its array throws std::out_of_range.
@@ -90,5 +98,7 @@ const Real* reale_variable(const Zustand& z, const Bindung& b);
 std::uint8_t* vielfachheit_variable(Zustand& z, const Bindung& b);
 // The text the fill routines write into the field of `e`.
 std::string fuelltext_von(const Zustand& z, const Element& e);
+// The same for a field of the design mask.
+std::string fuelltext_von(const Entwurfsparameter& p, const Element& e);
 
 } // namespace taktomat

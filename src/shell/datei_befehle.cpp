@@ -70,6 +70,7 @@ void TForm1::datensatz_speichern() {
     }
     const int nr = *frei;
     z_.datensatz_nr = static_cast<std::uint8_t>(nr);
+    gesichert_merken();
     meldungen_.melden("Der aktuelle Datensatz\r\rmit dem Kenntext >>" + kenntext_utf8(z_) +
                           "<< wurde\r\runter der Nummer >>" + std::to_string(nr) +
                           "<< auf der Festplatte abgespeichert.\r\r",
@@ -170,6 +171,7 @@ void TForm1::datensatz_laden(int nr) {
     st_.CBdatensaetze->hide();
     suche_melden(e.suche);
     uebersicht_zeichnen();
+    gesichert_merken();
     // A shorter file loads; the user learns what it did not set.
     if (const Lesebericht& bericht = e.bericht; !bericht.vollstaendig())
         meldungen_.melden("Die Datei  " + name + "  enthält nur " + std::to_string(bericht.zeilen) +

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -30,6 +31,10 @@ TForm1::TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm)
     direkt_ = new Direktbedienung(
         *this, dok_, *flaeche_, meldungen_, [this] { return plan_bedienbar(); },
         [this] { uebersicht_zeichnen(); });
+    // The scheme lies below the cursor's overlays, and shows only where the plan does.
+    flaeche_->unterlage_setzen([this](QPainter& p) {
+        if (plan_bedienbar()) toleranz_.zeichnen(p, z_);
+    });
     fensterfarben_setzen(this, st_, z_);
     verbinden();
     ausfuehren(&TForm1::Form_create);
@@ -76,7 +81,7 @@ void TForm1::Form_create() {
         meldungen_.melden(*text, Meldungsart::information, Knoepfe::ok);
     dezimalpunkt_setzen();
     z_.farbe_hintergrund = z_.hintergrund_hell ? farbe_hintergrund_hell : farbe_hintergrund_dunkel;
-    for (QFrame* m : {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz}) maske_verbergen(m);
+    for (QFrame* m : {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz, st_.Pentwurf}) maske_verbergen(m);
     st_.RGlinear->move(lage::RGlinear.x, lage::RGlinear.y);
     datensatz_ruecksetzen(z_);
 }
@@ -115,6 +120,7 @@ void TForm1::Form_aktiv() {
     z_.nur_sichtbare = false;
     fensterfarben_setzen(this, st_, z_);
     uebersicht_zeichnen();
+    gesichert_merken();
 }
 
 void TForm1::neu_anzeigen() {
@@ -136,6 +142,8 @@ void TForm1::CBeingabe_click() {
     } else if (item == 7) {
         liste_laden_ = false;
         liste_zum_loeschen();
+    } else if (item == eintrag_filterentwurf) {
+        maske_oeffnen(item);
     }
 }
 
@@ -158,7 +166,7 @@ void TForm1::ansicht_zeigen() {
 
 bool TForm1::plan_bedienbar() const {
     if (dok_.ansicht() != Ansicht::uebersicht || !st_.CBdatensaetze->isHidden()) return false;
-    for (QFrame* m : {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz})
+    for (QFrame* m : {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz, st_.Pentwurf})
         if (!m->isHidden()) return false;
     return true;
 }

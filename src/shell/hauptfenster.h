@@ -25,6 +25,7 @@
 #include "model/zustand.h"
 #include "shell/start.h"
 #include "shell/steuerelemente.h"
+#include "shell/toleranzschema_overlay.h"
 
 #include <QWidget>
 
@@ -58,9 +59,10 @@ class TForm1 : public QWidget {
     void rg_loesung_click();
 
     // The data-set combo box: items 0 to 4 open an input mask, 5 saves, 6 and 7 open the
-    // list for loading or deleting.
+    // list for loading or deleting, 8 opens the design mask.
     void CBeingabe_click();
-    // Opens the mask of item 0 .. 4 of CBeinwahl, filled from the current data set.
+    // Opens the mask of item 0 .. 4 or 8 of CBeinwahl, filled from the current data set (the
+    // design mask from its own last input).
     void maske_oeffnen(int item);
     // Saving, the lists, loading, deleting, the exit and the bitmap export.
     void datensatz_speichern();
@@ -78,6 +80,8 @@ class TForm1 : public QWidget {
     Steuerelemente& steuerelemente() { return st_; }
     Zeichenflaeche& zeichenflaeche() { return *flaeche_; }
     Direktbedienung& direktbedienung() { return *direkt_; }
+    Maskensteuerung* masken() { return masken_; }
+    const Toleranzanzeige& toleranzanzeige() const { return toleranz_; }
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -98,6 +102,12 @@ class TForm1 : public QWidget {
     void neu_anzeigen();
     // The empty data set list: its message, then the overview again.
     void keine_datensaetze();
+    // What counts as saved: the data set as last loaded, saved, or started with.
+    void gesichert_merken() { gesichert_ = z_.datensatz(); }
+    // Whether a design may replace the data set: at once when nothing would be lost (the
+    // data set is the saved one, or an unchanged design, which the mask can make again),
+    // else when the user says so.
+    bool ersetzen_erlaubt();
 
   public:
     Meldungen& meldungen() { return meldungen_; }
@@ -117,6 +127,9 @@ class TForm1 : public QWidget {
     // Dragging, inserting and removing roots, undo, the frequency cursor; a child object.
     Direktbedienung* direkt_ = nullptr;
     bool aktiviert_ = false;
+    Datensatz gesichert_;
+    // The tolerance scheme of the last design, painted while the design is unchanged.
+    Toleranzanzeige toleranz_;
 };
 
 } // namespace taktomat

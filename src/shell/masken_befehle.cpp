@@ -1,9 +1,10 @@
-// Opening the four input masks from the data-set combo box. The masks are built into their
+// Opening the input masks from the data-set combo box. The masks are built into their
 // panels when one is first opened; from then on the computation step's new polar forms refill
 // the polar mask (TForm1::berechnen).
 
 #include "masks/maskensteuerung.h"
 #include "shell/hauptfenster.h"
+#include "shell/zeichenflaeche.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -12,15 +13,30 @@ namespace taktomat {
 
 void TForm1::maske_oeffnen(int item) {
     if (!masken_) {
-        masken_ = new Maskensteuerung(this, dok_, meldungen_,
-                                      {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz}, [this] {
-                                          st_.RGlinear->show();
-                                          uebersicht_zeichnen();
-                                      });
+        masken_ =
+            new Maskensteuerung(this, dok_, meldungen_,
+                                {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz, st_.Pentwurf}, [this] {
+                                    st_.RGlinear->show();
+                                    uebersicht_zeichnen();
+                                });
+        // The scheme is kept with the data set as the overview's computation step left it,
+        // so that the comparison sees every later change and nothing else.
+        masken_->entwurf_verbinden([this] { return ersetzen_erlaubt(); },
+                                   [this](const Toleranzschema& s) {
+                                       toleranz_.merken(z_.datensatz(), s);
+                                       flaeche_->update();
+                                   });
     }
     st_.RGlinear->hide();
     st_.CBdatensaetze->hide();
     masken_->oeffnen(item);
+}
+
+bool TForm1::ersetzen_erlaubt() {
+    if (z_.datensatz() == gesichert_ || toleranz_.gilt(z_)) return true;
+    return meldungen_.melden("Der aktuelle Datensatz ist nicht abgespeichert.\r\rMöchten Sie "
+                             "ihn durch den Entwurf ersetzen ?\r",
+                             Meldungsart::bestaetigung, Knoepfe::ja_nein) == Antwort::ja;
 }
 
 } // namespace taktomat

@@ -225,8 +225,8 @@ Steuerelemente steuerelemente_anlegen(QWidget* f) {
                          {" Differenzengleichung", " G(1/z)  Summenform", " G(z)      Summenform",
                           " G(z) Produktform [kartesisch]", " G(z) Produktform [polar]",
                           " Datensatz abspeichern", " Datensatz einlesen ",
-                          " ! Datensatz endgültig löschen !"},
-                         0, 8);
+                          " ! Datensatz endgültig löschen !", "Filterentwurf"},
+                         0, 9);
     st.Panel2 = panel(f, "Panel2", lage::Panel2);
     st.Label2 = label(st.Panel2, "Label2", lage::Label2, "Anzeige");
     // The views' names are the document's table.
@@ -255,11 +255,12 @@ Steuerelemente steuerelemente_anlegen(QWidget* f) {
     st.RG_hide = optionsgruppe(f, "RG_hide", lage::RG_hide, " Linien zeichnen ",
                                {"alle", "nur sichtbare"}, 1, st.RG_hide_auswahl);
     st.Pbwz = panel(f, "Pbwz", lage::Maske);
+    st.Pentwurf = panel(f, "Pentwurf", lage::Maske);
     st.RG_loesung = optionsgruppe(f, "RG_loesung", lage::RG_loesung, " Lösungsweg für ",
                                   {"g(k)", "h(k)"}, 1, st.RG_loesung_auswahl);
     st.RG_loesung->hide();
     new RadSperre(f, {st.CBeinwahl, st.CBwahl, st.CBdatensaetze}, {st.CBnzeit, st.CBfmax});
-    for (QFrame* m : {st.Pdiffgl, st.Psz, st.Ppz, st.Pbwz}) m->hide();
+    for (QFrame* m : {st.Pdiffgl, st.Psz, st.Ppz, st.Pbwz, st.Pentwurf}) m->hide();
     st.Btabende->hide();
     st.CBdatensaetze->hide();
     st.RG_hide->hide();

@@ -40,7 +40,7 @@ inline constexpr Lage Bhintergrund{695, 680, 100, 30};
 inline constexpr Lage Bdruck{800, 680, 141, 30};
 inline constexpr Lage Bende{946, 680, 69, 30};
 inline constexpr Lage Btabende{584, 680, 160, 30};
-inline constexpr Lage Maske{0, 0, 1015, 715}; // Pdiffgl, Psz, Ppz, Pbwz
+inline constexpr Lage Maske{0, 0, 1015, 715}; // Pdiffgl, Psz, Ppz, Pbwz, Pentwurf
 inline constexpr Lage RGlinear{800, 306, 120, 30};
 inline constexpr Lage CBdatensaetze{100, 150, 313, 22};
 inline constexpr Lage RG_hide{912, 623, 100, 50};
@@ -72,6 +72,7 @@ struct Steuerelemente {
     QGroupBox* RG_hide;
     QButtonGroup* RG_hide_auswahl;
     QFrame* Pbwz;
+    QFrame* Pentwurf;
     QGroupBox* RG_loesung;
     QButtonGroup* RG_loesung_auswahl;
 };

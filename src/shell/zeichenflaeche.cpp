@@ -16,6 +16,7 @@ Zeichenflaeche::Zeichenflaeche(const Rasterleinwand& leinwand, QWidget* eltern)
 void Zeichenflaeche::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.drawImage(e->rect(), leinwand_.bild(), e->rect());
+    if (unterlage_) unterlage_(p);
     if (ueberlagerung_) ueberlagerung_(p);
     if (nach_erstem_bild_) std::exchange(nach_erstem_bild_, {})();
 }

@@ -21,6 +21,8 @@ class Zeichenflaeche : public QWidget {
     void nach_erstem_bild(std::function<void()> f) { nach_erstem_bild_ = std::move(f); }
     // Paints the interactive overlays over the copied image; the image itself stays as drawn.
     void ueberlagerung_setzen(std::function<void(QPainter&)> f) { ueberlagerung_ = std::move(f); }
+    // Paints what lies between the image and those overlays (the tolerance scheme).
+    void unterlage_setzen(std::function<void(QPainter&)> f) { unterlage_ = std::move(f); }
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -29,6 +31,7 @@ class Zeichenflaeche : public QWidget {
     const Rasterleinwand& leinwand_;
     std::function<void()> nach_erstem_bild_;
     std::function<void(QPainter&)> ueberlagerung_;
+    std::function<void(QPainter&)> unterlage_;
 };
 
 } // namespace taktomat

@@ -340,6 +340,98 @@ TEST(Entwurf, UnzulaessigeWerteWerdenMitIhremWertAbgelehnt) {
     }
 }
 
+// A mask puts the focus on the field a refusal names: each check names its own parameter.
+TEST(Entwurf, AblehnungNenntDenWert) {
+    struct Fall {
+        const char* name;
+        void (*aendern)(Entwurfsparameter&);
+        Entwurfswert wert;
+    };
+    const Fall faelle[] = {
+        {"ordnung", [](Entwurfsparameter& p) { p.ordnung = 7; }, Entwurfswert::ordnung},
+        {"grenze1", [](Entwurfsparameter& p) { p.grenze1 = 0.5L; }, Entwurfswert::grenze1},
+        {"grenze2",
+         [](Entwurfsparameter& p) {
+             p.filter = Filterart::bandpass;
+             p.ordnung = 2;
+             p.grenze2 = 0.6L;
+         },
+         Entwurfswert::grenze2},
+        {"welligkeit",
+         [](Entwurfsparameter& p) {
+             p.methode = Methode::cauer;
+             p.welligkeit = 0;
+         },
+         Entwurfswert::welligkeit},
+        {"daempfung_unter_rp",
+         [](Entwurfsparameter& p) {
+             p.methode = Methode::cauer;
+             p.daempfung = 0.5L;
+         },
+         Entwurfswert::daempfung},
+        {"durchlass1",
+         [](Entwurfsparameter& p) {
+             p.art = Entwurfsart::iir_mindestordnung;
+             p.durchlass1 = 0;
+         },
+         Entwurfswert::durchlass1},
+        {"sperr2",
+         [](Entwurfsparameter& p) {
+             p.art = Entwurfsart::iir_mindestordnung;
+             p.filter = Filterart::bandpass;
+             p.sperr2 = 0.5L;
+         },
+         Entwurfswert::sperr2},
+        {"schema_ungeordnet",
+         [](Entwurfsparameter& p) {
+             p.art = Entwurfsart::iir_mindestordnung;
+             p.sperr1 = 0.05L;
+         },
+         Entwurfswert::sperr1},
+        {"mindestordnung_zu_hoch",
+         [](Entwurfsparameter& p) {
+             p.art = Entwurfsart::iir_mindestordnung;
+             p.sperr1 = 0.101L;
+         },
+         Entwurfswert::daempfung},
+        {"fir_ungerade",
+         [](Entwurfsparameter& p) {
+             p.art = Entwurfsart::fir;
+             p.filter = Filterart::hochpass;
+             p.ordnung = 3;
+         },
+         Entwurfswert::ordnung},
+        {"beta",
+         [](Entwurfsparameter& p) {
+             p.art = Entwurfsart::fir;
+             p.fenster = Fenster::kaiser;
+             p.beta = 21;
+         },
+         Entwurfswert::beta},
+        {"radius",
+         [](Entwurfsparameter& p) {
+             p.art = Entwurfsart::vorlage;
+             p.vorlage = Vorlage::resonator;
+             p.radius = 1;
+         },
+         Entwurfswert::radius},
+        {"winkel",
+         [](Entwurfsparameter& p) {
+             p.art = Entwurfsart::vorlage;
+             p.vorlage = Vorlage::allpass1;
+         },
+         Entwurfswert::winkel},
+    };
+    for (const Fall& f : faelle) {
+        Entwurfsparameter p;
+        f.aendern(p);
+        const auto e = filter_entwerfen_begruendet(p);
+        ASSERT_TRUE(std::holds_alternative<Ablehnung>(e)) << f.name;
+        EXPECT_EQ(std::get<Ablehnung>(e).wert, f.wert)
+            << f.name << ": " << std::get<Ablehnung>(e).text;
+    }
+}
+
 // Over the corners of the allowed values: a data set with finite coefficients, or a refusal.
 TEST(Entwurf, JedeErlaubteWahlGibtEinenEndlichenDatensatzOderEineAblehnung) {
     const long double kanten[][2] = {

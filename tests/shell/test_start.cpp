@@ -81,6 +81,7 @@ TEST(Start, SteuerelementeAnIhrenPlaetzenInStapelreihenfolge) {
                                          {"CBdatensaetze", {100, 150, 313, 22}},
                                          {"RG_hide", {912, 623, 100, 50}},
                                          {"Pbwz", {0, 0, 1015, 715}},
+                                         {"Pentwurf", {0, 0, 1015, 715}},
                                          {"RG_loesung", {912, 623, 100, 50}}};
     std::vector<std::string> reihenfolge;
     for (QObject* o : g.f().children())
@@ -141,7 +142,7 @@ TEST(Start, ListeneintraegeUndErsteAuswahlen) {
     EXPECT_EQ(eintraege(st.CBeinwahl),
               " Differenzengleichung| G(1/z)  Summenform| G(z)      Summenform| G(z) Produktform "
               "[kartesisch]| G(z) Produktform [polar]| Datensatz abspeichern| Datensatz einlesen "
-              "| ! Datensatz endgültig löschen !");
+              "| ! Datensatz endgültig löschen !|Filterentwurf");
     EXPECT_EQ(eintraege(st.CBwahl), "Übersichtsgrafik |Tabelle Zeitverhalten|Tabelle Frequenzgang "
                                     "|Pseudo 3D-Bild |G(z)||Lösungsweg g(k), h(k)");
     EXPECT_EQ(eintraege(st.CBnzeit), "120|  80|  60|  40|  30|  20|  15|  10");

@@ -1,0 +1,138 @@
+#include "shell/toleranzschema_overlay.h"
+
+#include "model/diagrammlage.h"
+#include "model/zahltext.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace taktomat {
+
+namespace {
+
+// Regions above a limit reach up to here: below the chart's texts at its top.
+constexpr int oben_y = betrag_diagramm.y_oben - 10;
+constexpr int unten_y = betrag_diagramm.y_unten;
+
+// An interval of f/fs within 0 .. 0.5 and the limit in dB: forbidden above it, or below.
+struct Band {
+    Real f1, f2;
+    Real db;
+    bool oberhalb;
+};
+
+std::vector<Band> baender(const Toleranzschema& s) {
+    std::vector<Band> b;
+    auto durchlass = [&](Real f1, Real f2) {
+        b.push_back({f1, f2, 0, true});
+        b.push_back({f1, f2, -s.rp, false});
+    };
+    auto sperr = [&](Real f1, Real f2) { b.push_back({f1, f2, -s.rs, true}); };
+    switch (s.art) {
+    case Filterart::tiefpass:
+        if (s.durchlass) durchlass(0, s.fd1);
+        if (s.sperr) sperr(s.fs1, 0.5L);
+        break;
+    case Filterart::hochpass:
+        if (s.durchlass) durchlass(s.fd1, 0.5L);
+        if (s.sperr) sperr(0, s.fs1);
+        break;
+    case Filterart::bandpass:
+        if (s.durchlass) durchlass(s.fd1, s.fd2);
+        if (s.sperr) {
+            sperr(0, s.fs1);
+            sperr(s.fs2, 0.5L);
+        }
+        break;
+    case Filterart::bandsperre:
+        if (s.durchlass) {
+            durchlass(0, s.fd1);
+            durchlass(s.fd2, 0.5L);
+        }
+        if (s.sperr) sperr(s.fs1, s.fs2);
+        break;
+    }
+    return b;
+}
+
+// The column of f/fs as the curve places it: point i = f · 400 / fmax_fs lies at
+// x0 + Round(200 · i / 399).
+int spalte(const Zustand& z, Real f) {
+    const Real i = f * n_freq / z.fmax_fs;
+    return betrag_diagramm.x0 + Round(frequenz_breite * i / (n_freq - 1));
+}
+
+Real groesster_endlicher(const Ergebnisreihe& r) {
+    Real m = -HUGE_VALL;
+    for (int i = 1; i <= n_freq; ++i)
+        if (std::isfinite(r[i]) && r[i] > m) m = r[i];
+    return m;
+}
+
+// The row of a level in dB, as the chart in its current display draws it.
+std::optional<int> zeile(const Zustand& z, Real db) {
+    int y = 0;
+    if (z.fg_linear) {
+        const Real m = groesster_endlicher(z.fg_betrag);
+        if (!(m > 0) || !std::isfinite(m)) return std::nullopt;
+        y = betrag_linear_y(std::pow(Real{10}, db / 20), m);
+    } else {
+        const Real m = groesster_endlicher(z.fg_db_begrenzt);
+        if (!std::isfinite(m)) return std::nullopt;
+        y = betrag_db_y(db, m);
+    }
+    return std::clamp(y, oben_y, unten_y);
+}
+
+} // namespace
+
+std::vector<Sperrflaeche> sperrflaechen(const Zustand& z, const Toleranzschema& s) {
+    std::vector<Sperrflaeche> r;
+    if (!(z.fmax_fs > 0)) return r;
+    const int x_max = spalte(z, z.fmax_fs);
+    for (const Band& b : baender(s)) {
+        const std::optional<int> y = zeile(z, b.db);
+        if (!y) return {};
+        const int y1 = b.oberhalb ? oben_y : *y, y2 = b.oberhalb ? *y : unten_y;
+        if (y2 <= y1) continue;
+        // Every period k and its mirror image: f and k ± f show the same response.
+        for (int k = 0; k <= static_cast<int>(std::ceil(z.fmax_fs)); ++k)
+            for (const auto& [f1, f2] :
+                 {std::pair{k + b.f1, k + b.f2}, std::pair{k - b.f2, k - b.f1}}) {
+                const int x1 = std::max(spalte(z, std::max(f1, Real{0})), betrag_diagramm.x0);
+                const int x2 = std::min(spalte(z, std::min(f2, z.fmax_fs)), x_max);
+                if (f2 <= 0 || f1 >= z.fmax_fs || x2 <= x1) continue;
+                r.push_back({QRect(x1, y1, x2 - x1, y2 - y1), *y});
+            }
+    }
+    return r;
+}
+
+void Toleranzanzeige::merken(const Datensatz& d, const Toleranzschema& s) {
+    entworfen_ = d;
+    schema_ = s;
+}
+
+bool Toleranzanzeige::gilt(const Zustand& z) const {
+    return entworfen_ && z.datensatz() == *entworfen_;
+}
+
+void Toleranzanzeige::zeichnen(QPainter& p, const Zustand& z) const {
+    if (!gilt(z)) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // Red for "forbidden", see-through so that the curve and the grid stay visible, with the
+    // limit itself as a solid line.
+    const QColor flaeche(220, 40, 40, 64);
+    const QColor grenze(200, 0, 0);
+    for (const Sperrflaeche& s : sperrflaechen(z, schema_)) {
+        p.fillRect(s.flaeche, flaeche);
+        p.setPen(QPen(grenze, 1));
+        p.drawLine(s.flaeche.left(), s.grenze_y, s.flaeche.right(), s.grenze_y);
+    }
+    p.restore();
+}
+
+} // namespace taktomat
