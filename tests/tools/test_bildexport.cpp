@@ -5,11 +5,14 @@
 
 #include "export_befehle.h"
 
+#include "dokument/dokument.h"
+#include "graphics/leinwand.h"
 #include "model/zahltext.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QImage>
 #include <QXmlStreamReader>
 
@@ -355,6 +358,61 @@ TEST_F(Bildexport, SvgHaeltDieTexteDerAnsichtAlsText) {
         };
         for (const std::string& t : f.enthalten) EXPECT_TRUE(da(t)) << t;
         for (const std::string& t : f.fehlen) EXPECT_FALSE(da(t)) << t;
+    }
+}
+
+// A canvas that keeps the boxes of the texts and of the filled areas, in drawing order.
+class Aufzeichnung final : public Leinwand {
+  public:
+    struct Kasten {
+        int x1, y1, x2, y2;
+        std::string text; // empty for a filled area
+    };
+    std::vector<Kasten> kaesten;
+
+  private:
+    void linie(Punkt, Punkt) override {}
+    void rechteck(int x1, int y1, int x2, int y2) override {
+        if (pinselart() == Pinselart::voll) kaesten.push_back({x1, y1, x2, y2, ""});
+    }
+    void ellipse(int, int, int, int) override {}
+    void bogen(int, int, int, int, Punkt, Punkt) override {}
+    void polygon(std::span<const Punkt>) override {}
+    void text_ausgeben(int x, int y, const QString& text, int textbreite) override {
+        if (textbreite > 0 && !text.trimmed().isEmpty())
+            kaesten.push_back(
+                {x, y, x + textbreite, y + schrift().zellenhoehe, text.toStdString()});
+    }
+};
+
+// A vector file keeps whatever was drawn, also what a later fill covers: no text of any
+// view may lie under an area filled after it, or a reader would find a text nobody sees.
+TEST_F(Bildexport, KeinTextUnterEinerSpaeterenFlaeche) {
+    const auto app = grafik_starten();
+    for (const Ansichtsname& n : ansichtsnamen) {
+        SCOPED_TRACE(n.name != nullptr ? n.name : "loesungsweg_sprung");
+        Dokument d;
+        ASSERT_FALSE(d.laden(beispiel()).fehler);
+        d.ansicht_waehlen(n.ansicht);
+        Aufzeichnung l;
+        d.zeichnen(l);
+        int texte = 0;
+        std::vector<std::string> verdeckt;
+        for (std::size_t i = 0; i < l.kaesten.size(); ++i) {
+            const Aufzeichnung::Kasten& t = l.kaesten[i];
+            if (t.text.empty()) continue;
+            ++texte;
+            for (std::size_t j = i + 1; j < l.kaesten.size(); ++j) {
+                const Aufzeichnung::Kasten& f = l.kaesten[j];
+                if (f.text.empty() && f.x1 < t.x2 && t.x1 < f.x2 && f.y1 < t.y2 && t.y1 < f.y2) {
+                    verdeckt.push_back(t.text);
+                    break;
+                }
+            }
+        }
+        EXPECT_TRUE(verdeckt.empty()) << verdeckt.size() << " texts covered, the first \""
+                                      << (verdeckt.empty() ? "" : verdeckt.front()) << "\"";
+        EXPECT_GT(texte, 10);
     }
 }
 
