@@ -7,6 +7,9 @@
 # ALT_EXPORT and NEU_EXPORT are two taktomat-export binaries (e.g. one built from main
 # before a change). Standard output, standard error, exit status and every written file are
 # compared byte for byte; each difference is listed. Exit 0 when nothing differs, else 1.
+# The SVG, PDF and scaled PNG cases need a binary that writes them: where ALT_EXPORT does
+# not (it refuses the call or writes another format), those cases run NEU_EXPORT twice,
+# each run a process of its own, so they still check that its output is reproducible.
 set -uo pipefail
 alt=$(realpath "$1")
 neu=$(realpath "$2")
@@ -25,6 +28,8 @@ unterschiede=0
 
 # Runs one command line with both binaries in their own folders and compares everything.
 # $1: a name for the case; the rest: arguments, where @AUS@ stands for the output folder.
+# `links` is the binary of the first side (ALT_EXPORT unless a case says otherwise).
+links=$alt
 vergleiche() {
     local fall=$1
     shift
@@ -32,7 +37,7 @@ vergleiche() {
     for seite in alt neu; do
         local ordner="$arbeit/$seite/$fall"
         mkdir -p "$ordner/aus"
-        local prog=$alt
+        local prog=$links
         [ "$seite" = neu ] && prog=$neu
         local argumente=("${@//@AUS@/$ordner/aus}")
         "$prog" "${argumente[@]}" >"$ordner/stdout" 2>"$ordner/stderr"
@@ -49,6 +54,39 @@ vergleiche() {
     fi
 }
 
+# Whether ALT_EXPORT writes a format: the file it writes for the call starts as that format
+# does. $1: the expected first bytes; the rest: the call's arguments after the data set.
+probe=$arbeit/probe
+mkdir -p "$probe"
+alt_kann() {
+    local anfang=$1 LC_ALL=C
+    shift
+    rm -f "$probe"/*
+    "$alt" bild uebersicht "$arbeit/ds/DOKU01.DAT" "$@" >/dev/null 2>&1 || return 1
+    [ "$(head -c ${#anfang} "$probe/probe.${1##*.}" 2>/dev/null)" = "$anfang" ]
+}
+declare -A alt_links
+for format in svg pdf skala; do
+    case $format in
+    svg) alt_kann '<?xml' "$probe/probe.svg" ;;
+    pdf) alt_kann '%PDF-' "$probe/probe.pdf" ;;
+    skala) alt_kann $'\x89PNG' "$probe/probe.png" --skala 2 ;;
+    esac
+    if [ $? -eq 0 ]; then
+        alt_links[$format]=$alt
+    else
+        alt_links[$format]=$neu
+        echo "ALT_EXPORT kann \"$format\" nicht: diese Fälle vergleichen NEU_EXPORT mit sich selbst."
+    fi
+done
+# A case of a new format: $1 the format (svg, pdf, skala), the rest as for vergleiche.
+vergleiche_format() {
+    links=${alt_links[$1]}
+    shift
+    vergleiche "$@"
+    links=$alt
+}
+
 ansichten=(uebersicht zeittabelle frequenztabelle 3d 3d-sichtbar loesung)
 for ansicht in "${ansichten[@]}"; do
     vergleiche "bild-$ansicht-hell" bild "$ansicht" --ausgabe @AUS@ "${dateien[@]}"
@@ -57,6 +95,10 @@ done
 for befehl in produktform zeit frequenz; do
     vergleiche "csv-$befehl" "$befehl" --ausgabe @AUS@ "${dateien[@]}"
 done
+vergleiche_format svg "bild-uebersicht-svg" bild uebersicht --format svg --ausgabe @AUS@ "${dateien[@]}"
+vergleiche_format pdf "bild-loesung-pdf" bild loesung --format pdf --ausgabe @AUS@ "${dateien[@]}"
+vergleiche_format skala "bild-uebersicht-skala2" bild uebersicht --skala 2 --ausgabe @AUS@ \
+    "${dateien[@]}" --dunkel
 # Single runs: the batch form must agree with them, and these commands have no batch form.
 # The formats and the single picture take every fifth file; they share their paths with
 # the commands that take every file.
@@ -72,6 +114,11 @@ for d in "${dateien[@]}"; do
         vergleiche "einzeln-$n-bild" bild uebersicht "$d" @AUS@/u.png --dunkel
         vergleiche "einzeln-$n-loesung-markdown" loesung "$d" --format markdown
         vergleiche "einzeln-$n-loesung-latex" loesung "$d" --format latex
+    fi
+    if [ $((i % 10)) -eq 0 ]; then
+        vergleiche_format svg "einzeln-$n-bild-svg" bild 3d "$d" @AUS@/b.svg
+        vergleiche_format pdf "einzeln-$n-bild-pdf" bild uebersicht "$d" @AUS@/b.pdf --dunkel
+        vergleiche_format skala "einzeln-$n-bild-skala" bild zeittabelle "$d" @AUS@/b.png --skala 2
     fi
     i=$((i + 1))
 done

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <variant>
 
 namespace taktomat {
 
@@ -34,8 +36,10 @@ namespace {
 constexpr const char* aufruf_kopf =
     "Aufruf: taktomat-export produktform|zeit|frequenz DATEI.DAT\n"
     "        taktomat-export produktform|zeit|frequenz --ausgabe ORDNER DATEI.DAT...\n"
-    "        taktomat-export bild ANSICHT DATEI.DAT AUSGABE.png [--dunkel]\n"
+    "        taktomat-export bild ANSICHT DATEI.DAT AUSGABE.png|.svg|.pdf [--dunkel]\n"
+    "                        [--skala F]\n"
     "        taktomat-export bild ANSICHT --ausgabe ORDNER DATEI.DAT... [--dunkel]\n"
+    "                        [--format png|svg|pdf] [--skala F]\n"
     "        taktomat-export partialbruch DATEI.DAT [--sprung]\n"
     "        taktomat-export loesung DATEI.DAT [--format text|markdown|latex | --werte]\n"
     "        taktomat-export entwurf ... AUSGABE.DAT (taktomat-export entwurf --help)\n"
@@ -52,15 +56,20 @@ constexpr const char* aufruf_rumpf =
     "               mit --werte g(k) und h(k) für k = 0 bis 120 aus der geschlossenen Form\n"
     "Jede reelle Zahl hat 21 gültige Stellen und \".\" als Dezimaltrennzeichen.\n"
     "\n"
-    "bild schreibt eine Ansicht des Programms als PNG von 1024 x 740 Pixeln, mit\n"
-    "--dunkel auf dunklem Grund: die Übersichtsgrafik, eine der Wertetabellen oder\n"
-    "das Pseudo-3D-Bild von |G(z)| mit allen oder nur den sichtbaren Linien oder\n"
-    "den Lösungsweg von G(z) zu g(k).\n"
+    "bild schreibt eine Ansicht des Programms, mit --dunkel auf dunklem Grund: die\n"
+    "Übersichtsgrafik, eine der Wertetabellen, das Pseudo-3D-Bild von |G(z)| mit allen\n"
+    "oder nur den sichtbaren Linien oder den Lösungsweg von G(z) zu g(k). Die Endung\n"
+    "der Ausgabe wählt das Format:\n"
+    "  .png  das Bild von 1024 x 740 Pixeln, genau wie im Programm; mit --skala F\n"
+    "        (1 bis 8, z. B. 2 oder 2.5) F-mal so groß und scharf neu gezeichnet\n"
+    "  .svg  Vektorgrafik, die Texte bleiben Text (durchsuchbar, bearbeitbar)\n"
+    "  .pdf  eine Seite in der Größe des Bildes, Schriften eingebettet\n"
     "\n"
     "Mit --ausgabe ORDNER werden alle genannten Dateien in einem Lauf auf allen\n"
-    "Prozessorkernen bearbeitet; jede Ausgabe heißt wie ihre Eingabe mit .csv oder .png\n"
-    "statt der Endung und gleicht Byte für Byte der eines einzelnen Aufrufs. Eine Datei,\n"
-    "die nicht bearbeitet werden kann, wird gemeldet, die übrigen werden geschrieben.\n"
+    "Prozessorkernen bearbeitet; jede Ausgabe heißt wie ihre Eingabe mit .csv oder der\n"
+    "Endung des Bildformats (--format, ohne: png) statt der Endung und gleicht Byte für\n"
+    "Byte der eines einzelnen Aufrufs. Eine Datei, die nicht bearbeitet werden kann,\n"
+    "wird gemeldet, die übrigen werden geschrieben.\n"
     "\n"
     "entwurf entwirft ein IIR- oder FIR-Filter oder eine Lehrvorlage und schreibt es als\n"
     "Datensatz; eine vorhandene Datei ersetzt es nur mit --ersetzen.\n"
@@ -196,51 +205,128 @@ std::optional<Exportart> exportart_lesen(const std::vector<std::string>& a, std:
     return art;
 }
 
-// The text-free parts of a single call, once checked.
-struct Aufruf {
-    Exportart art;
-    std::string datei, ausgabe;
+// A wrong call: the whole message for standard error, or (empty) the usage text.
+struct Falschaufruf {
+    std::string meldung;
 };
 
-// A CSV command and its file, or a picture: the view, the file, the PNG and --dunkel.
-std::optional<Aufruf> aufruf_lesen(const std::vector<std::string>& a) {
-    std::size_t i = 0;
-    std::optional<Exportart> art = exportart_lesen(a, i);
-    if (!art) return std::nullopt;
-    if (!art->bild()) {
-        if (a.size() != 2) return std::nullopt;
-        return Aufruf{*art, a[1], ""};
+Falschaufruf falsch(std::string_view text) {
+    return {std::string("taktomat-export: ").append(text).append("\n")};
+}
+
+// A file command's call once read: the kind of export and its files, with the folder of the
+// batch form or the single picture's output.
+struct Dateiaufruf {
+    Exportart art;
+    std::vector<std::string> dateien;
+    std::optional<std::string> ordner;
+    std::string ausgabe;
+};
+
+// The names of the formats as the messages list them: "png, svg und pdf".
+std::string formatliste(std::string_view vor_name, std::string_view bindewort) {
+    std::string s;
+    for (std::size_t i = 0; i < bildformatnamen.size(); ++i) {
+        if (i > 0) s.append(i + 1 == bildformatnamen.size() ? bindewort : ", ");
+        s.append(vor_name).append(bildformatnamen[i].name);
     }
-    if ((a.size() == 4 || a.size() == 5) && (a.size() == 4 || a[4] == "--dunkel")) {
-        art->dunkel = a.size() == 5;
-        return Aufruf{*art, a[2], a[3]};
+    return s;
+}
+
+// The scale of --skala: a number with "." as its decimal point (whatever the locale) from 1
+// to the largest scale, or nothing.
+std::optional<double> skala_lesen(const std::string& text) {
+    double f = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), f);
+    if (fehler != std::errc{} || ende != text.data() + text.size()) return std::nullopt;
+    if (!(f >= 1 && f <= skala_max)) return std::nullopt;
+    return f;
+}
+
+// The format and scale of a picture from --format (batch form) or the output's extension
+// (single form) and --skala; a scale counts for PNG only, the documents are vectors.
+std::optional<Falschaufruf> bildformat_festlegen(Dateiaufruf& r,
+                                                 const std::optional<std::string>& format,
+                                                 const std::optional<std::string>& skala) {
+    if (r.ordner && format) {
+        const std::optional<Bildformat> f = bildformat_namens(*format);
+        if (!f)
+            return falsch(std::string("--format ")
+                              .append(*format)
+                              .append(": unbekanntes Bildformat; möglich sind ")
+                              .append(formatliste("", " und "))
+                              .append("."));
+        r.art.format = *f;
+    } else if (!r.ordner) {
+        if (format)
+            return falsch("--format gilt nur mit --ausgabe ORDNER; sonst bestimmt die Endung "
+                          "der Ausgabe das Bildformat.");
+        const std::optional<Bildformat> f = bildformat_aus_endung(r.ausgabe);
+        if (!f) {
+            // A picture named like its input gets the pointed message of that case.
+            if (std::optional<std::string> ein = Eingabedateien(r.dateien).welche(r.ausgabe))
+                return Falschaufruf{eingabe_ueberschreiben_text(r.ausgabe, *ein)};
+            return falsch(std::string(r.ausgabe)
+                              .append(": unbekanntes Bildformat; die Ausgabe muss auf ")
+                              .append(formatliste(".", " oder "))
+                              .append(" enden."));
+        }
+        r.art.format = *f;
     }
+    if (!skala) return std::nullopt;
+    const std::optional<double> f = skala_lesen(*skala);
+    if (!f)
+        return falsch(std::string("--skala ")
+                          .append(*skala)
+                          .append(": erwartet wird eine Zahl von 1 bis ")
+                          .append(std::to_string(static_cast<int>(skala_max)))
+                          .append(" (mit \".\" als Dezimaltrennzeichen)."));
+    if (r.art.format != Bildformat::png)
+        return falsch("--skala gilt nur für PNG; SVG und PDF sind Vektorgrafiken und in jeder "
+                      "Größe scharf.");
+    r.art.skala = *f;
     return std::nullopt;
 }
 
-// A call with --ausgabe ORDNER: the command (and view), then the folder, --dunkel for
-// pictures and the files in any order.
-std::optional<Stapelauftrag> stapel_lesen(const std::vector<std::string>& a) {
-    Stapelauftrag s;
+// A file command (with its view for a picture), then in any order its files and options:
+// --ausgabe ORDNER for the batch form, and for pictures --dunkel, --skala F and (batch form
+// only) --format NAME, each at most once. A single call takes one file, a single picture
+// the file and the output.
+std::variant<Dateiaufruf, Falschaufruf> dateiaufruf_lesen(const std::vector<std::string>& a) {
     std::size_t i = 0;
     std::optional<Exportart> art = exportart_lesen(a, i);
-    if (!art) return std::nullopt;
-    s.art = *art;
-    bool ordner_genannt = false;
+    if (!art) return Falschaufruf{};
+    Dateiaufruf r{*art, {}, std::nullopt, ""};
+    std::optional<std::string> format, skala;
     for (; i < a.size(); ++i) {
-        if (a[i] == "--ausgabe" && !ordner_genannt && i + 1 < a.size()) {
-            s.ordner = a[++i];
-            ordner_genannt = true;
-        } else if (a[i] == "--dunkel" && s.art.bild() && !s.art.dunkel) {
-            s.art.dunkel = true;
-        } else if (a[i].rfind("--", 0) == 0) {
-            return std::nullopt;
+        const std::string& o = a[i];
+        std::optional<std::string>* wert = o == "--ausgabe" ? &r.ordner : nullptr;
+        if (r.art.bild() && o == "--format") wert = &format;
+        if (r.art.bild() && o == "--skala") wert = &skala;
+        if (wert != nullptr) {
+            if (*wert) return falsch(o + " ist mehrfach angegeben.");
+            if (i + 1 == a.size()) return falsch(o + " braucht einen Wert.");
+            *wert = a[++i];
+        } else if (r.art.bild() && o == "--dunkel") {
+            if (r.art.dunkel) return falsch(o + " ist mehrfach angegeben.");
+            r.art.dunkel = true;
+        } else if (o.rfind("--", 0) == 0) {
+            return Falschaufruf{};
         } else {
-            s.dateien.push_back(a[i]);
+            r.dateien.push_back(o);
         }
     }
-    if (!ordner_genannt || s.dateien.empty()) return std::nullopt;
-    return s;
+    const std::size_t dateien = r.ordner       ? std::max<std::size_t>(r.dateien.size(), 1)
+                                : r.art.bild() ? 2
+                                               : 1;
+    if (r.dateien.size() != dateien) return Falschaufruf{};
+    if (!r.art.bild()) return r;
+    if (!r.ordner) {
+        r.ausgabe = r.dateien.back();
+        r.dateien.pop_back();
+    }
+    if (std::optional<Falschaufruf> f = bildformat_festlegen(r, format, skala)) return *f;
+    return r;
 }
 
 } // namespace
@@ -289,8 +375,13 @@ Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei,
     };
     if (art.bild()) {
         d.ansicht_waehlen(art.ansicht);
-        d.zeichnen(*l);
-        e.bytes = png_kodieren(l->bild());
+        if (art.exaktes_bild()) {
+            d.zeichnen(*l);
+            e.bytes = png_kodieren(l->bild());
+        } else {
+            e.bytes = bild_erzeugen(
+                art.format, [&](Leinwand& maler) { d.zeichnen(maler); }, art.skala);
+        }
         endlich_pruefen();
         return e;
     }
@@ -310,34 +401,36 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
         fehler << aufruf();
         return 2;
     }
-    if (std::optional<Stapelauftrag> s = stapel_lesen(argumente))
-        return stapel_ausfuehren(*s, fehler, 0, fortschritt);
-    std::optional<Aufruf> a = aufruf_lesen(argumente);
-    if (!a) {
-        fehler << aufruf();
+    std::variant<Dateiaufruf, Falschaufruf> gelesen = dateiaufruf_lesen(argumente);
+    if (const Falschaufruf* f = std::get_if<Falschaufruf>(&gelesen)) {
+        fehler << (f->meldung.empty() ? aufruf() : f->meldung);
         return 2;
     }
+    Dateiaufruf& a = std::get<Dateiaufruf>(gelesen);
+    if (a.ordner)
+        return stapel_ausfuehren(Stapelauftrag{a.art, *a.ordner, a.dateien}, fehler, 0,
+                                 fortschritt);
 
-    if (std::optional<std::string> ein = Eingabedateien({a->datei}).welche(a->ausgabe);
-        a->art.bild() && ein) {
-        fehler << eingabe_ueberschreiben_text(a->ausgabe, *ein);
+    if (std::optional<std::string> ein = Eingabedateien(a.dateien).welche(a.ausgabe);
+        a.art.bild() && ein) {
+        fehler << eingabe_ueberschreiben_text(a.ausgabe, *ein);
         return 2;
     }
     std::unique_ptr<QGuiApplication> app;
     std::optional<Rasterleinwand> l;
-    if (a->art.bild()) {
+    if (a.art.bild()) {
         app = grafik_starten();
-        l.emplace();
+        if (a.art.exaktes_bild()) l.emplace();
     }
-    Exportergebnis e = datei_exportieren(a->art, a->datei, l ? &*l : nullptr, false);
+    Exportergebnis e = datei_exportieren(a.art, a.dateien[0], l ? &*l : nullptr, false);
     fehler << e.meldungen;
     if (!e.gelungen) return 1;
-    if (!a->art.bild()) {
+    if (!a.art.bild()) {
         aus << e.bytes;
         return e.endlich ? 0 : 1;
     }
-    if (int f = atomar_schreiben(a->ausgabe, e.bytes, true, false); f != 0) {
-        fehler << "taktomat-export: " << a->ausgabe
+    if (int f = atomar_schreiben(a.ausgabe, e.bytes, true, false); f != 0) {
+        fehler << "taktomat-export: " << a.ausgabe
                << " kann nicht geschrieben werden: " << fehlergrund(f) << '\n';
         return 1;
     }

@@ -2,6 +2,7 @@
 // The commands of taktomat-export, callable in-process so that tests need no child process.
 
 #include "dokument/ansicht.h"
+#include "graphics/bildausgabe.h"
 
 #include <iosfwd>
 #include <memory>
@@ -32,17 +33,21 @@ std::unique_ptr<QGuiApplication> grafik_starten();
 // A CSV command's text of one loaded and computed data set, with the root search's outcome.
 using Csvschreiber = void (*)(std::ostream& aus, const Zustand& z, const Umformungsfehler& suche);
 
-// What a data set file is turned into: a CSV text by its writer, or (without one) a picture
-// of the view in the scheme.
 // Which columns a CSV command writes (for the check of values that are not finite).
 enum class Csvinhalt { produktform, zeit, frequenz };
 
+// What a data set file is turned into: a CSV text by its writer, or (without one) a picture
+// of the view in the scheme, in the format and (for PNG) at the scale.
 struct Exportart {
     Csvschreiber csv = nullptr;
     Ansicht ansicht = Ansicht::uebersicht;
     bool dunkel = false;
     Csvinhalt inhalt = Csvinhalt::produktform;
+    Bildformat format = Bildformat::png;
+    double skala = 1;
     bool bild() const { return csv == nullptr; }
+    // The exact picture of the raster canvas, which the caller's canvas draws.
+    bool exaktes_bild() const { return bild() && format == Bildformat::png && skala == 1; }
 };
 
 // The kind of export of a command and view named as on the command line ("bild" takes the
@@ -50,8 +55,8 @@ struct Exportart {
 std::optional<Exportart> exportart_namens(const std::string& befehl, const std::string& ansicht,
                                           bool dunkel);
 
-// The output of one file: the CSV text or the PNG bytes, and the lines for standard error.
-// `gelungen` is false when the file could not be used; `meldungen` then says why. `endlich`
+// The output of one file: the CSV text or the picture file's bytes, and the lines for standard
+// error. `gelungen` is false when the file could not be used; `meldungen` then says why. `endlich`
 // is false when the output holds values that are not finite: it is written all the same,
 // `meldungen` names them, and the call fails.
 struct Exportergebnis {
@@ -60,8 +65,9 @@ struct Exportergebnis {
     std::string bytes, meldungen;
 };
 
-// Loads, computes and, for a picture, draws on `l` (which every picture may reuse; only
-// pictures need it). With `datei_nennen` a failed root search names the file.
+// Loads, computes and, for a picture, draws it: the exact picture on `l` (which every such
+// picture may reuse; only they need it), any other through the painter back end. With
+// `datei_nennen` a failed root search names the file.
 Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei, Rasterleinwand* l,
                                  bool datei_nennen);
 

@@ -29,7 +29,7 @@ class Stapellauf {
     // One worker: takes the files one by one until none is left.
     void arbeiten() {
         std::optional<Rasterleinwand> l;
-        if (s_.art.bild()) l.emplace();
+        if (s_.art.exaktes_bild()) l.emplace();
         for (std::size_t i = naechste_++; i < s_.dateien.size(); i = naechste_++) {
             const std::string& datei = s_.dateien[i];
             Exportergebnis e = datei_exportieren(s_.art, datei, l ? &*l : nullptr, true);
@@ -75,7 +75,8 @@ class Stapellauf {
 
 std::filesystem::path ausgabe_pfad(const Stapelauftrag& s, const std::string& datei) {
     std::filesystem::path name = std::filesystem::path(datei).filename();
-    name.replace_extension(s.art.bild() ? ".png" : ".csv");
+    name.replace_extension(s.art.bild() ? std::string(".").append(bildformat_name(s.art.format))
+                                        : std::string(".csv"));
     return s.ordner / name;
 }
 

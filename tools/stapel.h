@@ -16,13 +16,14 @@ struct Stapelauftrag {
     std::vector<std::string> dateien;
 };
 
-// Where the output of `datei` goes: its name with .png or .csv in the folder.
+// Where the output of `datei` goes: its name with the picture format's extension or .csv
+// in the folder.
 std::filesystem::path ausgabe_pfad(const Stapelauftrag& s, const std::string& datei);
 
 // Exports every file into the folder, spread over `arbeiter` threads (0: one per core),
-// each with its own canvas. A file that fails is reported on `fehler` and the others are
-// still written. Returns 0, 1 when any file failed, 2 when two files would give the same
-// output name.
+// each with its own canvas for exact pictures. A file that fails is reported on `fehler`
+// and the others are still written. Returns 0, 1 when any file failed, 2 when two files
+// would give the same output name.
 int stapel_ausfuehren(const Stapelauftrag& s, std::ostream& fehler, unsigned arbeiter,
                       bool fortschritt);
 

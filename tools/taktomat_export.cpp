@@ -3,10 +3,15 @@
 #include "ausgabepruefung.h"
 #include "export_befehle.h"
 
+#include <QHashSeed>
+
 #include <iostream>
 #include <unistd.h>
 
 int main(int argc, char** argv) {
+    // Qt's PDF writer puts the embedded fonts in the order of a hash table; with the seed
+    // fixed before the QGuiApplication exists, every run writes the same bytes.
+    QHashSeed::setDeterministicGlobalSeed();
     std::vector<std::string> argumente(argv + 1, argv + argc);
     // Standard output redirected onto an input would write into it while it is read.
     if (std::optional<std::string> ein = taktomat::ausgabe_als_argument(argumente, 1)) {

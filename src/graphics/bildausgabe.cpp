@@ -52,14 +52,24 @@ void malen(QPainter& p, const Zeichnung& zeichnen) {
 
 } // namespace
 
+std::optional<Bildformat> bildformat_namens(std::string_view name) {
+    for (const Bildformatname& n : bildformatnamen)
+        if (name == n.name) return n.format;
+    return std::nullopt;
+}
+
+const char* bildformat_name(Bildformat format) {
+    for (const Bildformatname& n : bildformatnamen)
+        if (n.format == format) return n.name;
+    return "";
+}
+
 std::optional<Bildformat> bildformat_aus_endung(const std::filesystem::path& pfad) {
     std::string endung = pfad.extension().string();
+    if (endung.empty()) return std::nullopt;
     std::transform(endung.begin(), endung.end(), endung.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (endung == ".png") return Bildformat::png;
-    if (endung == ".svg") return Bildformat::svg;
-    if (endung == ".pdf") return Bildformat::pdf;
-    return std::nullopt;
+    return bildformat_namens(std::string_view(endung).substr(1));
 }
 
 QImage gemaltes_bild(const Zeichnung& zeichnen, double skala) {

@@ -14,6 +14,7 @@
 
 #include <QImage>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -23,6 +24,22 @@
 namespace taktomat {
 
 enum class Bildformat { png, svg, pdf };
+
+// The one table of the formats' names, which are also their file extensions (without the
+// dot): the batch tool's --format takes them, an output's extension chooses by them.
+struct Bildformatname {
+    Bildformat format;
+    const char* name;
+};
+inline constexpr std::array<Bildformatname, 3> bildformatnamen{{
+    {Bildformat::png, "png"},
+    {Bildformat::svg, "svg"},
+    {Bildformat::pdf, "pdf"},
+}};
+
+// The format of a name of the table (exactly as there), if any, and a format's name.
+std::optional<Bildformat> bildformat_namens(std::string_view name);
+const char* bildformat_name(Bildformat format);
 
 using Zeichnung = std::function<void(Leinwand&)>;
 

@@ -196,51 +196,83 @@ class Stapel : public Export {
 
 TEST_F(Stapel, JedeAusgabeGleichDemEinzellauf) {
     const auto dateien = drei_dateien();
+    // The batch form names the format with --format, the single call by the extension.
     const struct {
-        std::vector<std::string> befehl;
+        const char* name;
+        std::vector<std::string> befehl, stapel_optionen, einzel_optionen;
         const char* endung;
-    } faelle[] = {{{"bild", "uebersicht"}, ".png"},
-                  {{"bild", "3d-sichtbar", "--dunkel"}, ".png"},
-                  {{"produktform"}, ".csv"}};
+        Bildformat format;
+        double skala;
+    } faelle[] = {
+        {"png", {"bild", "uebersicht"}, {}, {}, ".png", Bildformat::png, 1},
+        {"png dunkel",
+         {"bild", "3d-sichtbar"},
+         {"--dunkel"},
+         {"--dunkel"},
+         ".png",
+         Bildformat::png,
+         1},
+        {"png skaliert",
+         {"bild", "zeittabelle"},
+         {"--skala", "2"},
+         {"--skala", "2"},
+         ".png",
+         Bildformat::png,
+         2},
+        {"svg", {"bild", "uebersicht"}, {"--format", "svg"}, {}, ".svg", Bildformat::svg, 1},
+        {"pdf",
+         {"bild", "loesung"},
+         {"--format", "pdf", "--dunkel"},
+         {"--dunkel"},
+         ".pdf",
+         Bildformat::pdf,
+         1},
+        {"csv", {"produktform"}, {}, {}, ".csv", Bildformat::png, 1},
+    };
     for (const auto& fall : faelle) {
-        const std::string was =
-            fall.befehl[0] + " " + (fall.befehl.size() > 1 ? fall.befehl[1] : "");
+        SCOPED_TRACE(fall.name);
+        const bool bild = fall.befehl[0] == "bild";
         const fs::path ordner = ausgabe("stapel");
         std::vector<std::string> stapel_befehl = fall.befehl;
+        stapel_befehl.insert(stapel_befehl.end(), fall.stapel_optionen.begin(),
+                             fall.stapel_optionen.end());
         stapel_befehl.push_back("--ausgabe");
         stapel_befehl.push_back(ordner.string());
         stapel_befehl.insert(stapel_befehl.end(), dateien.begin(), dateien.end());
         Aufruf stapel = rufen(stapel_befehl);
-        ASSERT_EQ(stapel.code, 0) << was << stapel.fehler;
+        ASSERT_EQ(stapel.code, 0) << stapel.fehler;
         // The failed root search of the third file is reported, naming the file.
         EXPECT_NE(stapel.fehler.find("TAKTOMAT03.DAT: DIE ITERATIVE NULLSTELLENSUCHE"),
                   std::string::npos)
-            << was << stapel.fehler;
+            << stapel.fehler;
 
         // One worker draws all three on one canvas: what a file leaves behind on the
         // canvas must not show in the next picture.
-        Stapelauftrag ein_arbeiter{*exportart_namens(fall.befehl[0],
-                                                     fall.befehl.size() > 1 ? fall.befehl[1] : "",
-                                                     fall.befehl.size() > 2),
-                                   ausgabe("ein_arbeiter"), dateien};
+        std::optional<Exportart> art = exportart_namens(fall.befehl[0], bild ? fall.befehl[1] : "",
+                                                        !fall.einzel_optionen.empty() &&
+                                                            fall.einzel_optionen[0] == "--dunkel");
+        ASSERT_TRUE(art);
+        art->format = fall.format;
+        art->skala = fall.skala;
+        Stapelauftrag ein_arbeiter{*art, ausgabe("ein_arbeiter"), dateien};
         std::ostringstream fehler;
-        ASSERT_EQ(stapel_ausfuehren(ein_arbeiter, fehler, 1, false), 0) << was;
+        ASSERT_EQ(stapel_ausfuehren(ein_arbeiter, fehler, 1, false), 0);
 
         for (const std::string& d : dateien) {
             const std::string name = fs::path(d).stem().string() + fall.endung;
             std::string einzeln;
-            if (fall.befehl[0] == "bild") {
+            if (bild) {
                 std::vector<std::string> a{fall.befehl[0], fall.befehl[1], d,
                                            (ordner_ / name).string()};
-                if (fall.befehl.size() > 2) a.push_back("--dunkel");
-                ASSERT_EQ(rufen(a).code, 0) << was;
+                a.insert(a.end(), fall.einzel_optionen.begin(), fall.einzel_optionen.end());
+                ASSERT_EQ(rufen(a).code, 0);
                 einzeln = inhalt(ordner_ / name);
             } else {
                 einzeln = rufen({fall.befehl[0], d}).aus;
             }
-            ASSERT_FALSE(einzeln.empty()) << was << name;
-            EXPECT_TRUE(inhalt(ordner / name) == einzeln) << was << name;
-            EXPECT_TRUE(inhalt(ordner_ / "ein_arbeiter" / name) == einzeln) << was << name;
+            ASSERT_FALSE(einzeln.empty()) << name;
+            EXPECT_TRUE(inhalt(ordner / name) == einzeln) << name;
+            EXPECT_TRUE(inhalt(ordner_ / "ein_arbeiter" / name) == einzeln) << name;
         }
         fs::remove_all(ordner);
         fs::remove_all(ordner_ / "ein_arbeiter");
