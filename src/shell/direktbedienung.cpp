@@ -148,6 +148,8 @@ bool Direktbedienung::eventFilter(QObject* o, QEvent* e) {
         return true;
     case QEvent::MouseButtonRelease:
         mit_fehlerbericht(meldungen_, [&] { loslassen(static_cast<QMouseEvent*>(e)); });
+        // The drag is over: the screen shows the newest picture again at once.
+        if (!griff_) flaeche_.fluessig_setzen(false);
         return true;
     case QEvent::ContextMenu: {
         auto* c = static_cast<QContextMenuEvent*>(e);
@@ -184,6 +186,7 @@ void Direktbedienung::druecken(QMouseEvent* e) {
         versatz_ = qpunkt(plan_pixel(griff_punkt(z, *g).re, griff_punkt(z, *g).im)) - pos;
         zug_vorher_ = z;
         zug_ziel_ = pos;
+        flaeche_.fluessig_setzen(true);
         flaeche_.setCursor(Qt::ClosedHandCursor);
         flaeche_.update();
         return;

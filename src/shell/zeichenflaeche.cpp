@@ -2,8 +2,11 @@
 
 #include "graphics/malerleinwand.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QRegion>
 
 #include <cmath>
 
@@ -15,6 +18,7 @@ Zeichenflaeche::Zeichenflaeche(Rasterleinwand& leinwand, QWidget* eltern)
     setGeometry(0, 0, Leinwand::breite, Leinwand::hoehe);
     // Every pixel is painted here: no background to fill first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    maler_.setMaxThreadCount(1);
 }
 
 void Zeichenflaeche::zeichnen(Zeichnung z, bool von_vorn) {
@@ -26,6 +30,15 @@ void Zeichenflaeche::zeichnen(Zeichnung z, bool von_vorn) {
     // what was drawn, and the painted picture stops at the same place.
     folge_.back()(leinwand_);
 }
+
+namespace {
+
+// The window colour, which the picture's bottom-right pixel always has.
+QRgb grundfarbe(const Rasterleinwand& l) {
+    return l.bild().pixel(Leinwand::breite - 1, Leinwand::hoehe - 1);
+}
+
+} // namespace
 
 void Zeichenflaeche::bild_zeichnen(Leinwand& l) const {
     try {
@@ -67,25 +80,63 @@ bool Zeichenflaeche::exakt() const {
     return massstab_ == 1 && ursprung_ == QPoint(0, 0) && devicePixelRatioF() == 1;
 }
 
+QImage Zeichenflaeche::malen(const std::vector<Zeichnung>& folge, double skala, QRgb grund) {
+    // The image has the device pixels the picture covers on the screen, so it is copied
+    // without any resampling.
+    QImage bild(static_cast<int>(std::ceil(Leinwand::breite * skala)),
+                static_cast<int>(std::ceil(Leinwand::hoehe * skala)), QImage::Format_RGB32);
+    bild.fill(grund);
+    QPainter p(&bild);
+    p.scale(skala, skala);
+    Malerleinwand l(p);
+    try {
+        for (const Zeichnung& z : folge) z(l);
+    } catch (...) {
+        // Reported when the exact image was drawn; the picture stays as far as it got.
+    }
+    return bild;
+}
+
 const QImage& Zeichenflaeche::gemaltes() const {
     const double dpr = devicePixelRatioF();
     const double skala = massstab_ * dpr;
     if (gemalt_stand_ == stand_ && gemalt_skala_ == skala) return gemalt_;
-    // The image has the device pixels the picture covers on the screen, so it is copied
-    // without any resampling.
-    gemalt_ = QImage(static_cast<int>(std::ceil(Leinwand::breite * skala)),
-                     static_cast<int>(std::ceil(Leinwand::hoehe * skala)), QImage::Format_RGB32);
-    gemalt_.fill(leinwand_.bild().pixel(Leinwand::breite - 1, Leinwand::hoehe - 1));
-    {
-        QPainter p(&gemalt_);
-        p.scale(skala, skala);
-        Malerleinwand l(p);
-        bild_zeichnen(l);
-    }
+    gemalt_ = malen(folge_, skala, grundfarbe(leinwand_));
     gemalt_.setDevicePixelRatio(dpr);
     gemalt_stand_ = stand_;
     gemalt_skala_ = skala;
     return gemalt_;
+}
+
+void Zeichenflaeche::fluessig_setzen(bool an) {
+    fluessig_ = an;
+    if (!an) update();
+}
+
+void Zeichenflaeche::im_hintergrund_malen(double skala) {
+    malt_ = true;
+    // The drawings read copies of the state they were made from, never the window's state.
+    auto auftrag = [folge = folge_, skala, stand = stand_, grund = grundfarbe(leinwand_),
+                    dpr = devicePixelRatioF(), ziel = QPointer<Zeichenflaeche>(this)] {
+        QImage bild = malen(folge, skala, grund);
+        bild.setDevicePixelRatio(dpr);
+        QMetaObject::invokeMethod(
+            qApp,
+            [ziel, bild = std::move(bild), skala, stand]() mutable {
+                if (!ziel) return;
+                ziel->malt_ = false;
+                // A picture the screen has meanwhile gone past is dropped.
+                const bool neuer = ziel->gemalt_skala_ != skala || ziel->gemalt_stand_ < stand;
+                if (neuer && skala == ziel->massstab_ * ziel->devicePixelRatioF()) {
+                    ziel->gemalt_ = std::move(bild);
+                    ziel->gemalt_stand_ = stand;
+                    ziel->gemalt_skala_ = skala;
+                }
+                ziel->update();
+            },
+            Qt::QueuedConnection);
+    };
+    maler_.start(std::move(auftrag));
 }
 
 void Zeichenflaeche::paintEvent(QPaintEvent* e) {
@@ -93,11 +144,20 @@ void Zeichenflaeche::paintEvent(QPaintEvent* e) {
     if (exakt()) {
         p.drawImage(e->rect(), leinwand_.bild(), e->rect());
     } else {
-        // Around the picture the window colour, as the picture's own background.
-        const QColor grund =
-            QColor::fromRgb(leinwand_.bild().pixel(Leinwand::breite - 1, Leinwand::hoehe - 1));
-        p.fillRect(e->rect(), grund);
-        p.drawImage(QPointF(ursprung_), gemaltes());
+        // Around the picture the window colour; under it nothing, the picture covers it.
+        const QRect bildrechteck(ursprung_, QSize(static_cast<int>(Leinwand::breite * massstab_),
+                                                  static_cast<int>(Leinwand::hoehe * massstab_)));
+        for (const QRect& r : QRegion(e->rect()).subtracted(bildrechteck))
+            p.fillRect(r, QColor::fromRgb(grundfarbe(leinwand_)));
+        const double skala = massstab_ * devicePixelRatioF();
+        const bool aktuell = gemalt_stand_ == stand_ && gemalt_skala_ == skala;
+        if (!aktuell && fluessig_ && gemalt_skala_ == skala) {
+            // The last finished picture stays until the newest is drawn.
+            if (!malt_) im_hintergrund_malen(skala);
+            p.drawImage(QPointF(ursprung_), gemalt_);
+        } else {
+            p.drawImage(QPointF(ursprung_), gemaltes());
+        }
     }
     if (!ueberlagerungen_.empty()) {
         p.translate(ursprung_);

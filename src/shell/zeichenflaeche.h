@@ -17,6 +17,7 @@
 #include "graphics/rasterleinwand.h"
 
 #include <QImage>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <functional>
@@ -55,6 +56,12 @@ class Zeichenflaeche : public QWidget {
     // The painted picture as it is shown now (drawn if it is stale), for tests and copies.
     const QImage& gemaltes() const;
 
+    // While the picture changes many times a second (a drag), the painted picture is drawn
+    // in the background: the screen keeps the last finished one until the newest is done,
+    // so the events are never held up by drawing. Otherwise (and when this is turned off
+    // again) every paint shows the picture of the newest drawing.
+    void fluessig_setzen(bool an);
+
     // Runs once, after the first picture has been put on the screen.
     void nach_erstem_bild(std::function<void()> f) { nach_erstem_bild_ = std::move(f); }
 
@@ -62,6 +69,10 @@ class Zeichenflaeche : public QWidget {
     void paintEvent(QPaintEvent* e) override;
 
   private:
+    // The painted picture of a drawing at a scale in device pixels, on a background.
+    static QImage malen(const std::vector<Zeichnung>& folge, double skala, QRgb grund);
+    void im_hintergrund_malen(double skala);
+
     Rasterleinwand& leinwand_;
     std::vector<Zeichnung> folge_;
     std::vector<Ueberlagerung> ueberlagerungen_;
@@ -73,6 +84,10 @@ class Zeichenflaeche : public QWidget {
     mutable unsigned gemalt_stand_ = 0;
     mutable double gemalt_skala_ = 0;
     unsigned stand_ = 1;
+    bool fluessig_ = false;
+    bool malt_ = false;
+    // The background drawing; its destructor waits for a drawing under way.
+    QThreadPool maler_;
     std::function<void()> nach_erstem_bild_;
 };
 

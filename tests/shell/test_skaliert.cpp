@@ -137,6 +137,11 @@ TEST(Skaliert, MausArbeitetInBildkoordinatenBeiJedemMassstab) {
     const Pixel neu = plan_pixel(g.z().zp_re[1], std::fabs(g.z().zp_im[1]));
     EXPECT_EQ(neu, (Pixel{p.x + 30, p.y + 30}));
     EXPECT_TRUE(g.meldungen.gezeigt.empty());
+    // After the release the screen shows the picture of the newest drawing, not one painted
+    // in the background during the drag.
+    const QRect plan(2 * g.fl().fensterpunkt({142, 0}), 2 * g.fl().fensterpunkt({434, 340}));
+    EXPECT_EQ(g.schirm().copy(plan),
+              g.fl().gemaltes().copy(plan).convertToFormat(QImage::Format_RGB32));
 
     // The frequency cursor follows the pointer in the scaled magnitude chart.
     const int x = frequenz_x(Diagramm::betrag, 100);
