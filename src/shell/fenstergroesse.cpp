@@ -149,10 +149,7 @@ void TForm1::anordnen() {
     in_zeile(st_.Btabende, lage::Btabende);
     for (QFrame* f : {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz})
         f->move(QPoint(zeile.x(), 0) + QPoint(lage::Maske.x, lage::Maske.y));
-    auto im_bild = [&](QWidget* w, const Lage& l) {
-        w->move(ursprung + QPoint(static_cast<int>(std::lround(l.x * m)),
-                                  static_cast<int>(std::lround(l.y * m))));
-    };
+    auto im_bild = [&](QWidget* w, const Lage& l) { w->move(flaeche_->fensterpunkt({l.x, l.y})); };
     im_bild(st_.RGlinear, lage::RGlinear);
     im_bild(st_.RG_hide, lage::RG_hide);
     im_bild(st_.RG_loesung, lage::RG_loesung);

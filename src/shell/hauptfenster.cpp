@@ -110,7 +110,7 @@ void TForm1::Form_aktiv() {
     // starts smaller, so that all of it lies in the screen's free area.
     const QSize rahmen = frameGeometry().size() - geometry().size();
     const Bildschirm b = bildschirm_();
-    const double start = startmassstab(b, rahmen.width(), rahmen.height());
+    const double start = startmassstab(b, rahmen.height());
     const Groesse g = fenstergroesse(start);
     massstab_ = start;
     resize(g.breite, g.hoehe);

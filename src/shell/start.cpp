@@ -39,11 +39,10 @@ double passender_massstab(int breite, int hoehe) {
                     static_cast<double>(hoehe - leistenhoehe) / bildbereich_hoehe);
 }
 
-double startmassstab(const Bildschirm& b, int rahmenbreite, int rahmenhoehe) {
+double startmassstab(const Bildschirm& b, int rahmenhoehe) {
     const Bereich f = verfuegbar(b);
     // Only the height can shrink the picture: the bar keeps its width.
     const double m = static_cast<double>(f.hoehe - rahmenhoehe - leistenhoehe) / bildbereich_hoehe;
-    (void)rahmenbreite;
     if (m >= 1) return 1;
     return std::max(0.25, std::floor(m * 100) / 100);
 }

@@ -40,8 +40,9 @@ Groesse fenstergroesse(double massstab);
 double passender_massstab(int breite, int hoehe);
 
 // The zoom the window starts with: 100 %, or less, in whole percent, where the window with
-// its frame would not fit in the screen's free area.
-double startmassstab(const Bildschirm& b, int rahmenbreite, int rahmenhoehe);
+// its frame would not fit in the height of the screen's free area (the width cannot shrink
+// below the bar's row, whatever the zoom).
+double startmassstab(const Bildschirm& b, int rahmenhoehe);
 // The information for a window that started smaller than 100 %; none at 100 %.
 std::optional<std::string> bildschirm_meldung(double startmassstab);
 

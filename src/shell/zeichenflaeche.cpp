@@ -68,8 +68,10 @@ QPoint Zeichenflaeche::bildpunkt(QPointF widget) const {
 }
 
 QPoint Zeichenflaeche::fensterpunkt(QPoint bild) const {
-    return ursprung_ + QPoint(static_cast<int>(std::lround(bild.x() * massstab_)),
-                              static_cast<int>(std::lround(bild.y() * massstab_)));
+    // The first widget pixel that maps back to the picture pixel (at a zoom below 1 one
+    // widget pixel holds several).
+    auto nach_fenster = [this](int b) { return static_cast<int>(std::ceil(b * massstab_ - 1e-9)); };
+    return ursprung_ + QPoint(nach_fenster(bild.x()), nach_fenster(bild.y()));
 }
 
 QRect Zeichenflaeche::fensterrechteck(QRect bild) const {
