@@ -12,7 +12,9 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace taktomat {
 
@@ -117,6 +119,14 @@ void TForm1::Form_aktiv() {
     const Fensterposition p = fensterposition(b, frameGeometry().width(), frameGeometry().height());
     // The place is the window's own (pos()), no part of the data set or its results.
     move(p.links, p.oben);
+    // A window manager reports its frame only some time after the first show: a window it
+    // has pushed over the free area's edge is made to fit then.
+    QTimer::singleShot(500, this, [this] {
+        const QScreen* s = screen();
+        if (s == nullptr || isMaximized() || isFullScreen()) return;
+        if (!s->availableGeometry().contains(frameGeometry()))
+            mit_fehlerbericht(meldungen_, [this] { massstab_setzen(massstab_); });
+    });
     setWindowTitle(QString::fromUtf8(fenstertitel));
     datensatz_ruecksetzen(z_);
     for (QFrame* m : {st_.Pdiffgl, st_.Psz, st_.Ppz}) maske_verbergen(m);
