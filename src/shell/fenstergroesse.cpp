@@ -136,7 +136,7 @@ void TForm1::anordnen() {
     const QPoint ursprung(std::max(0, (width() - bildbreite) / 2), 0);
     // The bar's row: centred, right under the picture.
     const QPoint zeile(std::max(0, (width() - Leinwand::breite) / 2),
-                       m == 1 ? 0 : bildhoehe - bildbereich_hoehe);
+                       bildhoehe - bildbereich_hoehe);
     flaeche_->setGeometry(rect());
     flaeche_->massstab_setzen(m, ursprung);
     auto in_zeile = [&](QWidget* w, const Lage& l) { w->move(zeile + QPoint(l.x, l.y)); };
