@@ -38,8 +38,7 @@ void TForm1::linear_click() {
     z_.fg_linear = auswahl(st_.RGlinear_auswahl) == 0;
     // The limited dB values are computed with the frequency response: nothing is stale.
     berechnen();
-    betrag_zeichnen(leinwand_, z_);
-    neu_anzeigen();
+    malen([](Leinwand& l, const Zustand& z) { betrag_zeichnen(l, z); }, false);
 }
 
 void TForm1::BhintergrundClick() {

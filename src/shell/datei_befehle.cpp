@@ -49,8 +49,7 @@ void TForm1::datensatz_speichern() {
             "01 mit 99 sind bereits belegt.\r\r    Die Daten können  N I C H T  gespeichert "
             "werden.\r\r  Abhilfe: Löschen Sie einen nicht mehr benötigten Datensatz.",
             Meldungsart::warnung, Knoepfe::ok);
-        produktform_zeichnen(leinwand_, z_);
-        neu_anzeigen();
+        malen([](Leinwand& l, const Zustand& z) { produktform_zeichnen(l, z); }, false);
     };
     if (!frei) {
         keine_freie_nummer();
@@ -75,23 +74,25 @@ void TForm1::datensatz_speichern() {
                           "<< wurde\r\runter der Nummer >>" + std::to_string(nr) +
                           "<< auf der Festplatte abgespeichert.\r\r",
                       Meldungsart::bestaetigung, Knoepfe::ok);
-    produktform_zeichnen(leinwand_, z_);
-    neu_anzeigen();
+    malen([](Leinwand& l, const Zustand& z) { produktform_zeichnen(l, z); }, false);
 }
 
 namespace {
 
 // Fills the list from number `von` on over the cleared drawing area; false when there is
 // nothing to list.
-bool liste_fuellen(Leinwand& l, const Zustand& z, QComboBox* liste, int von, const char* kopf) {
+void listenrahmen_zeichnen(Leinwand& l, const Zustand& z) {
     zeichenflaeche_loeschen(l, z);
+    l.Rectangle(50, 50, 500, 300);
+    l.TextOut(110, 85, "AUF DER FESTPLATTE VORHANDENE DATENSÄTZE:");
+    l.TextOut(110, 115, "   NR             KENNTEXT DAZU");
+}
+
+bool liste_fuellen(QComboBox* liste, int von, const char* kopf) {
     liste->clear();
     liste->show();
     liste->setPlaceholderText(QString::fromUtf8(kopf));
     liste->setCurrentIndex(-1);
-    l.Rectangle(50, 50, 500, 300);
-    l.TextOut(110, 85, "AUF DER FESTPLATTE VORHANDENE DATENSÄTZE:");
-    l.TextOut(110, 115, "   NR             KENNTEXT DAZU");
     const std::vector<Listeneintrag> eintraege = datensaetze_auflisten(von);
     for (const Listeneintrag& e : eintraege)
         liste->addItem(QString::fromUtf8("  >>" + text_nummer(e.nr) + "<<     >>" +
@@ -103,15 +104,15 @@ bool liste_fuellen(Leinwand& l, const Zustand& z, QComboBox* liste, int von, con
 } // namespace
 
 void TForm1::liste_zum_laden() {
-    if (!liste_fuellen(leinwand_, z_, st_.CBdatensaetze, 0,
-                       " Wählen Sie hier den gewünschten Datensatz"))
+    malen(listenrahmen_zeichnen, true);
+    if (!liste_fuellen(st_.CBdatensaetze, 0, " Wählen Sie hier den gewünschten Datensatz"))
         keine_datensaetze();
     neu_anzeigen();
 }
 
 void TForm1::liste_zum_loeschen() {
-    if (!liste_fuellen(leinwand_, z_, st_.CBdatensaetze, 1,
-                       " Wählen Sie hier den zu löschenden Datensatz"))
+    malen(listenrahmen_zeichnen, true);
+    if (!liste_fuellen(st_.CBdatensaetze, 1, " Wählen Sie hier den zu löschenden Datensatz"))
         keine_datensaetze();
     neu_anzeigen();
 }

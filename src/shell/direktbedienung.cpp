@@ -11,7 +11,6 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolTip>
@@ -29,10 +28,6 @@ const char* const tooltip_diagramme =
     "Null- und Polstellen zu e^jΩ im Plan · Pfeiltasten: ein Punkt weiter · Esc: ausblenden";
 
 namespace {
-
-QColor qfarbe(Farbe f) {
-    return QColor::fromRgb(qrgb_aus_farbe(f));
-}
 
 QPoint qpunkt(Pixel p) {
     return {p.x, p.y};
@@ -63,18 +58,19 @@ QRect kasten_rechteck(const std::vector<std::string>& zeilen, QPoint nahe) {
     return {x, y, w + 1, h + 1};
 }
 
-void textkasten(QPainter& p, const Zustand& z, const std::vector<std::string>& zeilen,
+void textkasten(Leinwand& l, const Zustand& z, const std::vector<std::string>& zeilen,
                 QPoint nahe) {
-    p.setFont(readout_schrift());
-    const QFontMetrics m(p.font());
+    const QFontMetrics m(readout_schrift());
     const QRect r = kasten_rechteck(zeilen, nahe);
-    p.setPen(QPen(qfarbe(farbe_cursor), 1));
-    p.setBrush(z.hintergrund_hell ? Qt::white : Qt::black);
-    p.drawRect(r.x(), r.y(), r.width() - 1, r.height() - 1);
-    p.setPen(qfarbe(z.farbe_vordergrund));
+    l.stiftfarbe_setzen(farbe_cursor);
+    l.stiftart_setzen(Stiftart::durchgezogen);
+    l.pinselfarbe_setzen(fensterfarbe(z));
+    l.pinselart_setzen(Pinselart::voll);
+    l.Rectangle(r.x(), r.y(), r.x() + r.width(), r.y() + r.height());
+    l.pinselart_setzen(Pinselart::leer);
+    l.schriftfarbe_setzen(z.farbe_vordergrund);
     for (std::size_t k = 0; k < zeilen.size(); ++k)
-        p.drawText(r.x() + 5, r.y() + 3 + static_cast<int>(k) * m.height() + m.ascent(),
-                   QString::fromStdString(zeilen[k]));
+        l.TextOut(r.x() + 5, r.y() + 3 + static_cast<int>(k) * m.height(), zeilen[k]);
 }
 
 // Where the cursor's readout stands: beside the charts for a cursor set there, beside the
@@ -94,10 +90,20 @@ QRect diagramme_rechteck() {
             phase_diagramm.unten - betrag_diagramm.oben};
 }
 
-void punkt_fuellen(QPainter& p, QPoint c) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(qfarbe(farbe_cursor));
-    p.drawEllipse(c, 3, 3);
+void punkt_fuellen(Leinwand& l, QPoint c) {
+    l.stiftfarbe_setzen(farbe_cursor);
+    l.stiftart_setzen(Stiftart::durchgezogen);
+    l.pinselfarbe_setzen(farbe_cursor);
+    l.pinselart_setzen(Pinselart::voll);
+    l.Ellipse(c.x() - 3, c.y() - 3, c.x() + 4, c.y() + 4);
+    l.pinselart_setzen(Pinselart::leer);
+}
+
+// A line with both end pixels.
+void strecke(Leinwand& l, QPoint von, QPoint bis) {
+    l.MoveTo(von.x(), von.y());
+    l.LineTo(bis.x(), bis.y());
+    l.LineTo(bis.x() + 1, bis.y());
 }
 
 } // namespace
@@ -109,7 +115,7 @@ Direktbedienung::Direktbedienung(QWidget& fenster, Dokument& dokument, Zeichenfl
       bedienbar_(std::move(bedienbar)), geaendert_(std::move(geaendert)) {
     flaeche_.setMouseTracking(true);
     flaeche_.installEventFilter(this);
-    flaeche_.ueberlagerung_setzen([this](QPainter& p) { ueberlagerung_zeichnen(p); });
+    flaeche_.ueberlagerung_hinzufuegen([this](Leinwand& l) { ueberlagerung_zeichnen(l); });
     auto kuerzel = [&](QKeySequence k, auto f) {
         auto* s = new QShortcut(k, &fenster);
         connect(s, &QShortcut::activated, this, f);
@@ -136,15 +142,20 @@ bool Direktbedienung::eventFilter(QObject* o, QEvent* e) {
         mit_fehlerbericht(meldungen_, [&] { druecken(static_cast<QMouseEvent*>(e)); });
         return true;
     case QEvent::MouseMove:
-        mit_fehlerbericht(meldungen_,
-                          [&] { bewegen(static_cast<QMouseEvent*>(e)->position().toPoint()); });
+        mit_fehlerbericht(meldungen_, [&] {
+            bewegen(flaeche_.bildpunkt(static_cast<QMouseEvent*>(e)->position()));
+        });
         return true;
     case QEvent::MouseButtonRelease:
         mit_fehlerbericht(meldungen_, [&] { loslassen(static_cast<QMouseEvent*>(e)); });
+        // The drag is over: the screen shows the newest picture again at once.
+        if (!griff_) flaeche_.fluessig_setzen(false);
         return true;
     case QEvent::ContextMenu: {
         auto* c = static_cast<QContextMenuEvent*>(e);
-        mit_fehlerbericht(meldungen_, [&] { kontextmenue(c->pos(), c->globalPos()); });
+        mit_fehlerbericht(meldungen_, [&] {
+            kontextmenue(flaeche_.bildpunkt(QPointF(c->pos())), c->globalPos());
+        });
         return true;
     }
     case QEvent::ToolTip:
@@ -164,7 +175,7 @@ void Direktbedienung::melden(const std::string& text) {
 
 void Direktbedienung::druecken(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || !bedienbar_()) return;
-    const QPoint pos = e->position().toPoint();
+    const QPoint pos = flaeche_.bildpunkt(e->position());
     Zustand& z = dok_.zustand();
     if (const std::optional<Griff> g = treffer(z, pos.x(), pos.y())) {
         if (!produktform_vollstaendig(z)) {
@@ -175,6 +186,7 @@ void Direktbedienung::druecken(QMouseEvent* e) {
         versatz_ = qpunkt(plan_pixel(griff_punkt(z, *g).re, griff_punkt(z, *g).im)) - pos;
         zug_vorher_ = z;
         zug_ziel_ = pos;
+        flaeche_.fluessig_setzen(true);
         flaeche_.setCursor(Qt::ClosedHandCursor);
         flaeche_.update();
         return;
@@ -232,13 +244,14 @@ void Direktbedienung::zeiger_anpassen(QPoint pos) {
 
 void Direktbedienung::tooltip_zeigen(QHelpEvent* h) {
     const QString text = flaeche_.toolTip();
-    const QPoint pos = h->pos();
+    const QPoint pos = flaeche_.bildpunkt(QPointF(h->pos()));
     if (text.isEmpty()) {
         QToolTip::hideText();
         return;
     }
     if (im_plan(pos.x(), pos.y())) {
-        QToolTip::showText(h->globalPos(), text, &flaeche_, plan_rechteck());
+        QToolTip::showText(h->globalPos(), text, &flaeche_,
+                           flaeche_.fensterrechteck(plan_rechteck()));
         return;
     }
     // Over the charts the tip stands below the cursor's readout, never over its lines.
@@ -248,7 +261,8 @@ void Direktbedienung::tooltip_zeigen(QHelpEvent* h) {
                                         ablesung_ort(cursor_am_kreis_, zeiger_));
         ort.setY(std::max(pos.y(), r.bottom() + 4));
     }
-    QToolTip::showText(flaeche_.mapToGlobal(ort), text, &flaeche_, diagramme_rechteck());
+    QToolTip::showText(flaeche_.mapToGlobal(flaeche_.fensterpunkt(ort)), text, &flaeche_,
+                       flaeche_.fensterrechteck(diagramme_rechteck()));
 }
 
 void Direktbedienung::zugschritt() {
@@ -293,7 +307,7 @@ void Direktbedienung::loslassen(QMouseEvent* e) {
             z.datensatz() = zug_vorher_;
             geaendert_();
             melden(*b);
-            zeiger_anpassen(e->position().toPoint());
+            zeiger_anpassen(flaeche_.bildpunkt(e->position()));
             return;
         }
         geaendert_();
@@ -303,7 +317,7 @@ void Direktbedienung::loslassen(QMouseEvent* e) {
     if (!griff_) return;
     griff_.reset();
     dok_.zug_merken(zug_vorher_);
-    zeiger_anpassen(e->position().toPoint());
+    zeiger_anpassen(flaeche_.bildpunkt(e->position()));
     flaeche_.update();
 }
 
@@ -390,52 +404,48 @@ void Direktbedienung::cursor_setzen(std::optional<int> punkt) {
     if (geaendert) flaeche_.update();
 }
 
-void Direktbedienung::ueberlagerung_zeichnen(QPainter& p) const {
+void Direktbedienung::ueberlagerung_zeichnen(Leinwand& l) const {
     if (!bedienbar_()) return;
     const Zustand& z = dok_.zustand();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    const QColor orange = qfarbe(farbe_cursor);
 
     if (cursor_) {
         const int i = *cursor_;
         const Frequenzablesung a = frequenz_ablesen(z, i);
         // The line through both charts and the dots on the curves.
-        p.setPen(QPen(orange, 1));
+        l.stiftfarbe_setzen(farbe_cursor);
         const int xb = frequenz_x(Diagramm::betrag, i), xp = frequenz_x(Diagramm::phase, i);
-        p.drawLine(xb, linie_oben(Diagramm::betrag), xb, linie_unten(Diagramm::betrag));
-        p.drawLine(xp, linie_oben(Diagramm::phase), xp, linie_unten(Diagramm::phase));
-        punkt_fuellen(p, {xb, betrag_y(z, i)});
-        punkt_fuellen(p, {xp, phase_y(z, i)});
+        strecke(l, {xb, linie_oben(Diagramm::betrag)}, {xb, linie_unten(Diagramm::betrag)});
+        strecke(l, {xp, linie_oben(Diagramm::phase)}, {xp, linie_unten(Diagramm::phase)});
+        punkt_fuellen(l, {xb, betrag_y(z, i)});
+        punkt_fuellen(l, {xp, phase_y(z, i)});
 
-        // In the plan: e^{jΩ} and the vectors from every drawn root to it.
+        // In the plan: e^{jΩ} and the vectors from every drawn root to it, solid from the
+        // zeros, dotted from the poles.
         const QPoint e = qpunkt(plan_pixel(std::cos(a.omega), std::sin(a.omega)));
-        QPen durchgezogen(orange, 1);
-        QPen gepunktet(orange, 1);
-        gepunktet.setDashPattern({3, 3});
-        p.setBrush(Qt::NoBrush);
         auto vektoren = [&](const Wurzeln& re, const Wurzeln& im, const Vielfachheiten& v,
-                            const QPen& stift) {
-            p.setPen(stift);
+                            Stiftart art) {
+            l.stiftfarbe_setzen(farbe_cursor);
+            l.stiftart_setzen(art);
             for (int k = 1; k <= 6; ++k) {
                 if (v[k] == 0 || !im_plan_gezeichnet(re[k], im[k])) continue;
-                const Pixel m = plan_pixel(re[k], im[k]);
-                p.drawLine(QPoint(m.x, m.y), e);
-                if (im[k] != 0) p.drawLine(qpunkt(plan_pixel(re[k], -im[k])), e);
+                strecke(l, qpunkt(plan_pixel(re[k], im[k])), e);
+                if (im[k] != 0) strecke(l, qpunkt(plan_pixel(re[k], -im[k])), e);
             }
+            l.stiftart_setzen(Stiftart::durchgezogen);
         };
         // After a failed root search the product form lacks roots: no vectors then.
         if (a.geometrisch) {
-            vektoren(z.zo_re, z.zo_im, z.vo, durchgezogen);
-            vektoren(z.zp_re, z.zp_im, z.vp, gepunktet);
+            vektoren(z.zo_re, z.zo_im, z.vo, Stiftart::durchgezogen);
+            vektoren(z.zp_re, z.zp_im, z.vp, Stiftart::gepunktet);
         }
-        punkt_fuellen(p, e);
+        punkt_fuellen(l, e);
 
-        textkasten(p, z, ablesung_zeilen(a), ablesung_ort(cursor_am_kreis_, zeiger_));
+        textkasten(l, z, ablesung_zeilen(a), ablesung_ort(cursor_am_kreis_, zeiger_));
     }
 
     if (griff_) {
         const Ebenenpunkt w = griff_punkt(z, *griff_);
-        textkasten(p, z, wurzel_zeilen(w.re, w.im), zeiger_ + QPoint(14, 14));
+        textkasten(l, z, wurzel_zeilen(w.re, w.im), zeiger_ + QPoint(14, 14));
     }
 }
 

@@ -24,13 +24,13 @@
 
 class QHelpEvent;
 class QMenu;
-class QPainter;
 class QShortcut;
 class QMouseEvent;
 class QWidget;
 
 namespace taktomat {
 
+class Leinwand;
 class Zeichenflaeche;
 
 inline constexpr Farbe farbe_cursor = 0x008CFF; // orange, in both colour schemes
@@ -49,7 +49,7 @@ class Direktbedienung : public QObject {
                     std::function<void()> geaendert);
 
     // The overlays for the current pointer state, painted by the drawing area.
-    void ueberlagerung_zeichnen(QPainter& p) const;
+    void ueberlagerung_zeichnen(Leinwand& l) const;
 
     // The frequency point the cursor shows, if it is shown.
     std::optional<int> frequenzcursor() const { return cursor_; }

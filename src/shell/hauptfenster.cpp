@@ -1,6 +1,7 @@
 #include "shell/hauptfenster.h"
 
 #include "analysis/umformung.h"
+#include "loesung/loesung.h"
 #include "masks/maskensteuerung.h"
 #include "shell/direktbedienung.h"
 #include "shell/zeichenflaeche.h"
@@ -12,7 +13,9 @@
 #include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace taktomat {
 
@@ -24,10 +27,19 @@ TForm1::TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm)
     grundschrift.setPixelSize(11);
     setFont(grundschrift);
     setAutoFillBackground(true);
-    setFixedSize(Leinwand::breite, Leinwand::hoehe);
+    resize(Leinwand::breite, Leinwand::hoehe);
+    const Groesse kleinste = fenstergroesse(0.25);
+    setMinimumSize(kleinste.breite, kleinste.hoehe);
     // The drawing area first, so that every control lies in front of it.
     flaeche_ = new Zeichenflaeche(leinwand_, this);
     st_ = steuerelemente_anlegen(this);
+    // A control over the picture or a mask shown again takes its place at the current zoom.
+    for (QWidget* w :
+         {static_cast<QWidget*>(st_.Pdiffgl), static_cast<QWidget*>(st_.Psz),
+          static_cast<QWidget*>(st_.Ppz), static_cast<QWidget*>(st_.Pbwz),
+          static_cast<QWidget*>(st_.RGlinear), static_cast<QWidget*>(st_.RG_hide),
+          static_cast<QWidget*>(st_.RG_loesung), static_cast<QWidget*>(st_.CBdatensaetze)})
+        w->installEventFilter(this);
     direkt_ = new Direktbedienung(
         *this, dok_, *flaeche_, meldungen_, [this] { return plan_bedienbar(); },
         [this] { uebersicht_zeichnen(); });
@@ -37,12 +49,14 @@ TForm1::TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm)
     });
     fensterfarben_setzen(this, st_, z_);
     verbinden();
+    groesse_verbinden();
     ausfuehren(&TForm1::Form_create);
 }
 
 void TForm1::ausfuehren(void (TForm1::*handler)()) {
     mit_fehlerbericht(meldungen_, [&] { (this->*handler)(); });
     // A handler ended by a fault has drawn part of its picture: show what is there.
+    anordnen();
     flaeche_->update();
 }
 
@@ -76,9 +90,6 @@ void TForm1::verbinden() {
 }
 
 void TForm1::Form_create() {
-    const Bildschirm b = bildschirm_();
-    if (const auto text = bildschirm_meldung(b))
-        meldungen_.melden(*text, Meldungsart::information, Knoepfe::ok);
     dezimalpunkt_setzen();
     z_.farbe_hintergrund = z_.hintergrund_hell ? farbe_hintergrund_hell : farbe_hintergrund_dunkel;
     for (QFrame* m : {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz, st_.Pentwurf}) maske_verbergen(m);
@@ -101,15 +112,26 @@ void TForm1::Form_aktiv() {
     z_.kenntext = kenntext_vorgabe;
     z_.farbe_vordergrund = z_.hintergrund_hell ? 0x000000 : 0xFFFFFF;
     fensterfarben_setzen(this, st_, z_);
-    // Outer size 1024 x 740: the client area is what remains inside the frame, when the
-    // window system has reported one by now.
+    // Outer size 1024 x 740 at 100 %: the client area is what remains inside the frame, when
+    // the window system has reported one by now. On a screen too low for that the window
+    // starts smaller, so that all of it lies in the screen's free area.
     const QSize rahmen = frameGeometry().size() - geometry().size();
-    setFixedSize(1024 - rahmen.width(), 740 - rahmen.height());
     const Bildschirm b = bildschirm_();
+    const double start = startmassstab(b, rahmen.height());
+    const Groesse g = fenstergroesse(start);
+    massstab_ = start;
+    resize(g.breite, g.hoehe);
     const Fensterposition p = fensterposition(b, frameGeometry().width(), frameGeometry().height());
     // The place is the window's own (pos()), no part of the data set or its results.
-    move(x(), p.oben);
-    move(p.links, y());
+    move(p.links, p.oben);
+    // A window manager reports its frame only some time after the first show: a window it
+    // has pushed over the free area's edge is made to fit then.
+    QTimer::singleShot(500, this, [this] {
+        const QScreen* s = screen();
+        if (s == nullptr || isMaximized() || isFullScreen()) return;
+        if (!s->availableGeometry().contains(frameGeometry()))
+            mit_fehlerbericht(meldungen_, [this] { massstab_setzen(massstab_); });
+    });
     setWindowTitle(QString::fromUtf8(fenstertitel));
     datensatz_ruecksetzen(z_);
     for (QFrame* m : {st_.Pdiffgl, st_.Psz, st_.Ppz}) maske_verbergen(m);
@@ -119,8 +141,11 @@ void TForm1::Form_aktiv() {
     st_.RG_hide->hide();
     z_.nur_sichtbare = false;
     fensterfarben_setzen(this, st_, z_);
+    anordnen();
     uebersicht_zeichnen();
     gesichert_merken();
+    if (const auto text = bildschirm_meldung(start))
+        meldungen_.melden(*text, Meldungsart::information, Knoepfe::ok);
 }
 
 void TForm1::neu_anzeigen() {
@@ -160,8 +185,25 @@ void TForm1::berechnen() {
 void TForm1::ansicht_zeigen() {
     // The polar mask is refilled before anything is drawn.
     berechnen();
-    dok_.zeichnen(leinwand_);
-    neu_anzeigen();
+    const Ansicht a = dok_.ansicht();
+    // The worked solution is the one result not kept in the state: computed here, for its
+    // views only, and kept with the drawing.
+    std::shared_ptr<const Loesung> loesung;
+    if (ist_loesungsweg(a)) loesung = std::make_shared<const Loesung>(loesung_berechnen(z_));
+    malen(
+        [a, loesung](Leinwand& l, const Zustand& z) {
+            const Loesungsdokument* d = nullptr;
+            if (loesung) d = a == Ansicht::loesungsweg_sprung ? &loesung->sprung : &loesung->impuls;
+            ansicht_zeichnen(l, z, a, d);
+        },
+        true);
+}
+
+void TForm1::malen(std::function<void(Leinwand&, const Zustand&)> f, bool von_vorn) {
+    // The drawing reads a copy of the state as it is now, so the painted picture drawn again
+    // later shows what the exact image shows, whatever a mask has changed meanwhile.
+    auto stand = std::make_shared<const Zustand>(z_);
+    flaeche_->zeichnen([f = std::move(f), stand](Leinwand& l) { f(l, *stand); }, von_vorn);
 }
 
 bool TForm1::plan_bedienbar() const {

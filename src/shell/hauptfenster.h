@@ -13,7 +13,11 @@
 //   3. The document draws its current view into the canvas's off-screen image (the whole
 //      overview, a value table, the 3D image or the worked solution); linear_click draws
 //      only the magnitude chart.
-//   4. The handler asks the drawing area to repaint, which copies the image to the screen.
+//   4. The handler asks the drawing area to repaint, which copies the image to the screen;
+//      at another zoom or device pixel ratio it shows the same drawing painted at the
+//      screen's size (zeichenflaeche.h).
+// The window can be resized: the picture scales with it, aspect kept, and the controls keep
+// their size (fenstergroesse.cpp); the zoom keys and the full screen are there too.
 // Nothing calls back from a drawing into the window. The handlers' steps are in start.cpp
 // (screen and placement), steuerelemente.cpp (controls and their visibility) and the
 // document. Each handler runs under the general error report (model/meldung.h), so a fault
@@ -74,6 +78,20 @@ class TForm1 : public QWidget {
     void BendeClick();
     void BdruckClick();
 
+    // The zoom: window pixels per picture pixel. In a normal window the window follows the
+    // zoom; maximised or in full screen the zoom stays within the window.
+    double massstab() const { return massstab_; }
+    void massstab_setzen(double m);
+    void vergroessern();
+    void verkleinern();
+    void vollbild_umschalten();
+    // Places the drawing area and the controls for the window's size and zoom.
+    void anordnen();
+
+    // "Bild exportieren …" and the copy to the clipboard (bildexport.cpp).
+    void bild_exportieren();
+    void bild_kopieren();
+
     Dokument& dokument() { return dok_; }
     Zustand& zustand() { return z_; }
     const Rasterleinwand& leinwand() const { return leinwand_; }
@@ -85,6 +103,8 @@ class TForm1 : public QWidget {
 
   protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
     // The error boxes of a failed root search.
@@ -94,11 +114,15 @@ class TForm1 : public QWidget {
     void berechnen();
     // The computation step, then the document's current view on the canvas.
     void ansicht_zeigen();
+    // Draws on the canvas from a copy of the state (see Zeichenflaeche::zeichnen).
+    void malen(std::function<void(Leinwand&, const Zustand&)> f, bool von_vorn);
     // Whether the mouse may edit the plan: the overview shown, no mask, no list over it.
     bool plan_bedienbar() const;
     // Runs a handler under the general error report.
     void ausfuehren(void (TForm1::*handler)());
     void verbinden();
+    // The zoom and full-screen keys.
+    void groesse_verbinden();
     void neu_anzeigen();
     // The empty data set list: its message, then the overview again.
     void keine_datensaetze();
@@ -130,6 +154,8 @@ class TForm1 : public QWidget {
     Datensatz gesichert_;
     // The tolerance scheme of the last design, painted while the design is unchanged.
     Toleranzanzeige toleranz_;
+    double massstab_ = 1;
+    bool ordnet_an_ = false;
 };
 
 } // namespace taktomat

@@ -4,7 +4,11 @@
 #include <QLocale>
 #include <QScreen>
 
+#include "graphics/leinwand.h"
+
+#include <algorithm>
 #include <clocale>
+#include <cmath>
 
 namespace taktomat {
 
@@ -15,37 +19,50 @@ Bildschirm bildschirm_abfragen() {
     const QScreen* s = QGuiApplication::primaryScreen();
     if (s == nullptr) return {1024, 768, 96.0};
     const QRect r = s->geometry();
-    return {r.width(), r.height(), s->logicalDotsPerInchX()};
+    const QRect f = s->availableGeometry();
+    return {r.width(), r.height(), s->logicalDotsPerInchX(), f.x(), f.y(), f.width(), f.height()};
 }
 
-bool bildschirm_96dpi(const Bildschirm& b) {
-    return b.dpi_x == 96.0;
+Bereich verfuegbar(const Bildschirm& b) {
+    if (b.frei_breite <= 0 || b.frei_hoehe <= 0) return {0, 0, b.breite, b.hoehe};
+    return {b.frei_links, b.frei_oben, b.frei_breite, b.frei_hoehe};
 }
 
-std::optional<std::string> bildschirm_meldung(const Bildschirm& b) {
-    const bool klein = b.breite < 1024 || b.hoehe < 768;
-    const bool dpi96 = bildschirm_96dpi(b);
-    if (dpi96 && klein)
-        return "Für einen optimalen Betrieb des Programms  TAKTOMAT\r"
-               "ist die folgende Eistellung für die Anzeige erforderlich:\r\r"
-               "  +  Minimalauflösung   1024 pixel * 768 pixel \r\r"
-               "Einstellung unter   Systemsteuerung / Anzeige / Einstellungen";
-    if (!dpi96 && klein)
-        return "Für einen optimalen Betrieb des Programms  TAKTOMAT\r"
-               "sind die folgenden Eistellungen für die Anzeige erforderlich:\r\r"
-               "  +  Minimalauflösung   1024 pixel * 768 pixel \r"
-               "  +  Systemschrift   k l e i n   ( 96 dpi )\r\r"
-               "Einstellung unter   Systemsteuerung / Anzeige / Einstellungen / Weitere Optionen";
-    if (!dpi96)
-        return "Für einen optimalen Betrieb des Programms  TAKTOMAT\r"
-               "ist die folgende Eistellung für die Anzeige erforderlich:\r\r"
-               "  +  Systemschrift   k l e i n   ( 96 dpi )\r\r"
-               "Einstellung unter   Systemsteuerung / Anzeige / Einstellungen / Weitere Optionen";
-    return std::nullopt;
+Groesse fenstergroesse(double massstab) {
+    const int breite = static_cast<int>(std::ceil(Leinwand::breite * massstab - 1e-9));
+    return {std::max(breite, Leinwand::breite),
+            static_cast<int>(std::ceil(bildbereich_hoehe * massstab - 1e-9)) + leistenhoehe};
+}
+
+double passender_massstab(int breite, int hoehe) {
+    return std::min(static_cast<double>(breite) / Leinwand::breite,
+                    static_cast<double>(hoehe - leistenhoehe) / bildbereich_hoehe);
+}
+
+double startmassstab(const Bildschirm& b, int rahmenhoehe) {
+    const Bereich f = verfuegbar(b);
+    // Only the height can shrink the picture: the bar keeps its width.
+    const double m = static_cast<double>(f.hoehe - rahmenhoehe - leistenhoehe) / bildbereich_hoehe;
+    if (m >= 1) return 1;
+    return std::max(0.25, std::floor(m * 100) / 100);
+}
+
+std::optional<std::string> bildschirm_meldung(double startmassstab) {
+    if (startmassstab >= 1) return std::nullopt;
+    const int prozent = static_cast<int>(std::lround(startmassstab * 100));
+    return "Der Bildschirm ist kleiner als das Bild in Originalgröße (1024 × 740 Bildpunkte).\r"
+           "Das Fenster wurde deshalb auf " +
+           std::to_string(prozent) +
+           " % verkleinert.\r\rMit Strg++ und Strg+- ändern Sie die Größe, mit Strg+0 zeigen "
+           "Sie das Bild in Originalgröße (100 %).";
 }
 
 Fensterposition fensterposition(const Bildschirm& b, int fensterbreite, int fensterhoehe) {
-    return {(b.breite - fensterbreite) / 2, (b.hoehe - 28 - fensterhoehe) / 2};
+    const Bereich f = verfuegbar(b);
+    Fensterposition p{(b.breite - fensterbreite) / 2, (b.hoehe - 28 - fensterhoehe) / 2};
+    p.links = std::max(std::min(p.links, f.links + f.breite - fensterbreite), f.links);
+    p.oben = std::max(std::min(p.oben, f.oben + f.hoehe - fensterhoehe), f.oben);
+    return p;
 }
 
 void dezimalpunkt_setzen() {

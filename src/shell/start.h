@@ -14,21 +14,42 @@ struct Bildschirm {
     int hoehe = 0;
     // Horizontal logical pixel density in dots per inch.
     double dpi_x = 96.0;
+    // The area windows may take (without task bars and docks); a width of 0 means the whole
+    // screen.
+    int frei_links = 0, frei_oben = 0, frei_breite = 0, frei_hoehe = 0;
 };
 
 // The primary screen as the window system reports it.
 Bildschirm bildschirm_abfragen();
 using Bildschirmquelle = std::function<Bildschirm()>;
 
-bool bildschirm_96dpi(const Bildschirm& b);
+struct Bereich {
+    int links, oben, breite, hoehe;
+};
+Bereich verfuegbar(const Bildschirm& b);
 
-// The information text for a screen smaller than 1024 x 768 or not at 96 dpi; none for a
-// suitable screen.
-std::optional<std::string> bildschirm_meldung(const Bildschirm& b);
+// The window's client size at a zoom (window pixels per picture pixel): the picture above,
+// the bottom bar below it at its own size, never narrower than the bar's row.
+struct Groesse {
+    int breite, hoehe;
+};
+inline constexpr int bildbereich_hoehe = 680; // the picture's rows above the bar
+inline constexpr int leistenhoehe = 60;       // the bar's row and the margin below it
+Groesse fenstergroesse(double massstab);
+// The largest zoom whose picture and bar fit in a client area of that size.
+double passender_massstab(int breite, int hoehe);
+
+// The zoom the window starts with: 100 %, or less, in whole percent, where the window with
+// its frame would not fit in the height of the screen's free area (the width cannot shrink
+// below the bar's row, whatever the zoom).
+double startmassstab(const Bildschirm& b, int rahmenhoehe);
+// The information for a window that started smaller than 100 %; none at 100 %.
+std::optional<std::string> bildschirm_meldung(double startmassstab);
 
 // The window's outer top-left corner: centred horizontally, and vertically in the height
-// above a 28-pixel task bar; the divisions truncate towards zero, so a narrow screen gives
-// a negative left.
+// above a 28-pixel task bar, the divisions truncating towards zero; then moved into the
+// screen's free area where it would stick out (a window larger than the area keeps its
+// top-left corner in it).
 struct Fensterposition {
     int links, oben;
 };

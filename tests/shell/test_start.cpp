@@ -52,7 +52,8 @@ TEST(Start, FenstertitelGroesseUndFarbe) {
                                                      "FUNKTIONEN ]      Version 12.01    Stand "
                                                      "06.09.15"));
     EXPECT_EQ(g.f().frameGeometry().size(), QSize(1024, 740));
-    EXPECT_EQ(g.f().minimumSize(), g.f().maximumSize()) << "the window must not be resizable";
+    EXPECT_NE(g.f().minimumSize(), g.f().maximumSize()) << "the window must be resizable";
+    EXPECT_EQ(g.f().massstab(), 1.0);
     EXPECT_EQ(g.f().palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(g.f().font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(g.f().font().pixelSize(), 11);
@@ -171,46 +172,57 @@ TEST(Start, ListeneintraegeUndErsteAuswahlen) {
         EXPECT_TRUE(m->isHidden()) << m->objectName().toStdString();
 }
 
-// The three screen messages and where the window goes on each screen.
-TEST(Start, BildschirmmeldungenUndPlatzierung) {
+// Where the window goes on each screen, and the one message for a screen too low for the
+// picture at 100 %.
+TEST(Start, BildschirmmeldungUndPlatzierung) {
     struct Fall {
+        const char* name;
         Bildschirm b;
-        const char* meldung; // nullptr: none
+        int prozent; // the start zoom; below 100 the message says it
         int links, oben;
     };
-    const char* aufloesung =
-        "Für einen optimalen Betrieb des Programms  TAKTOMAT\rist die folgende Eistellung für "
-        "die Anzeige erforderlich:\r\r  +  Minimalauflösung   1024 pixel * 768 pixel \r\r"
-        "Einstellung unter   Systemsteuerung / Anzeige / Einstellungen";
-    const char* beides =
-        "Für einen optimalen Betrieb des Programms  TAKTOMAT\rsind die folgenden Eistellungen "
-        "für die Anzeige erforderlich:\r\r  +  Minimalauflösung   1024 pixel * 768 pixel \r"
-        "  +  Systemschrift   k l e i n   ( 96 dpi )\r\rEinstellung unter   Systemsteuerung / "
-        "Anzeige / Einstellungen / Weitere Optionen";
-    const char* dpi =
-        "Für einen optimalen Betrieb des Programms  TAKTOMAT\rist die folgende Eistellung für "
-        "die Anzeige erforderlich:\r\r  +  Systemschrift   k l e i n   ( 96 dpi )\r\r"
-        "Einstellung unter   Systemsteuerung / Anzeige / Einstellungen / Weitere Optionen";
-    for (const Fall& f :
-         {Fall{{1024, 768, 96.0}, nullptr, 0, 0}, Fall{{1280, 1024, 120.0}, dpi, 128, 128},
-          Fall{{800, 768, 96.0}, aufloesung, -112, 0}, Fall{{1024, 700, 96.0}, aufloesung, 0, -34},
-          // -1 / 2 truncates to 0, not to -1.
-          Fall{{1023, 767, 96.0}, aufloesung, 0, 0}, Fall{{800, 600, 120.0}, beides, -112, -84},
-          Fall{{1024, 768, 96.5}, dpi, 0, 0}, Fall{{1920, 1080, 96.0}, nullptr, 448, 156}}) {
-        SCOPED_TRACE(testing::Message() << f.b.breite << "x" << f.b.hoehe << "@" << f.b.dpi_x);
+    for (const Fall& f : {
+             Fall{"1024x768", {1024, 768, 96.0}, 100, 0, 0},
+             // Pixel density alone says nothing any more: the picture scales.
+             Fall{"1280x1024 at 120 dpi", {1280, 1024, 120.0}, 100, 128, 128},
+             Fall{"1920x1080", {1920, 1080, 96.0}, 100, 448, 156},
+             // The old place would put the top 14 pixels above the screen.
+             Fall{"1280x720", {1280, 720, 96.0}, 97, 128, 0},
+             Fall{"task bar at the bottom", {1280, 800, 96.0, 0, 0, 1280, 760}, 100, 128, 16},
+             Fall{"panel at the top", {1366, 768, 96.0, 0, 32, 1366, 736}, 99, 171, 32},
+             // Narrower than the bar: its left edge stays on the screen.
+             Fall{"800x600", {800, 600, 120.0}, 79, 0, 0},
+         }) {
+        SCOPED_TRACE(f.name);
         GestartetesFenster g(f.b);
-        if (f.meldung == nullptr) {
+        EXPECT_EQ(std::lround(g.f().massstab() * 100), f.prozent);
+        if (f.prozent == 100) {
             EXPECT_TRUE(g.meldungen.gezeigt.empty());
         } else {
             ASSERT_EQ(g.meldungen.gezeigt.size(), 1u);
-            EXPECT_EQ(g.meldungen.gezeigt[0].text, f.meldung);
+            EXPECT_NE(g.meldungen.gezeigt[0].text.find("auf " + std::to_string(f.prozent) +
+                                                       " % verkleinert"),
+                      std::string::npos)
+                << g.meldungen.gezeigt[0].text;
             EXPECT_EQ(g.meldungen.gezeigt[0].art, Meldungsart::information);
             EXPECT_EQ(g.meldungen.gezeigt[0].knoepfe, Knoepfe::ok);
         }
         EXPECT_EQ(g.f().pos(), QPoint(f.links, f.oben));
+        // Every screen at least as wide as the bar holds the whole window in its free area.
+        const Bereich frei = verfuegbar(f.b);
+        if (frei.breite >= 1024) {
+            EXPECT_TRUE(QRect(frei.links, frei.oben, frei.breite, frei.hoehe)
+                            .contains(g.f().frameGeometry()))
+                << g.f().frameGeometry().width() << "x" << g.f().frameGeometry().height();
+        }
         // The program goes on to its overview whatever the screen.
         EXPECT_EQ(g.z().g[0], 1.0L);
     }
+    EXPECT_EQ(bildschirm_meldung(0.97).value_or(""),
+              "Der Bildschirm ist kleiner als das Bild in Originalgröße (1024 × 740 "
+              "Bildpunkte).\rDas Fenster wurde deshalb auf 97 % verkleinert.\r\rMit Strg++ und "
+              "Strg+- ändern Sie die Größe, mit Strg+0 zeigen Sie das Bild in Originalgröße (100 "
+              "%).");
 }
 
 TEST(Start, DezimalpunktUnabhaengigVomGebietsschema) {

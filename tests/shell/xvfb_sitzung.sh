@@ -1,5 +1,5 @@
 # The common part of the end-to-end tests, sourced by them: checks the tools, starts Xvfb
-# (1024 x 768 x 24, no window manager) on a free display in a temporary folder $arbeit,
+# (1024 x 768 x 24, or $XVFB_BILDSCHIRM, no window manager) on a free display in a temporary folder $arbeit,
 # cleans up program and Xvfb on every exit, and offers pruefen, bild and farbe, and for the
 # scripts that work with files: the working folder $ordner, programm_starten, abbrechen,
 # box_bestaetigen, auswaehlen and datensatzmenue.
@@ -34,7 +34,7 @@ pruefen() { # <description> <expected> <actual>
 
 # Xvfb picks a free display number itself and tells it through a pipe.
 exec 3>"$arbeit/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${XVFB_BILDSCHIRM:-1024x768x24}" -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 for _ in $(seq 100); do

@@ -1,0 +1,160 @@
+// The window at any size: the zoom, its keys, the full screen and the places of the drawing
+// area and the controls.
+//
+// The picture scales, the controls do not: they stay at the size the system's font and
+// style give them, crisp and as easy to hit as in any other program, just as a document
+// viewer scales the page and not its tool bar. The bottom bar keeps its layout in a row of
+// 1024 pixels centred below the picture; the masks open over that row's top-left corner;
+// the controls that stand in the picture (the radio groups, the data set list) keep their
+// place in the picture.
+
+#include "shell/hauptfenster.h"
+#include "shell/zeichenflaeche.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+namespace taktomat {
+
+namespace {
+
+// The zoom steps of the keys, as in the usual viewers.
+constexpr std::array<double, 15> stufen{0.25, 0.33, 0.5, 0.67, 0.75, 0.8, 0.9, 1,
+                                        1.1,  1.25, 1.5, 1.75, 2,    3,   4};
+// Zooms closer than this count as the same.
+constexpr double nah = 1e-3;
+
+} // namespace
+
+void TForm1::groesse_verbinden() {
+    auto kuerzel = [this](QKeySequence k, std::function<void()> f) {
+        auto* s = new QShortcut(k, this);
+        connect(s, &QShortcut::activated, this,
+                [this, f = std::move(f)] { mit_fehlerbericht(meldungen_, f); });
+    };
+    // Ctrl++ is Ctrl+= on most keyboards without the shift key.
+    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { vergroessern(); });
+    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { vergroessern(); });
+    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { verkleinern(); });
+    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { massstab_setzen(1); });
+    kuerzel(QKeySequence(Qt::Key_F11), [this] { vollbild_umschalten(); });
+    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_E), [this] { bild_exportieren(); });
+    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_C), [this] { bild_kopieren(); });
+}
+
+void TForm1::vergroessern() {
+    for (double s : stufen)
+        if (s > massstab_ + nah) {
+            massstab_setzen(s);
+            return;
+        }
+}
+
+void TForm1::verkleinern() {
+    for (auto s = stufen.rbegin(); s != stufen.rend(); ++s)
+        if (*s < massstab_ - nah) {
+            massstab_setzen(*s);
+            return;
+        }
+}
+
+void TForm1::massstab_setzen(double m) {
+    if (isFullScreen() || isMaximized()) {
+        // The window keeps its size: the zoom goes no further than the window holds.
+        massstab_ = std::min(m, passender_massstab(width(), height()));
+        anordnen();
+        return;
+    }
+    // The window follows the zoom within the free area of its screen.
+    const QScreen* s = screen();
+    Groesse g = fenstergroesse(m);
+    if (s != nullptr) {
+        const QRect frei = s->availableGeometry();
+        const QSize rahmen = frameGeometry().size() - geometry().size();
+        const int b = frei.width() - rahmen.width(), h = frei.height() - rahmen.height();
+        if (g.breite > b || g.hoehe > h) {
+            m = std::min(m, passender_massstab(std::max(b, Leinwand::breite), h));
+            g = fenstergroesse(m);
+        }
+        massstab_ = m;
+        resize(g.breite, g.hoehe);
+        // A window grown past the screen's edge moves back in.
+        QRect r = frameGeometry();
+        r.moveRight(std::min(r.right(), frei.right()));
+        r.moveBottom(std::min(r.bottom(), frei.bottom()));
+        r.moveLeft(std::max(r.left(), frei.left()));
+        r.moveTop(std::max(r.top(), frei.top()));
+        if (r.topLeft() != frameGeometry().topLeft()) move(r.topLeft());
+    } else {
+        massstab_ = m;
+        resize(g.breite, g.hoehe);
+    }
+    anordnen();
+}
+
+void TForm1::vollbild_umschalten() {
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
+}
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // A window of the zoom's own size keeps the zoom exactly; any other size takes the zoom
+    // that fits it.
+    const double passend = passender_massstab(width(), height());
+    if (!(massstab_ <= passend + nah && passend - massstab_ < 2.0 / bildbereich_hoehe))
+        massstab_ = passend;
+    massstab_ = std::clamp(massstab_, 0.1, 8.0);
+    anordnen();
+}
+
+bool TForm1::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Show && !ordnet_an_) anordnen();
+    return QWidget::eventFilter(o, e);
+}
+
+void TForm1::anordnen() {
+    if (ordnet_an_ || flaeche_ == nullptr) return;
+    ordnet_an_ = true;
+    const double m = massstab_;
+    const int bildbreite = static_cast<int>(std::lround(Leinwand::breite * m));
+    const int bildhoehe = static_cast<int>(std::lround(bildbereich_hoehe * m));
+    const QPoint ursprung(std::max(0, (width() - bildbreite) / 2), 0);
+    // The bar's row: centred, right under the picture.
+    const QPoint zeile(std::max(0, (width() - Leinwand::breite) / 2),
+                       bildhoehe - bildbereich_hoehe);
+    flaeche_->setGeometry(rect());
+    flaeche_->massstab_setzen(m, ursprung);
+    auto in_zeile = [&](QWidget* w, const Lage& l) { w->move(zeile + QPoint(l.x, l.y)); };
+    in_zeile(st_.Panel15, lage::Panel15);
+    in_zeile(st_.Panel1, lage::Panel1);
+    in_zeile(st_.Panel2, lage::Panel2);
+    in_zeile(st_.Bhintergrund, lage::Bhintergrund);
+    in_zeile(st_.Bdruck, lage::Bdruck);
+    in_zeile(st_.Bende, lage::Bende);
+    in_zeile(st_.Btabende, lage::Btabende);
+    for (QFrame* f : {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz})
+        f->move(QPoint(zeile.x(), 0) + QPoint(lage::Maske.x, lage::Maske.y));
+    auto im_bild = [&](QWidget* w, const Lage& l) { w->move(flaeche_->fensterpunkt({l.x, l.y})); };
+    im_bild(st_.RGlinear, lage::RGlinear);
+    im_bild(st_.RG_hide, lage::RG_hide);
+    im_bild(st_.RG_loesung, lage::RG_loesung);
+    im_bild(st_.CBdatensaetze, lage::CBdatensaetze);
+    ordnet_an_ = false;
+}
+
+} // namespace taktomat
