@@ -1,6 +1,7 @@
 // What taktomat-export says about its outputs: a file shorter than its 18 lines, values that
 // are not finite, and an output that is one of the inputs.
 
+#include "aufruf_hilfen.h"
 #include "ausgabepruefung.h"
 #include "export_befehle.h"
 
@@ -19,23 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Ergebnis {
-    int code;
-    std::string aus, fehler;
-};
-
-Ergebnis rufen(const std::vector<std::string>& argumente) {
-    std::ostringstream aus, fehler;
-    const int code = export_ausfuehren(argumente, aus, fehler);
-    return {code, aus.str(), fehler.str()};
-}
-
-std::string inhalt(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using test::Ergebnis;
+using test::inhalt;
+using test::rufen;
 
 std::size_t zeilen(const std::string& text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));

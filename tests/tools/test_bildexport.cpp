@@ -3,6 +3,7 @@
 // is written. The files themselves: a scaled PNG drawn anew, an SVG whose texts are text, a
 // PDF of one page with the same bytes in every process.
 
+#include "aufruf_hilfen.h"
 #include "export_befehle.h"
 
 #include "dokument/dokument.h"
@@ -28,23 +29,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Ergebnis {
-    int code;
-    std::string aus, fehler;
-};
-
-Ergebnis rufen(const std::vector<std::string>& argumente) {
-    std::ostringstream aus, fehler;
-    const int code = export_ausfuehren(argumente, aus, fehler);
-    return {code, aus.str(), fehler.str()};
-}
-
-std::string inhalt(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using test::Ergebnis;
+using test::inhalt;
+using test::rufen;
 
 // The format a file's first bytes show.
 std::string format_der_bytes(const std::string& b) {

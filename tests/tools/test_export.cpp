@@ -1,3 +1,4 @@
+#include "aufruf_hilfen.h"
 #include "export_befehle.h"
 #include "stapel.h"
 
@@ -19,16 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Aufruf {
-    int code;
-    std::string aus, fehler;
-};
-
-Aufruf rufen(std::vector<std::string> argumente) {
-    std::ostringstream aus, fehler;
-    int code = export_ausfuehren(argumente, aus, fehler);
-    return {code, aus.str(), fehler.str()};
-}
+using Aufruf = test::Ergebnis;
+using test::inhalt;
+using test::rufen;
 
 std::vector<std::string> zeilen_von(const std::string& text) {
     std::vector<std::string> z;
@@ -171,13 +165,6 @@ TEST_F(Export, UebersichtsbildInBeidenFarbschemen) {
 } // namespace
 
 namespace {
-
-std::string inhalt(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 class Stapel : public Export {
   protected:

@@ -1,3 +1,4 @@
+#include "aufruf_hilfen.h"
 #include "export_befehle.h"
 
 #include "model/zahltext.h"
@@ -15,16 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Ergebnis {
-    int code;
-    std::string aus, fehler;
-};
-
-Ergebnis rufen(std::vector<std::string> argumente) {
-    std::ostringstream aus, fehler;
-    const int code = export_ausfuehren(argumente, aus, fehler);
-    return {code, aus.str(), fehler.str()};
-}
+using test::Ergebnis;
+using test::rufen;
 
 std::vector<std::vector<std::string>> csv(const std::string& text) {
     std::vector<std::vector<std::string>> zeilen;
