@@ -1,5 +1,6 @@
 #include "graphics/rasterleinwand.h"
 
+#include "graphics/pixelpuffer.h"
 #include "graphics/raster.h"
 
 #include <QColor>
@@ -18,9 +19,17 @@ raster::Ziel ziel_von(QImage& bild) {
             bild.height()};
 }
 
+// The image owns its pixels: the last copy of it (the window's, a test's) gives them back.
+// Qt hands the cleanup its info pointer, so that is the buffer itself.
+QImage bild_anlegen() {
+    std::uint32_t* pixel = pixel_anfordern(std::size_t{Leinwand::breite} * Leinwand::hoehe);
+    return QImage(reinterpret_cast<uchar*>(pixel), Leinwand::breite, Leinwand::hoehe,
+                  Leinwand::breite * 4, QImage::Format_RGB32, pixel_freigeben, pixel);
+}
+
 } // namespace
 
-Rasterleinwand::Rasterleinwand() : bild_(breite, hoehe, QImage::Format_RGB32) {
+Rasterleinwand::Rasterleinwand() : bild_(bild_anlegen()) {
     bild_.fill(qrgb_aus_farbe(0xFFFFFF));
 }
 

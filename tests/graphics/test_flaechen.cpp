@@ -121,6 +121,24 @@ TEST(Zeichenflaeche, LoeschenFuelltInFensterfarbeUndSetztDenGrundzustand) {
     EXPECT_EQ(gesetzte_pixel(l, QRect(0, 0, 1024, 740)).size(), 0u);
 }
 
+// The window and the tests keep copies of the picture: a copy stays as it was when the
+// canvas draws on, and stays valid when the canvas is gone.
+TEST(Zeichenflaeche, KopieDesBildesUeberlebtDieLeinwandUndBleibtUnveraendert) {
+    QImage kopie;
+    {
+        Rasterleinwand l;
+        l.pinselart_setzen(Pinselart::voll);
+        l.pinselfarbe_setzen(rot);
+        l.Rectangle(0, 0, 10, 10);
+        kopie = l.bild();
+        l.pinselfarbe_setzen(gruen);
+        l.Rectangle(0, 0, 10, 10);
+        EXPECT_EQ(l.farbe_bei(5, 5), gruen);
+    }
+    EXPECT_EQ(farbe_aus_qrgb(kopie.pixel(5, 5)), rot);
+    EXPECT_EQ(farbe_aus_qrgb(kopie.pixel(500, 500)), weiss);
+}
+
 // ---------------------------------------------------------------------------------------
 // Ellipse
 
