@@ -18,6 +18,7 @@
 // Every drawing routine opens with a LeinwandWaechter, which puts pen, brush and font back
 // as they were when the routine ends.
 
+#include "graphics/glyphen.h"
 #include "model/zustand.h"
 
 #include <QFont>
@@ -48,11 +49,13 @@ constexpr Farbe farbe_aus_qrgb(QRgb q) {
 }
 
 // A font with the two measures TextOut needs: the ascent (from the cell's top to the
-// baseline) and the height of the character cell.
+// baseline) and the height of the character cell, and its glyph table where the build made
+// one (text it covers is measured and drawn from the table, other text by Qt).
 struct Schrift {
     QFont font;
     int oberlaenge = 0;
     int zellenhoehe = 0;
+    const glyphen::Schriftbild* glyphen = nullptr;
 };
 
 // Pen, brush and font as a LeinwandWaechter saves them.
@@ -163,7 +166,9 @@ class Leinwand {
     virtual void polygon(std::span<const Punkt> punkte) = 0;
     // `textbreite` is the advance of `text` in the exact picture; the box behind the text
     // is that wide and one cell high.
-    virtual void text_ausgeben(int x, int y, const QString& text, int textbreite) = 0;
+    // `utf8` is the same text as `text`, for back ends that draw from the glyph tables.
+    virtual void text_ausgeben(int x, int y, const QString& text, std::string_view utf8,
+                               int textbreite) = 0;
 
     QRgb stift_qrgb() const { return stift_qrgb_; }
 

@@ -294,7 +294,8 @@ const QFont& Malerleinwand::malschrift(const QFont& raster) {
     return schriften_.emplace(schluessel, f).first->second;
 }
 
-void Malerleinwand::text_ausgeben(int x, int y, const QString& text, int textbreite) {
+void Malerleinwand::text_ausgeben(int x, int y, const QString& text, std::string_view,
+                                  int textbreite) {
     abschliessen();
     const Schrift& s = schrift();
     if (pinselart() == Pinselart::voll)
