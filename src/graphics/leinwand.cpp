@@ -17,7 +17,10 @@ namespace taktomat {
 
 namespace {
 
+// The measures come from the glyph table where there is one (it holds Qt's own); asking
+// the font engine would load the fonts for nothing.
 Schrift schrift_vermessen(const QFont& f, const glyphen::Schriftbild* bild) {
+    if (bild != nullptr) return {f, bild->oberlaenge, bild->zellenhoehe, bild};
     const QFontMetrics m(f);
     return {f, m.ascent(), m.height(), bild};
 }

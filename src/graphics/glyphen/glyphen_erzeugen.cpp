@@ -12,13 +12,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QRawFont>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -96,17 +96,17 @@ int main(int argc, char** argv) {
     for (const Gesicht& g : gesichter) {
         const QFontMetricsF mf(g.font);
         const QFontMetrics m(g.font);
-        const QRawFont roh = QRawFont::fromFont(g.font);
-        // Only what the face itself holds: a character Qt takes from another face may be
-        // placed by rules these tables do not model; the canvas leaves such text to Qt.
+        // Every character Qt draws in this font, also from a fallback face where the face
+        // itself lacks it. But Qt shapes a text in runs of one script and kerns only inside
+        // a run, so a Greek letter among Latin ones is placed by a rule the pair table cannot
+        // hold: the kerned base face keeps to Latin and script-neutral characters, and the
+        // canvas leaves other text to Qt.
         std::vector<char32_t> zeichen;
-        // Qt shapes a text in runs of one script and kerns only inside a run, so a Greek
-        // letter among Latin ones is placed by a rule the pair table cannot hold: only Latin
-        // and script-neutral characters go into the tables.
         for (char32_t c : alle) {
             const QChar::Script schrift = QChar::script(c);
-            if (roh.supportsCharacter(c) &&
-                (schrift == QChar::Script_Latin || schrift == QChar::Script_Common))
+            if (m.inFontUcs4(c) &&
+                (std::string_view(g.art) == "fest" || schrift == QChar::Script_Latin ||
+                 schrift == QChar::Script_Common))
                 zeichen.push_back(c);
         }
         std::vector<int> vorschub;
