@@ -110,6 +110,12 @@ std::optional<int> textbreite(const Schriftbild& s, std::string_view utf8) {
     return pixel_von(g->ende);
 }
 
+std::optional<std::int64_t> vorschub64(const Schriftbild& s, std::string_view utf8) {
+    const std::optional<Gesetzt> g = setzen(s, utf8);
+    if (!g) return std::nullopt;
+    return g->ende;
+}
+
 bool text_zeichnen(const raster::Ziel& ziel, const Schriftbild& s, std::string_view utf8, int x,
                    int y, std::uint32_t farbe) {
     const std::optional<Gesetzt> g = setzen(s, utf8);

@@ -57,6 +57,9 @@ const Schriftbild* schriftbild_suchen(Art art, int hoehe, int schritt);
 // The advance of the text in whole pixels, or nothing when a character is missing.
 std::optional<int> textbreite(const Schriftbild& s, std::string_view utf8);
 
+// The same advance in 1/64 pixel, unrounded.
+std::optional<std::int64_t> vorschub64(const Schriftbild& s, std::string_view utf8);
+
 // Draws the text in `farbe` with its pen starting at x on the baseline y; false, drawing
 // nothing, when a character is missing.
 bool text_zeichnen(const raster::Ziel& z, const Schriftbild& s, std::string_view utf8, int x, int y,

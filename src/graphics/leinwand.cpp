@@ -17,19 +17,55 @@ namespace taktomat {
 
 namespace {
 
+QFont festschrift_machen(int hoehe, int breite) {
+    return festschrift_font(hoehe, breite);
+}
+
+QFont grundschrift_machen(int pixel, int fett) {
+    return pixel < 0 ? grundschrift_font() : grundschrift_font(pixel, fett != 0);
+}
+
+} // namespace
+
 // The measures come from the glyph table where there is one (it holds Qt's own); asking
 // the font engine would load the fonts for nothing.
-Schrift schrift_vermessen(const QFont& f, const glyphen::Schriftbild* bild) {
-    if (bild != nullptr) return {f, bild->oberlaenge, bild->zellenhoehe, bild};
-    const QFontMetrics m(f);
-    return {f, m.ascent(), m.height(), bild};
+Schrift::Schrift(QFont f, const glyphen::Schriftbild* bild) : glyphen(bild) {
+    if (bild != nullptr) {
+        oberlaenge = bild->oberlaenge;
+        zellenhoehe = bild->zellenhoehe;
+    } else {
+        const QFontMetrics m(f);
+        oberlaenge = m.ascent();
+        zellenhoehe = m.height();
+    }
+    zelle_ = std::make_shared<Zelle>();
+    zelle_->font = std::move(f);
+}
+
+Schrift::Schrift(QFont (*machen)(int, int), int a, int b, const glyphen::Schriftbild& bild)
+    : oberlaenge(bild.oberlaenge), zellenhoehe(bild.zellenhoehe), glyphen(&bild),
+      zelle_(std::make_shared<Zelle>(Zelle{machen, a, b, std::nullopt})) {}
+
+const QFont& Schrift::font() const {
+    static const QFont leer;
+    if (!zelle_) return leer;
+    if (!zelle_->font) zelle_->font = zelle_->machen(zelle_->a, zelle_->b);
+    return *zelle_->font;
+}
+
+namespace {
+
+// A font with its table where the build made one; made now only where there is none.
+Schrift schrift_waehlen(QFont (*machen)(int, int), int a, int b, const glyphen::Schriftbild* bild) {
+    if (bild != nullptr) return Schrift(machen, a, b, *bild);
+    return Schrift(machen(a, b), nullptr);
 }
 
 } // namespace
 
 Leinwand::Leinwand()
-    : grundschrift_(schrift_vermessen(grundschrift_font(),
-                                      glyphen::schriftbild_suchen(glyphen::Art::grund, 11, -1))),
+    : grundschrift_(schrift_waehlen(grundschrift_machen, -1, 0,
+                                    glyphen::schriftbild_suchen(glyphen::Art::grund, 11, -1))),
       schrift_(grundschrift_) {}
 
 Leinwand::~Leinwand() = default;
@@ -73,15 +109,15 @@ void Leinwand::TextOut(int x, int y, std::string_view text) {
 const Schrift& Leinwand::festschrift_holen(int hoehe, int breite) {
     const int h =
         hoehe == 0
-            ? grundschrift_.font.pixelSize()
+            ? 11
             : static_cast<int>(std::min<std::int64_t>(std::llabs(std::int64_t{hoehe}), 1000));
     const int b = std::clamp(breite, 0, 1000);
     auto it = festschriften_.find({h, b});
     if (it == festschriften_.end())
         it = festschriften_
                  .emplace(std::pair{h, b},
-                          schrift_vermessen(festschrift_font(h, b),
-                                            glyphen::schriftbild_suchen(glyphen::Art::fest, h, b)))
+                          schrift_waehlen(festschrift_machen, h, b,
+                                          glyphen::schriftbild_suchen(glyphen::Art::fest, h, b)))
                  .first;
     return it->second;
 }
@@ -99,8 +135,8 @@ void Leinwand::grundschrift_waehlen(int pixel, bool fett) {
     if (it == grundschriften_.end()) {
         it = grundschriften_
                  .emplace(std::pair{h, fett},
-                          schrift_vermessen(
-                              grundschrift_font(h, fett),
+                          schrift_waehlen(
+                              grundschrift_machen, h, fett ? 1 : 0,
                               glyphen::schriftbild_suchen(
                                   fett ? glyphen::Art::grund_fett : glyphen::Art::grund, h, 0)))
                  .first;
@@ -113,7 +149,15 @@ int Leinwand::textbreite(std::string_view text) const {
     if (schrift_.glyphen != nullptr)
         if (std::optional<int> b = glyphen::textbreite(*schrift_.glyphen, text)) return *b;
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return QFontMetrics(schrift_.font).horizontalAdvance(s);
+    return QFontMetrics(schrift_.font()).horizontalAdvance(s);
+}
+
+double Leinwand::textbreite_genau(std::string_view text) const {
+    if (schrift_.glyphen != nullptr)
+        if (std::optional<std::int64_t> b = glyphen::vorschub64(*schrift_.glyphen, text))
+            return static_cast<double>(*b) / 64;
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QFontMetricsF(schrift_.font()).horizontalAdvance(s);
 }
 
 void Leinwand::festschrift_freigeben() {

@@ -27,6 +27,8 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -51,11 +53,30 @@ constexpr Farbe farbe_aus_qrgb(QRgb q) {
 // A font with the two measures TextOut needs: the ascent (from the cell's top to the
 // baseline) and the height of the character cell, and its glyph table where the build made
 // one (text it covers is measured and drawn from the table, other text by Qt).
-struct Schrift {
-    QFont font;
+//
+// The Qt font itself is made when something first asks for it (the painter back end, text
+// the tables lack): the exact picture drawn from the tables never loads the font engine.
+class Schrift {
+  public:
+    Schrift() = default;
+    // A font made now, measured by the table where there is one.
+    Schrift(QFont f, const glyphen::Schriftbild* bild);
+    // A font made on first use by `machen`, measured by the table `bild` (not null).
+    Schrift(QFont (*machen)(int, int), int a, int b, const glyphen::Schriftbild& bild);
+
+    const QFont& font() const;
     int oberlaenge = 0;
     int zellenhoehe = 0;
     const glyphen::Schriftbild* glyphen = nullptr;
+
+  private:
+    struct Zelle {
+        QFont (*machen)(int, int) = nullptr;
+        int a = 0, b = 0;
+        std::optional<QFont> font;
+    };
+    // Shared by the copies the canvas's state guards keep, so a font is made once.
+    std::shared_ptr<Zelle> zelle_;
 };
 
 // Pen, brush and font as a LeinwandWaechter saves them.
@@ -145,6 +166,8 @@ class Leinwand {
     void grundschrift_waehlen(int pixel, bool fett);
     // The advance of the text in the current font, in pixels of the exact picture.
     int textbreite(std::string_view text) const;
+    // The same advance unrounded, as the layout places the next character.
+    double textbreite_genau(std::string_view text) const;
 
     // The default drawing state, keeping the picture: solid pen of width 1 and font colour
     // in `vordergrund`, brush clear, base font, no fixed-pitch font.

@@ -301,7 +301,7 @@ void Malerleinwand::text_ausgeben(int x, int y, const QString& text, std::string
     if (pinselart() == Pinselart::voll)
         maler_.fillRect(QRectF(x, y, textbreite, s.zellenhoehe),
                         farbe(qrgb_aus_farbe(pinselfarbe())));
-    const QFont& f = malschrift(s.font);
+    const QFont& f = malschrift(s.font());
     // The exact picture's advances are whole pixels of the hinted face; the text is scaled
     // across to the same width, so layouts that measured it stay as they were.
     const double natuerlich = QFontMetricsF(f).horizontalAdvance(text);

@@ -93,7 +93,7 @@ void Rasterleinwand::text_ausgeben(int x, int y, const QString& text, std::strin
     }
     QPainter p(&bild_);
     p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setFont(s.font);
+    p.setFont(s.font());
     if (pinselart() == Pinselart::voll)
         p.fillRect(QRect(x, y, textbreite, s.zellenhoehe), QColor(qrgb_aus_farbe(pinselfarbe())));
     p.setPen(QColor(farbe));

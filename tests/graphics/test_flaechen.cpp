@@ -111,7 +111,7 @@ TEST(Zeichenflaeche, LoeschenFuelltInFensterfarbeUndSetztDenGrundzustand) {
     EXPECT_EQ(l.stiftart(), Stiftart::durchgezogen);
     EXPECT_EQ(l.schriftfarbe(), 0xFFFFFFu);
     EXPECT_FALSE(l.festschrift_aktiv());
-    EXPECT_EQ(l.schrift().font, Rasterleinwand().schrift().font);
+    EXPECT_EQ(l.schrift().font(), Rasterleinwand().schrift().font());
 
     // The whole area is cleared every time: a stale strip of an old picture would be wrong.
     l.Rectangle(0, 0, 1024, 740);
