@@ -1,7 +1,7 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 # Sourced by start.sh and check.sh.
 
-taktomat_pakete=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev
+taktomat_pakete=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev zlib1g-dev libgtest-dev libgmock-dev
     libbenchmark-dev fonts-liberation fonts-dejavu-core fonts-ocr-b xvfb xdotool imagemagick
     x11-utils poppler-utils dpkg-dev lintian appstream man-db)
 

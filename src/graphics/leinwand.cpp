@@ -1,5 +1,8 @@
 #include "graphics/leinwand.h"
 
+#include "graphics/glyphen.h"
+#include "graphics/schriften.h"
+
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QString>
@@ -8,67 +11,62 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace taktomat {
 
 namespace {
 
-// Text is drawn without anti-aliasing and with the glyphs fitted to the pixel grid, as the
-// layout's platform drew it: every pixel is the font colour or left alone, so drawing the
-// same text twice over itself changes nothing (blended edges would darken with every redraw
-// of the coefficient blocks) and the pictures keep few colours.
-void scharf_zeichnen(QFont& f) {
-    f.setStyleStrategy(QFont::NoAntialias);
-    f.setHintingPreference(QFont::PreferFullHinting);
+QFont festschrift_machen(int hoehe, int breite) {
+    return festschrift_font(hoehe, breite);
 }
 
-Schrift schrift_vermessen(const QFont& f) {
-    const QFontMetrics m(f);
-    return {f, m.ascent(), m.height()};
-}
-
-// The window's font: "Arial" with a character height of 11 pixels. Where Arial itself is
-// missing, fontconfig gives its metric twin Liberation Sans.
-Schrift grundschrift_erzeugen() {
-    QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(11);
-    scharf_zeichnen(f);
-    return schrift_vermessen(f);
-}
-
-// The fixed-pitch face, stretched to the wanted step and then corrected by letter spacing,
-// so that every character advances exactly `breite` pixels and columns of text line up.
-QFont festschrift_erzeugen(int hoehe, int breite) {
-    QFont f;
-    // "monospace" does not reliably give a fixed-pitch face here; name one that is there.
-    // OCR B (fonts-ocr-b) is a sans typewriter face like the layout's Letter Gothic, and its
-    // zero is a plain oval at every size; the zeros of Liberation Mono, DejaVu Sans Mono and
-    // Noto Sans Mono carry a dot or a slash that reads as a theta at 11 pixels, and the
-    // Courier-like faces with a plain zero (Nimbus Mono PS, FreeMono) fall apart at that
-    // size without anti-aliasing. Liberation Mono stays as the last resort. The package
-    // also holds inverted and outline variants under the same family: ask for "Regular".
-    f.setFamilies({QStringLiteral("Letter Gothic Std"), QStringLiteral("OCR B"),
-                   QStringLiteral("Liberation Mono")});
-    f.setStyleName(QStringLiteral("Regular"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    f.setWeight(QFont::Thin);
-    f.setPixelSize(hoehe);
-    scharf_zeichnen(f);
-    const QString probe = QStringLiteral("0");
-    const qreal natuerlich = QFontMetricsF(f).horizontalAdvance(probe);
-    if (natuerlich <= 0) return f;
-    const int schritt = breite > 0 ? breite : qRound(natuerlich);
-    f.setStretch(std::clamp(qRound(100.0 * schritt / natuerlich), 1, 4000));
-    const qreal gestreckt = QFontMetricsF(f).horizontalAdvance(probe);
-    f.setLetterSpacing(QFont::AbsoluteSpacing, schritt - gestreckt);
-    return f;
+QFont grundschrift_machen(int pixel, int fett) {
+    return pixel < 0 ? grundschrift_font() : grundschrift_font(pixel, fett != 0);
 }
 
 } // namespace
 
-Leinwand::Leinwand() : grundschrift_(grundschrift_erzeugen()), schrift_(grundschrift_) {}
+// The measures come from the glyph table where there is one (it holds Qt's own); asking
+// the font engine would load the fonts for nothing.
+Schrift::Schrift(QFont f, const glyphen::Schriftbild* bild) : glyphen(bild) {
+    if (bild != nullptr) {
+        oberlaenge = bild->oberlaenge;
+        zellenhoehe = bild->zellenhoehe;
+    } else {
+        const QFontMetrics m(f);
+        oberlaenge = m.ascent();
+        zellenhoehe = m.height();
+    }
+    zelle_ = std::make_shared<Zelle>();
+    zelle_->font = std::move(f);
+}
+
+Schrift::Schrift(QFont (*machen)(int, int), int a, int b, const glyphen::Schriftbild& bild)
+    : oberlaenge(bild.oberlaenge), zellenhoehe(bild.zellenhoehe), glyphen(&bild),
+      zelle_(std::make_shared<Zelle>(Zelle{machen, a, b, std::nullopt})) {}
+
+const QFont& Schrift::font() const {
+    static const QFont leer;
+    if (!zelle_) return leer;
+    if (!zelle_->font) zelle_->font = zelle_->machen(zelle_->a, zelle_->b);
+    return *zelle_->font;
+}
+
+namespace {
+
+// A font with its table where the build made one; made now only where there is none.
+Schrift schrift_waehlen(QFont (*machen)(int, int), int a, int b, const glyphen::Schriftbild* bild) {
+    if (bild != nullptr) return Schrift(machen, a, b, *bild);
+    return Schrift(machen(a, b), nullptr);
+}
+
+} // namespace
+
+Leinwand::Leinwand()
+    : grundschrift_(schrift_waehlen(grundschrift_machen, -1, 0,
+                                    glyphen::schriftbild_suchen(glyphen::Art::grund, 11, -1))),
+      schrift_(grundschrift_) {}
 
 Leinwand::~Leinwand() = default;
 
@@ -97,7 +95,7 @@ void Leinwand::Polygon(std::span<const Punkt> punkte) {
 void Leinwand::TextOut(int x, int y, std::string_view text) {
     if (text.empty()) return;
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const std::int64_t breite_text = QFontMetrics(schrift_.font).horizontalAdvance(s);
+    const std::int64_t breite_text = textbreite(text);
     // Text far outside is left out before QPainter sees its coordinates; a cell height of
     // margin keeps overhanging glyph parts.
     const std::int64_t rand = schrift_.zellenhoehe;
@@ -105,18 +103,21 @@ void Leinwand::TextOut(int x, int y, std::string_view text) {
         std::int64_t{x} + breite_text + rand <= 0 ||
         std::int64_t{y} + schrift_.zellenhoehe + rand <= 0)
         return;
-    text_ausgeben(x, y, s, static_cast<int>(breite_text));
+    text_ausgeben(x, y, s, text, static_cast<int>(breite_text));
 }
 
 const Schrift& Leinwand::festschrift_holen(int hoehe, int breite) {
     const int h =
         hoehe == 0
-            ? grundschrift_.font.pixelSize()
+            ? 11
             : static_cast<int>(std::min<std::int64_t>(std::llabs(std::int64_t{hoehe}), 1000));
     const int b = std::clamp(breite, 0, 1000);
     auto it = festschriften_.find({h, b});
     if (it == festschriften_.end())
-        it = festschriften_.emplace(std::pair{h, b}, schrift_vermessen(festschrift_erzeugen(h, b)))
+        it = festschriften_
+                 .emplace(std::pair{h, b},
+                          schrift_waehlen(festschrift_machen, h, b,
+                                          glyphen::schriftbild_suchen(glyphen::Art::fest, h, b)))
                  .first;
     return it->second;
 }
@@ -132,18 +133,31 @@ void Leinwand::grundschrift_waehlen(int pixel, bool fett) {
     const int h = std::clamp(pixel, 1, 1000);
     auto it = grundschriften_.find({h, fett});
     if (it == grundschriften_.end()) {
-        QFont f = grundschrift_.font;
-        f.setPixelSize(h);
-        f.setBold(fett);
-        it = grundschriften_.emplace(std::pair{h, fett}, schrift_vermessen(f)).first;
+        it = grundschriften_
+                 .emplace(std::pair{h, fett},
+                          schrift_waehlen(
+                              grundschrift_machen, h, fett ? 1 : 0,
+                              glyphen::schriftbild_suchen(
+                                  fett ? glyphen::Art::grund_fett : glyphen::Art::grund, h, 0)))
+                 .first;
     }
     festschrift_freigeben();
     schrift_ = it->second;
 }
 
 int Leinwand::textbreite(std::string_view text) const {
+    if (schrift_.glyphen != nullptr)
+        if (std::optional<int> b = glyphen::textbreite(*schrift_.glyphen, text)) return *b;
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return QFontMetrics(schrift_.font).horizontalAdvance(s);
+    return QFontMetrics(schrift_.font()).horizontalAdvance(s);
+}
+
+double Leinwand::textbreite_genau(std::string_view text) const {
+    if (schrift_.glyphen != nullptr)
+        if (std::optional<std::int64_t> b = glyphen::vorschub64(*schrift_.glyphen, text))
+            return static_cast<double>(*b) / 64;
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QFontMetricsF(schrift_.font()).horizontalAdvance(s);
 }
 
 void Leinwand::festschrift_freigeben() {

@@ -18,6 +18,7 @@
 // Every drawing routine opens with a LeinwandWaechter, which puts pen, brush and font back
 // as they were when the routine ends.
 
+#include "graphics/glyphen.h"
 #include "model/zustand.h"
 
 #include <QFont>
@@ -26,6 +27,8 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -48,11 +51,32 @@ constexpr Farbe farbe_aus_qrgb(QRgb q) {
 }
 
 // A font with the two measures TextOut needs: the ascent (from the cell's top to the
-// baseline) and the height of the character cell.
-struct Schrift {
-    QFont font;
+// baseline) and the height of the character cell, and its glyph table where the build made
+// one (text it covers is measured and drawn from the table, other text by Qt).
+//
+// The Qt font itself is made when something first asks for it (the painter back end, text
+// the tables lack): the exact picture drawn from the tables never loads the font engine.
+class Schrift {
+  public:
+    Schrift() = default;
+    // A font made now, measured by the table where there is one.
+    Schrift(QFont f, const glyphen::Schriftbild* bild);
+    // A font made on first use by `machen`, measured by the table `bild` (not null).
+    Schrift(QFont (*machen)(int, int), int a, int b, const glyphen::Schriftbild& bild);
+
+    const QFont& font() const;
     int oberlaenge = 0;
     int zellenhoehe = 0;
+    const glyphen::Schriftbild* glyphen = nullptr;
+
+  private:
+    struct Zelle {
+        QFont (*machen)(int, int) = nullptr;
+        int a = 0, b = 0;
+        std::optional<QFont> font;
+    };
+    // Shared by the copies the canvas's state guards keep, so a font is made once.
+    std::shared_ptr<Zelle> zelle_;
 };
 
 // Pen, brush and font as a LeinwandWaechter saves them.
@@ -142,6 +166,8 @@ class Leinwand {
     void grundschrift_waehlen(int pixel, bool fett);
     // The advance of the text in the current font, in pixels of the exact picture.
     int textbreite(std::string_view text) const;
+    // The same advance unrounded, as the layout places the next character.
+    double textbreite_genau(std::string_view text) const;
 
     // The default drawing state, keeping the picture: solid pen of width 1 and font colour
     // in `vordergrund`, brush clear, base font, no fixed-pitch font.
@@ -163,7 +189,9 @@ class Leinwand {
     virtual void polygon(std::span<const Punkt> punkte) = 0;
     // `textbreite` is the advance of `text` in the exact picture; the box behind the text
     // is that wide and one cell high.
-    virtual void text_ausgeben(int x, int y, const QString& text, int textbreite) = 0;
+    // `utf8` is the same text as `text`, for back ends that draw from the glyph tables.
+    virtual void text_ausgeben(int x, int y, const QString& text, std::string_view utf8,
+                               int textbreite) = 0;
 
     QRgb stift_qrgb() const { return stift_qrgb_; }
 

@@ -294,13 +294,14 @@ const QFont& Malerleinwand::malschrift(const QFont& raster) {
     return schriften_.emplace(schluessel, f).first->second;
 }
 
-void Malerleinwand::text_ausgeben(int x, int y, const QString& text, int textbreite) {
+void Malerleinwand::text_ausgeben(int x, int y, const QString& text, std::string_view,
+                                  int textbreite) {
     abschliessen();
     const Schrift& s = schrift();
     if (pinselart() == Pinselart::voll)
         maler_.fillRect(QRectF(x, y, textbreite, s.zellenhoehe),
                         farbe(qrgb_aus_farbe(pinselfarbe())));
-    const QFont& f = malschrift(s.font);
+    const QFont& f = malschrift(s.font());
     // The exact picture's advances are whole pixels of the hinted face; the text is scaled
     // across to the same width, so layouts that measured it stay as they were.
     const double natuerlich = QFontMetricsF(f).horizontalAdvance(text);

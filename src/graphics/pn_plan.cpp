@@ -3,11 +3,9 @@
 #include "model/diagrammlage.h"
 #include "model/zahltext.h"
 
-#include <QFontMetricsF>
-#include <QString>
-
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace taktomat {
 
@@ -41,11 +39,10 @@ void markieren(Leinwand& l, Symbol symbol, int v, int art, Real im, Real re) {
 
 // The x of the middle of the bracketed gap that starts after `davor` characters of the
 // title, as the current font lays the title out.
-int luecke_mitte(const Leinwand& l, qsizetype davor) {
-    const QString t = QString::fromUtf8(titel);
-    const QFontMetricsF m(l.schrift().font);
-    const qreal anfang = m.horizontalAdvance(t.left(davor));
-    const qreal ende = m.horizontalAdvance(t.left(davor + 5));
+int luecke_mitte(const Leinwand& l, std::size_t davor) {
+    const std::string_view t(titel);
+    const double anfang = l.textbreite_genau(t.substr(0, davor));
+    const double ende = l.textbreite_genau(t.substr(0, davor + 5));
     return titel_x + Round(static_cast<Real>(anfang + ende) / 2);
 }
 
@@ -53,8 +50,8 @@ int luecke_mitte(const Leinwand& l, qsizetype davor) {
 // title is drawn in, so the symbols sit in them whichever face stands in for Arial.
 void titel_zeichnen(Leinwand& l) {
     const std::string_view t(titel);
-    const auto pol_luecke = static_cast<qsizetype>(t.find('(') + 1);
-    const auto null_luecke = static_cast<qsizetype>(t.rfind('(') + 1);
+    const std::size_t pol_luecke = t.find('(') + 1;
+    const std::size_t null_luecke = t.rfind('(') + 1;
     kreuz_zeichnen(l, luecke_mitte(l, pol_luecke), legende_y, 1);
     quadrat_zeichnen(l, luecke_mitte(l, null_luecke), legende_y, 1);
     l.TextOut(titel_x, titel_y, titel);

@@ -1,5 +1,7 @@
 #include "graphics/rasterleinwand.h"
 
+#include "graphics/glyphen.h"
+#include "graphics/pixelpuffer.h"
 #include "graphics/raster.h"
 
 #include <QColor>
@@ -18,9 +20,17 @@ raster::Ziel ziel_von(QImage& bild) {
             bild.height()};
 }
 
+// The image owns its pixels: the last copy of it (the window's, a test's) gives them back.
+// Qt hands the cleanup its info pointer, so that is the buffer itself.
+QImage bild_anlegen() {
+    std::uint32_t* pixel = pixel_anfordern(std::size_t{Leinwand::breite} * Leinwand::hoehe);
+    return QImage(reinterpret_cast<uchar*>(pixel), Leinwand::breite, Leinwand::hoehe,
+                  Leinwand::breite * 4, QImage::Format_RGB32, pixel_freigeben, pixel);
+}
+
 } // namespace
 
-Rasterleinwand::Rasterleinwand() : bild_(breite, hoehe, QImage::Format_RGB32) {
+Rasterleinwand::Rasterleinwand() : bild_(bild_anlegen()) {
     bild_.fill(qrgb_aus_farbe(0xFFFFFF));
 }
 
@@ -69,15 +79,25 @@ void Rasterleinwand::polygon(std::span<const Punkt> punkte) {
     }
 }
 
-void Rasterleinwand::text_ausgeben(int x, int y, const QString& text, int textbreite) {
+void Rasterleinwand::text_ausgeben(int x, int y, const QString& text, std::string_view utf8,
+                                   int textbreite) {
+    const Schrift& s = schrift();
+    const std::uint32_t farbe = qrgb_aus_farbe(schriftfarbe());
+    if (s.glyphen != nullptr && glyphen::textbreite(*s.glyphen, utf8)) {
+        const raster::Ziel z = ziel_von(bild_);
+        if (pinselart() == Pinselart::voll)
+            raster::rechteck_fuellen(z, qrgb_aus_farbe(pinselfarbe()), x, y,
+                                     std::int64_t{x} + textbreite, std::int64_t{y} + s.zellenhoehe);
+        glyphen::text_zeichnen(z, *s.glyphen, utf8, x, y + s.oberlaenge, farbe);
+        return;
+    }
     QPainter p(&bild_);
     p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setFont(schrift().font);
+    p.setFont(s.font());
     if (pinselart() == Pinselart::voll)
-        p.fillRect(QRect(x, y, textbreite, schrift().zellenhoehe),
-                   QColor(qrgb_aus_farbe(pinselfarbe())));
-    p.setPen(QColor(qrgb_aus_farbe(schriftfarbe())));
-    p.drawText(QPoint(x, y + schrift().oberlaenge), text);
+        p.fillRect(QRect(x, y, textbreite, s.zellenhoehe), QColor(qrgb_aus_farbe(pinselfarbe())));
+    p.setPen(QColor(farbe));
+    p.drawText(QPoint(x, y + s.oberlaenge), text);
 }
 
 } // namespace taktomat

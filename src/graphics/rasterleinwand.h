@@ -25,7 +25,8 @@ class Rasterleinwand final : public Leinwand {
     void ellipse(int x1, int y1, int x2, int y2) override;
     void bogen(int x1, int y1, int x2, int y2, Punkt anfang, Punkt ende) override;
     void polygon(std::span<const Punkt> punkte) override;
-    void text_ausgeben(int x, int y, const QString& text, int textbreite) override;
+    void text_ausgeben(int x, int y, const QString& text, std::string_view utf8,
+                       int textbreite) override;
 
     QImage bild_;
 };

@@ -1,6 +1,7 @@
 #include "storage/pngdatei.h"
 
-#include <QByteArray>
+#include <QImage>
+#include <zlib.h>
 
 #include <array>
 #include <cstdint>
@@ -86,14 +87,14 @@ Zeilen zeilen_anlegen(std::size_t zeilenlaenge, int hoehe) {
 // The rows of a palette picture, each behind its filter byte 0 (none): the canvas holds
 // long runs of one colour and repeated rows, which zlib finds without a filter. No bytes
 // when the picture has more than 256 colours.
-Zeilen palettenzeilen(const QImage& bild, Palette& palette) {
-    const int b = bild.width(), h = bild.height();
+Zeilen palettenzeilen(const Pixelbild& bild, Palette& palette) {
+    const int b = bild.breite, h = bild.hoehe;
     Zeilen zeilen = zeilen_anlegen(static_cast<std::size_t>(b) + 1, h);
     unsigned char* z = zeilen.bytes.get();
     std::uint32_t letzte = 0;
     int letzter_index = -1;
     for (int y = 0; y < h; ++y) {
-        const auto* zeile = reinterpret_cast<const std::uint32_t*>(bild.constScanLine(y));
+        const std::uint32_t* zeile = bild.pixel + y * bild.zeilenlaenge;
         *z++ = 0;
         for (int x = 0; x < b; ++x) {
             const std::uint32_t c = zeile[x] & 0xFFFFFFu;
@@ -110,12 +111,12 @@ Zeilen palettenzeilen(const QImage& bild, Palette& palette) {
 
 // The rows of an RGB picture, without a filter as well: on an overview "Sub" gave a larger
 // file, and trying every filter on every row is what made QImage::save slow.
-Zeilen rgb_zeilen(const QImage& bild) {
-    const int b = bild.width(), h = bild.height();
+Zeilen rgb_zeilen(const Pixelbild& bild) {
+    const int b = bild.breite, h = bild.hoehe;
     Zeilen zeilen = zeilen_anlegen(3 * static_cast<std::size_t>(b) + 1, h);
     unsigned char* z = zeilen.bytes.get();
     for (int y = 0; y < h; ++y) {
-        const auto* zeile = reinterpret_cast<const std::uint32_t*>(bild.constScanLine(y));
+        const std::uint32_t* zeile = bild.pixel + y * bild.zeilenlaenge;
         *z++ = 0;
         for (int x = 0; x < b; ++x) {
             const std::uint32_t c = zeile[x];
@@ -129,10 +130,8 @@ Zeilen rgb_zeilen(const QImage& bild) {
 
 } // namespace
 
-std::string png_kodieren(const QImage& bild) {
-    if (bild.isNull()) return {};
-    if (bild.format() != QImage::Format_RGB32 && bild.format() != QImage::Format_ARGB32)
-        return png_kodieren(bild.convertToFormat(QImage::Format_RGB32));
+std::string png_kodieren(const Pixelbild& bild) {
+    if (bild.pixel == nullptr || bild.breite <= 0 || bild.hoehe <= 0) return {};
 
     Palette palette;
     Zeilen zeilen = palettenzeilen(bild, palette);
@@ -141,8 +140,8 @@ std::string png_kodieren(const QImage& bild) {
 
     std::string png("\x89PNG\r\n\x1a\n", 8);
     std::string kopf;
-    u32_anhaengen(kopf, static_cast<std::uint32_t>(bild.width()));
-    u32_anhaengen(kopf, static_cast<std::uint32_t>(bild.height()));
+    u32_anhaengen(kopf, static_cast<std::uint32_t>(bild.breite));
+    u32_anhaengen(kopf, static_cast<std::uint32_t>(bild.hoehe));
     kopf.push_back(8);                   // bits per sample
     kopf.push_back(mit_palette ? 3 : 2); // palette or RGB
     kopf.append(3, '\0');                // deflate, adaptive filters, no interlace
@@ -157,14 +156,32 @@ std::string png_kodieren(const QImage& bild) {
         chunk_anhaengen(png, "PLTE", plte);
     }
     // zlib at level 3 (its fast matcher) took half the time of level 6 on an overview and
-    // gave smaller files than level 1 or the run-length strategy. qCompress is zlib's
-    // compress2: the zlib stream IDAT wants, behind four bytes of length.
-    const QByteArray komprimiert =
-        qCompress(zeilen.bytes.get(), static_cast<qsizetype>(zeilen.groesse), 3);
-    chunk_anhaengen(png, "IDAT",
-                    std::string_view(komprimiert.constData(), komprimiert.size()).substr(4));
+    // gave smaller files than level 1 or the run-length strategy. compress2 gives the zlib
+    // stream IDAT wants; it is written straight behind the chunk's length and type, and the
+    // length is filled in once zlib has said how long the stream is.
+    const std::size_t laenge_bei = png.size();
+    uLongf platz = compressBound(static_cast<uLong>(zeilen.groesse));
+    png.append(4, '\0');
+    png.append("IDAT", 4);
+    const std::size_t daten_bei = png.size();
+    png.resize(daten_bei + platz);
+    if (compress2(reinterpret_cast<Bytef*>(png.data() + daten_bei), &platz, zeilen.bytes.get(),
+                  static_cast<uLong>(zeilen.groesse), 3) != Z_OK)
+        return {};
+    png.resize(daten_bei + platz);
+    for (int i = 0; i < 4; ++i)
+        png[laenge_bei + static_cast<std::size_t>(i)] = static_cast<char>(platz >> (24 - 8 * i));
+    u32_anhaengen(png, crc32(std::string_view(png).substr(laenge_bei + 4)));
     chunk_anhaengen(png, "IEND", {});
     return png;
+}
+
+std::string png_kodieren(const QImage& bild) {
+    if (bild.isNull()) return {};
+    if (bild.format() != QImage::Format_RGB32 && bild.format() != QImage::Format_ARGB32)
+        return png_kodieren(bild.convertToFormat(QImage::Format_RGB32));
+    return png_kodieren(Pixelbild{reinterpret_cast<const std::uint32_t*>(bild.constBits()),
+                                  bild.bytesPerLine() / 4, bild.width(), bild.height()});
 }
 
 } // namespace taktomat

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace taktomat {
@@ -13,5 +15,16 @@ namespace taktomat {
 // out; every pixel decodes to the colour it has in the picture, and the same picture always
 // gives the same bytes. A null picture gives no bytes.
 std::string png_kodieren(const QImage& bild);
+
+// Pixels as 0xAARRGGBB words, row by row, `zeilenlaenge` words from one row to the next.
+struct Pixelbild {
+    const std::uint32_t* pixel;
+    std::ptrdiff_t zeilenlaenge;
+    int breite;
+    int hoehe;
+};
+
+// The same PNG from pixels in memory; no pixels give no bytes.
+std::string png_kodieren(const Pixelbild& bild);
 
 } // namespace taktomat

@@ -37,7 +37,7 @@ inline testing::AssertionResult text_steht_an(const Rasterleinwand& l, const Zus
     Rasterleinwand vorlage;
     zeichenflaeche_loeschen(vorlage, z);
     vorlage.TextOut(x, y, text);
-    const QFontMetrics m(vorlage.schrift().font);
+    const QFontMetrics m(vorlage.schrift().font());
     const int breite = m.horizontalAdvance(QString::fromUtf8(text.data(), text.size()));
     const int x_ende = std::min(x + breite, grenze);
     int abweichend = 0;

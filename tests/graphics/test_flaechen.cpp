@@ -111,7 +111,7 @@ TEST(Zeichenflaeche, LoeschenFuelltInFensterfarbeUndSetztDenGrundzustand) {
     EXPECT_EQ(l.stiftart(), Stiftart::durchgezogen);
     EXPECT_EQ(l.schriftfarbe(), 0xFFFFFFu);
     EXPECT_FALSE(l.festschrift_aktiv());
-    EXPECT_EQ(l.schrift().font, Rasterleinwand().schrift().font);
+    EXPECT_EQ(l.schrift().font(), Rasterleinwand().schrift().font());
 
     // The whole area is cleared every time: a stale strip of an old picture would be wrong.
     l.Rectangle(0, 0, 1024, 740);
@@ -119,6 +119,24 @@ TEST(Zeichenflaeche, LoeschenFuelltInFensterfarbeUndSetztDenGrundzustand) {
     EXPECT_EQ(l.farbe_bei(0, 0), weiss);
     EXPECT_EQ(l.farbe_bei(1023, 739), weiss);
     EXPECT_EQ(gesetzte_pixel(l, QRect(0, 0, 1024, 740)).size(), 0u);
+}
+
+// The window and the tests keep copies of the picture: a copy stays as it was when the
+// canvas draws on, and stays valid when the canvas is gone.
+TEST(Zeichenflaeche, KopieDesBildesUeberlebtDieLeinwandUndBleibtUnveraendert) {
+    QImage kopie;
+    {
+        Rasterleinwand l;
+        l.pinselart_setzen(Pinselart::voll);
+        l.pinselfarbe_setzen(rot);
+        l.Rectangle(0, 0, 10, 10);
+        kopie = l.bild();
+        l.pinselfarbe_setzen(gruen);
+        l.Rectangle(0, 0, 10, 10);
+        EXPECT_EQ(l.farbe_bei(5, 5), gruen);
+    }
+    EXPECT_EQ(farbe_aus_qrgb(kopie.pixel(5, 5)), rot);
+    EXPECT_EQ(farbe_aus_qrgb(kopie.pixel(500, 500)), weiss);
 }
 
 // ---------------------------------------------------------------------------------------

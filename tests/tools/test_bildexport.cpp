@@ -365,7 +365,8 @@ class Aufzeichnung final : public Leinwand {
     void ellipse(int, int, int, int) override {}
     void bogen(int, int, int, int, Punkt, Punkt) override {}
     void polygon(std::span<const Punkt>) override {}
-    void text_ausgeben(int x, int y, const QString& text, int textbreite) override {
+    void text_ausgeben(int x, int y, const QString& text, std::string_view,
+                       int textbreite) override {
         if (textbreite > 0 && !text.trimmed().isEmpty())
             kaesten.push_back(
                 {x, y, x + textbreite, y + schrift().zellenhoehe, text.toStdString()});
