@@ -9,6 +9,8 @@
 #include "pseudo3d/bild3d.h"
 #include "storage/datensatzdatei.h"
 
+#include <memory>
+
 namespace taktomat {
 
 void Dokument::ansicht_waehlen(Ansicht a) {
@@ -75,16 +77,21 @@ Neuberechnet Dokument::berechnen() {
     return n;
 }
 
+Ansichtszeichnung Dokument::ansichtszeichnung() const {
+    // The worked solution is the one result not kept in the state: computed here, for its
+    // views only, and kept with the drawing.
+    std::shared_ptr<const Loesung> loesung;
+    if (ist_loesungsweg(ansicht_)) loesung = std::make_shared<const Loesung>(loesung_berechnen(z_));
+    return [a = ansicht_, loesung](Leinwand& l, const Zustand& z) {
+        const Loesungsdokument* d = nullptr;
+        if (loesung) d = a == Ansicht::loesungsweg_sprung ? &loesung->sprung : &loesung->impuls;
+        ansicht_zeichnen(l, z, a, d);
+    };
+}
+
 Neuberechnet Dokument::zeichnen(Leinwand& l) {
     const Neuberechnet n = berechnen();
-    // The worked solution is the one result not kept in the state: computed here, for its
-    // views only, and handed to the drawing.
-    std::optional<Loesung> loesung;
-    if (ist_loesungsweg(ansicht_)) loesung = loesung_berechnen(z_);
-    const Loesungsdokument* dokument = nullptr;
-    if (loesung)
-        dokument = ansicht_ == Ansicht::loesungsweg_sprung ? &loesung->sprung : &loesung->impuls;
-    ansicht_zeichnen(l, z_, ansicht_, dokument);
+    ansichtszeichnung()(l, z_);
     return n;
 }
 

@@ -48,6 +48,9 @@ struct Ladeergebnis {
     Lesebericht bericht{};
 };
 
+// A view's drawing of a state, as ansichtszeichnung makes it.
+using Ansichtszeichnung = std::function<void(Leinwand&, const Zustand&)>;
+
 class Dokument {
   public:
     Zustand& zustand() { return z_; }
@@ -78,6 +81,10 @@ class Dokument {
     Neuberechnet berechnen();
     // The computation step, then the current view on the canvas.
     Neuberechnet zeichnen(Leinwand& l);
+    // The current view as a drawing of the results as they are now (no computation step):
+    // it holds the view and, for the worked solution's views, the solution, so a caller can
+    // draw it again later, at any scale, on a copy of the state it was made from.
+    Ansichtszeichnung ansichtszeichnung() const;
 
   private:
     void aktualisieren();

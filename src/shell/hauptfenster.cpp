@@ -1,7 +1,6 @@
 #include "shell/hauptfenster.h"
 
 #include "analysis/umformung.h"
-#include "loesung/loesung.h"
 #include "masks/maskensteuerung.h"
 #include "shell/direktbedienung.h"
 #include "shell/zeichenflaeche.h"
@@ -185,18 +184,7 @@ void TForm1::berechnen() {
 void TForm1::ansicht_zeigen() {
     // The polar mask is refilled before anything is drawn.
     berechnen();
-    const Ansicht a = dok_.ansicht();
-    // The worked solution is the one result not kept in the state: computed here, for its
-    // views only, and kept with the drawing.
-    std::shared_ptr<const Loesung> loesung;
-    if (ist_loesungsweg(a)) loesung = std::make_shared<const Loesung>(loesung_berechnen(z_));
-    malen(
-        [a, loesung](Leinwand& l, const Zustand& z) {
-            const Loesungsdokument* d = nullptr;
-            if (loesung) d = a == Ansicht::loesungsweg_sprung ? &loesung->sprung : &loesung->impuls;
-            ansicht_zeichnen(l, z, a, d);
-        },
-        true);
+    malen(dok_.ansichtszeichnung(), true);
 }
 
 void TForm1::malen(std::function<void(Leinwand&, const Zustand&)> f, bool von_vorn) {
