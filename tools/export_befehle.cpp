@@ -333,8 +333,8 @@ std::variant<Dateiaufruf, Falschaufruf> dateiaufruf_lesen(const std::vector<std:
 
 // Text needs a QGuiApplication; a batch tool has no display, so it takes the offscreen
 // platform unless the caller chose one.
-std::unique_ptr<QGuiApplication> grafik_starten() {
-    if (QGuiApplication::instance() != nullptr) return nullptr;
+void grafik_starten() {
+    if (QGuiApplication::instance() != nullptr) return;
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
         std::string ordner = "/tmp/taktomat-export-" + std::to_string(::getuid());
@@ -344,7 +344,9 @@ std::unique_ptr<QGuiApplication> grafik_starten() {
     static int argc = 1;
     static char name[] = "taktomat-export";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    // Held by a static pointer, so the leak checker counts it as still reachable.
+    static QGuiApplication* const bleibt = new QGuiApplication(argc, argv);
+    static_cast<void>(bleibt);
 }
 
 std::optional<Exportart> exportart_namens(const std::string& befehl, const std::string& ansicht,
@@ -416,10 +418,9 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
         fehler << eingabe_ueberschreiben_text(a.ausgabe, *ein);
         return 2;
     }
-    std::unique_ptr<QGuiApplication> app;
     std::optional<Rasterleinwand> l;
     if (a.art.bild()) {
-        app = grafik_starten();
+        grafik_starten();
         if (a.art.exaktes_bild()) l.emplace();
     }
     Exportergebnis e = datei_exportieren(a.art, a.dateien[0], l ? &*l : nullptr, false);

@@ -26,9 +26,11 @@ struct Umformungsfehler;
 int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& aus,
                       std::ostream& fehler, bool fortschritt = false);
 
-// Text needs a QGuiApplication: one on the offscreen platform (unless the caller chose
-// another) when there is none yet, else null.
-std::unique_ptr<QGuiApplication> grafik_starten();
+// Text needs a QGuiApplication: makes one on the offscreen platform (unless the caller
+// chose another) when there is none yet. It stays until the process ends: destroying it
+// makes Qt's font database load the whole fontconfig setup only to free it again, a tenth
+// of a picture's export, and the tool ends right after its work.
+void grafik_starten();
 
 // A CSV command's text of one loaded and computed data set, with the root search's outcome.
 using Csvschreiber = void (*)(std::ostream& aus, const Zustand& z, const Umformungsfehler& suche);
