@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -128,6 +129,47 @@ Zeilen rgb_zeilen(const Pixelbild& bild) {
     return zeilen;
 }
 
+// The zlib stream IDAT wants, at level 3: its fast matcher took half the time of level 6
+// on an overview and gave smaller files than level 1 or the run-length strategy. Each thread
+// keeps its compressor and output buffer: a batch encodes picture after picture, and setting
+// zlib up and clearing a fresh megabyte for every one cost a tenth of the batch. A reset
+// compressor gives the same bytes as a new one.
+class Kompressor {
+  public:
+    Kompressor() { bereit_ = deflateInit(&strom_, 3) == Z_OK; }
+    ~Kompressor() {
+        if (bereit_) deflateEnd(&strom_);
+    }
+    Kompressor(const Kompressor&) = delete;
+    Kompressor& operator=(const Kompressor&) = delete;
+
+    std::optional<std::string_view> komprimieren(const unsigned char* daten, std::size_t n) {
+        if (!bereit_ || deflateReset(&strom_) != Z_OK) return std::nullopt;
+        const std::size_t platz = deflateBound(&strom_, static_cast<uLong>(n));
+        if (aus_groesse_ < platz) {
+            aus_.reset(new unsigned char[platz]);
+            aus_groesse_ = platz;
+        }
+        strom_.next_in = const_cast<Bytef*>(daten);
+        strom_.avail_in = static_cast<uInt>(n);
+        strom_.next_out = aus_.get();
+        strom_.avail_out = static_cast<uInt>(platz);
+        if (deflate(&strom_, Z_FINISH) != Z_STREAM_END) return std::nullopt;
+        return std::string_view(reinterpret_cast<const char*>(aus_.get()), strom_.total_out);
+    }
+
+  private:
+    z_stream strom_{};
+    bool bereit_ = false;
+    std::unique_ptr<unsigned char[]> aus_;
+    std::size_t aus_groesse_ = 0;
+};
+
+std::optional<std::string_view> komprimieren(const Zeilen& zeilen) {
+    thread_local Kompressor k;
+    return k.komprimieren(zeilen.bytes.get(), zeilen.groesse);
+}
+
 } // namespace
 
 std::string png_kodieren(const Pixelbild& bild) {
@@ -155,23 +197,9 @@ std::string png_kodieren(const Pixelbild& bild) {
         }
         chunk_anhaengen(png, "PLTE", plte);
     }
-    // zlib at level 3 (its fast matcher) took half the time of level 6 on an overview and
-    // gave smaller files than level 1 or the run-length strategy. compress2 gives the zlib
-    // stream IDAT wants; it is written straight behind the chunk's length and type, and the
-    // length is filled in once zlib has said how long the stream is.
-    const std::size_t laenge_bei = png.size();
-    uLongf platz = compressBound(static_cast<uLong>(zeilen.groesse));
-    png.append(4, '\0');
-    png.append("IDAT", 4);
-    const std::size_t daten_bei = png.size();
-    png.resize(daten_bei + platz);
-    if (compress2(reinterpret_cast<Bytef*>(png.data() + daten_bei), &platz, zeilen.bytes.get(),
-                  static_cast<uLong>(zeilen.groesse), 3) != Z_OK)
-        return {};
-    png.resize(daten_bei + platz);
-    for (int i = 0; i < 4; ++i)
-        png[laenge_bei + static_cast<std::size_t>(i)] = static_cast<char>(platz >> (24 - 8 * i));
-    u32_anhaengen(png, crc32(std::string_view(png).substr(laenge_bei + 4)));
+    const std::optional<std::string_view> strom = komprimieren(zeilen);
+    if (!strom) return {};
+    chunk_anhaengen(png, "IDAT", *strom);
     chunk_anhaengen(png, "IEND", {});
     return png;
 }
