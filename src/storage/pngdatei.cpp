@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -97,14 +98,21 @@ Zeilen palettenzeilen(const Pixelbild& bild, Palette& palette) {
     for (int y = 0; y < h; ++y) {
         const std::uint32_t* zeile = bild.pixel + y * bild.zeilenlaenge;
         *z++ = 0;
-        for (int x = 0; x < b; ++x) {
-            const std::uint32_t c = zeile[x] & 0xFFFFFFu;
+        // Run by run: a run of one pixel word is one look-up and one fill. Words that differ
+        // in the unused alpha byte only end a run but find the same colour.
+        for (int x = 0; x < b;) {
+            const std::uint32_t wort = zeile[x];
+            int ende = x + 1;
+            while (ende < b && zeile[ende] == wort) ++ende;
+            const std::uint32_t c = wort & 0xFFFFFFu;
             if (c != letzte || letzter_index < 0) {
                 letzter_index = palette.index(c);
                 if (letzter_index < 0) return {};
                 letzte = c;
             }
-            *z++ = static_cast<unsigned char>(letzter_index);
+            std::memset(z, letzter_index, static_cast<std::size_t>(ende - x));
+            z += ende - x;
+            x = ende;
         }
     }
     return zeilen;
