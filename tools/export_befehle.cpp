@@ -333,8 +333,22 @@ std::variant<Dateiaufruf, Falschaufruf> dateiaufruf_lesen(const std::vector<std:
 
 // Text needs a QGuiApplication; a batch tool has no display, so it takes the offscreen
 // platform unless the caller chose one.
-void grafik_starten() {
-    if (QGuiApplication::instance() != nullptr) return;
+namespace {
+
+// An application kept to the end, as a pointer the leak checker counts as still reachable.
+QGuiApplication* bleibende_anwendung = nullptr;
+
+} // namespace
+
+void Grafikende::operator()(QGuiApplication* app) const {
+    if (schriftmaschine_benutzt())
+        delete app;
+    else
+        bleibende_anwendung = app;
+}
+
+Grafiksitzung grafik_starten() {
+    if (QGuiApplication::instance() != nullptr) return nullptr;
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
         std::string ordner = "/tmp/taktomat-export-" + std::to_string(::getuid());
@@ -344,9 +358,7 @@ void grafik_starten() {
     static int argc = 1;
     static char name[] = "taktomat-export";
     static char* argv[] = {name, nullptr};
-    // Held by a static pointer, so the leak checker counts it as still reachable.
-    static QGuiApplication* const bleibt = new QGuiApplication(argc, argv);
-    static_cast<void>(bleibt);
+    return Grafiksitzung(new QGuiApplication(argc, argv));
 }
 
 std::optional<Exportart> exportart_namens(const std::string& befehl, const std::string& ansicht,
@@ -418,9 +430,10 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
         fehler << eingabe_ueberschreiben_text(a.ausgabe, *ein);
         return 2;
     }
+    Grafiksitzung app;
     std::optional<Rasterleinwand> l;
     if (a.art.bild()) {
-        grafik_starten();
+        app = grafik_starten();
         if (a.art.exaktes_bild()) l.emplace();
     }
     Exportergebnis e = datei_exportieren(a.art, a.dateien[0], l ? &*l : nullptr, false);

@@ -26,11 +26,19 @@ struct Umformungsfehler;
 int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& aus,
                       std::ostream& fehler, bool fortschritt = false);
 
-// Text needs a QGuiApplication: makes one on the offscreen platform (unless the caller
-// chose another) when there is none yet. It stays until the process ends: destroying it
-// makes Qt's font database load the whole fontconfig setup only to free it again, a tenth
-// of a picture's export, and the tool ends right after its work.
-void grafik_starten();
+// Ends the application grafik_starten made. Where no Qt font was made (the exact picture
+// draws its text from the glyph tables) the application stays until the process ends:
+// destroying it makes Qt's font database load the whole fontconfig setup only to free it
+// again, a tenth of a picture's export. Where fonts were used it is destroyed, so that
+// everything they hold is given back.
+struct Grafikende {
+    void operator()(QGuiApplication* app) const;
+};
+using Grafiksitzung = std::unique_ptr<QGuiApplication, Grafikende>;
+
+// Text needs a QGuiApplication: one on the offscreen platform (unless the caller chose
+// another) when there is none yet, else null.
+Grafiksitzung grafik_starten();
 
 // A CSV command's text of one loaded and computed data set, with the root search's outcome.
 using Csvschreiber = void (*)(std::ostream& aus, const Zustand& z, const Umformungsfehler& suche);

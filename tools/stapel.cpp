@@ -105,7 +105,7 @@ int stapel_ausfuehren(const Stapelauftrag& s, std::ostream& fehler, unsigned arb
         return 1;
     }
 
-    if (s.art.bild()) grafik_starten();
+    auto app = s.art.bild() ? grafik_starten() : nullptr;
     if (arbeiter == 0) arbeiter = std::max(1u, std::thread::hardware_concurrency());
     arbeiter = static_cast<unsigned>(std::min<std::size_t>(arbeiter, s.dateien.size()));
     Stapellauf lauf(s, fehler, fortschritt);

@@ -389,7 +389,7 @@ class Aufzeichnung final : public Leinwand {
 // A vector file keeps whatever was drawn, also what a later fill covers: no text of any
 // view may lie under an area filled after it, or a reader would find a text nobody sees.
 TEST_F(Bildexport, KeinTextUnterEinerSpaeterenFlaeche) {
-    grafik_starten();
+    const auto app = grafik_starten();
     for (const Ansichtsname& n : ansichtsnamen) {
         SCOPED_TRACE(n.name != nullptr ? n.name : "loesungsweg_sprung");
         Dokument d;
