@@ -331,22 +331,28 @@ std::variant<Dateiaufruf, Falschaufruf> dateiaufruf_lesen(const std::vector<std:
 
 } // namespace
 
-// Text needs a QGuiApplication; a batch tool has no display, so it takes the offscreen
-// platform unless the caller chose one.
 namespace {
 
+// Set by the tool's main only: there the process ends right after the export.
+bool anwendung_behalten = false;
 // An application kept to the end, as a pointer the leak checker counts as still reachable.
 QGuiApplication* bleibende_anwendung = nullptr;
 
 } // namespace
 
-void Grafikende::operator()(QGuiApplication* app) const {
-    if (schriftmaschine_benutzt())
-        delete app;
-    else
-        bleibende_anwendung = app;
+void anwendung_bis_zum_ende_behalten() {
+    anwendung_behalten = true;
 }
 
+void Grafikende::operator()(QGuiApplication* app) const {
+    if (anwendung_behalten && !schriftmaschine_benutzt())
+        bleibende_anwendung = app;
+    else
+        delete app;
+}
+
+// Text needs a QGuiApplication; a batch tool has no display, so it takes the offscreen
+// platform unless the caller chose one.
 Grafiksitzung grafik_starten() {
     if (QGuiApplication::instance() != nullptr) return nullptr;
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
