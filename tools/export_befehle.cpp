@@ -331,9 +331,29 @@ std::variant<Dateiaufruf, Falschaufruf> dateiaufruf_lesen(const std::vector<std:
 
 } // namespace
 
+namespace {
+
+// Set by the tool's main only: there the process ends right after the export.
+bool anwendung_behalten = false;
+// An application kept to the end, as a pointer the leak checker counts as still reachable.
+QGuiApplication* bleibende_anwendung = nullptr;
+
+} // namespace
+
+void anwendung_bis_zum_ende_behalten() {
+    anwendung_behalten = true;
+}
+
+void Grafikende::operator()(QGuiApplication* app) const {
+    if (anwendung_behalten && !schriftmaschine_benutzt())
+        bleibende_anwendung = app;
+    else
+        delete app;
+}
+
 // Text needs a QGuiApplication; a batch tool has no display, so it takes the offscreen
 // platform unless the caller chose one.
-std::unique_ptr<QGuiApplication> grafik_starten() {
+Grafiksitzung grafik_starten() {
     if (QGuiApplication::instance() != nullptr) return nullptr;
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
@@ -344,7 +364,7 @@ std::unique_ptr<QGuiApplication> grafik_starten() {
     static int argc = 1;
     static char name[] = "taktomat-export";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    return Grafiksitzung(new QGuiApplication(argc, argv));
 }
 
 std::optional<Exportart> exportart_namens(const std::string& befehl, const std::string& ansicht,
@@ -416,7 +436,7 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
         fehler << eingabe_ueberschreiben_text(a.ausgabe, *ein);
         return 2;
     }
-    std::unique_ptr<QGuiApplication> app;
+    Grafiksitzung app;
     std::optional<Rasterleinwand> l;
     if (a.art.bild()) {
         app = grafik_starten();

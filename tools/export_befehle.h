@@ -26,9 +26,23 @@ struct Umformungsfehler;
 int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& aus,
                       std::ostream& fehler, bool fortschritt = false);
 
+// Ends the application grafik_starten made. In the tool's own process (after
+// anwendung_bis_zum_ende_behalten) and where no Qt font was made (the exact picture draws
+// its text from the glyph tables) the application stays until the process ends:
+// destroying it makes Qt's font database load the whole fontconfig setup only to free it
+// again, a tenth of a picture's export. Where fonts were used, or the caller goes on (the
+// tests), it is destroyed, so that everything it holds is given back.
+struct Grafikende {
+    void operator()(QGuiApplication* app) const;
+};
+using Grafiksitzung = std::unique_ptr<QGuiApplication, Grafikende>;
+
+// Called by the tool's main, whose process ends right after the export.
+void anwendung_bis_zum_ende_behalten();
+
 // Text needs a QGuiApplication: one on the offscreen platform (unless the caller chose
 // another) when there is none yet, else null.
-std::unique_ptr<QGuiApplication> grafik_starten();
+Grafiksitzung grafik_starten();
 
 // A CSV command's text of one loaded and computed data set, with the root search's outcome.
 using Csvschreiber = void (*)(std::ostream& aus, const Zustand& z, const Umformungsfehler& suche);

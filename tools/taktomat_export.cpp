@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
                   << "; sie wird nicht überschrieben, nichts wurde geschrieben.\n";
         return 2;
     }
+    taktomat::anwendung_bis_zum_ende_behalten();
     int code = taktomat::export_ausfuehren(argumente, std::cout, std::cerr, ::isatty(2) == 1);
     std::cout.flush();
     if (!std::cout) return 1;

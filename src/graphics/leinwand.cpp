@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -29,7 +30,18 @@ QFont grundschrift_machen(int pixel, int fett) {
 
 // The measures come from the glyph table where there is one (it holds Qt's own); asking
 // the font engine would load the fonts for nothing.
+namespace {
+
+std::atomic<bool> fonts_gemacht{false};
+
+} // namespace
+
+bool schriftmaschine_benutzt() {
+    return fonts_gemacht.load();
+}
+
 Schrift::Schrift(QFont f, const glyphen::Schriftbild* bild) : glyphen(bild) {
+    fonts_gemacht = true;
     if (bild != nullptr) {
         oberlaenge = bild->oberlaenge;
         zellenhoehe = bild->zellenhoehe;
@@ -49,7 +61,10 @@ Schrift::Schrift(QFont (*machen)(int, int), int a, int b, const glyphen::Schrift
 const QFont& Schrift::font() const {
     static const QFont leer;
     if (!zelle_) return leer;
-    if (!zelle_->font) zelle_->font = zelle_->machen(zelle_->a, zelle_->b);
+    if (!zelle_->font) {
+        fonts_gemacht = true;
+        zelle_->font = zelle_->machen(zelle_->a, zelle_->b);
+    }
     return *zelle_->font;
 }
 

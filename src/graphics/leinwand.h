@@ -79,6 +79,10 @@ class Schrift {
     std::shared_ptr<Zelle> zelle_;
 };
 
+// Whether this process has made a Qt font for a canvas: for text the glyph tables lack,
+// for the painter back end, or where the build made no table.
+bool schriftmaschine_benutzt();
+
 // Pen, brush and font as a LeinwandWaechter saves them.
 struct Zeichenzustand {
     Farbe stiftfarbe;

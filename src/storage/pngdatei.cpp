@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -96,14 +98,21 @@ Zeilen palettenzeilen(const Pixelbild& bild, Palette& palette) {
     for (int y = 0; y < h; ++y) {
         const std::uint32_t* zeile = bild.pixel + y * bild.zeilenlaenge;
         *z++ = 0;
-        for (int x = 0; x < b; ++x) {
-            const std::uint32_t c = zeile[x] & 0xFFFFFFu;
+        // Run by run: a run of one pixel word is one look-up and one fill. Words that differ
+        // in the unused alpha byte only end a run but find the same colour.
+        for (int x = 0; x < b;) {
+            const std::uint32_t wort = zeile[x];
+            int ende = x + 1;
+            while (ende < b && zeile[ende] == wort) ++ende;
+            const std::uint32_t c = wort & 0xFFFFFFu;
             if (c != letzte || letzter_index < 0) {
                 letzter_index = palette.index(c);
                 if (letzter_index < 0) return {};
                 letzte = c;
             }
-            *z++ = static_cast<unsigned char>(letzter_index);
+            std::memset(z, letzter_index, static_cast<std::size_t>(ende - x));
+            z += ende - x;
+            x = ende;
         }
     }
     return zeilen;
@@ -126,6 +135,47 @@ Zeilen rgb_zeilen(const Pixelbild& bild) {
         }
     }
     return zeilen;
+}
+
+// The zlib stream IDAT wants, at level 3: its fast matcher took half the time of level 6
+// on an overview and gave smaller files than level 1 or the run-length strategy. Each thread
+// keeps its compressor and output buffer: a batch encodes picture after picture, and setting
+// zlib up and clearing a fresh megabyte for every one cost a tenth of the batch. A reset
+// compressor gives the same bytes as a new one.
+class Kompressor {
+  public:
+    Kompressor() { bereit_ = deflateInit(&strom_, 3) == Z_OK; }
+    ~Kompressor() {
+        if (bereit_) deflateEnd(&strom_);
+    }
+    Kompressor(const Kompressor&) = delete;
+    Kompressor& operator=(const Kompressor&) = delete;
+
+    std::optional<std::string_view> komprimieren(const unsigned char* daten, std::size_t n) {
+        if (!bereit_ || deflateReset(&strom_) != Z_OK) return std::nullopt;
+        const std::size_t platz = deflateBound(&strom_, static_cast<uLong>(n));
+        if (aus_groesse_ < platz) {
+            aus_.reset(new unsigned char[platz]);
+            aus_groesse_ = platz;
+        }
+        strom_.next_in = const_cast<Bytef*>(daten);
+        strom_.avail_in = static_cast<uInt>(n);
+        strom_.next_out = aus_.get();
+        strom_.avail_out = static_cast<uInt>(platz);
+        if (deflate(&strom_, Z_FINISH) != Z_STREAM_END) return std::nullopt;
+        return std::string_view(reinterpret_cast<const char*>(aus_.get()), strom_.total_out);
+    }
+
+  private:
+    z_stream strom_{};
+    bool bereit_ = false;
+    std::unique_ptr<unsigned char[]> aus_;
+    std::size_t aus_groesse_ = 0;
+};
+
+std::optional<std::string_view> komprimieren(const Zeilen& zeilen) {
+    thread_local Kompressor k;
+    return k.komprimieren(zeilen.bytes.get(), zeilen.groesse);
 }
 
 } // namespace
@@ -155,23 +205,9 @@ std::string png_kodieren(const Pixelbild& bild) {
         }
         chunk_anhaengen(png, "PLTE", plte);
     }
-    // zlib at level 3 (its fast matcher) took half the time of level 6 on an overview and
-    // gave smaller files than level 1 or the run-length strategy. compress2 gives the zlib
-    // stream IDAT wants; it is written straight behind the chunk's length and type, and the
-    // length is filled in once zlib has said how long the stream is.
-    const std::size_t laenge_bei = png.size();
-    uLongf platz = compressBound(static_cast<uLong>(zeilen.groesse));
-    png.append(4, '\0');
-    png.append("IDAT", 4);
-    const std::size_t daten_bei = png.size();
-    png.resize(daten_bei + platz);
-    if (compress2(reinterpret_cast<Bytef*>(png.data() + daten_bei), &platz, zeilen.bytes.get(),
-                  static_cast<uLong>(zeilen.groesse), 3) != Z_OK)
-        return {};
-    png.resize(daten_bei + platz);
-    for (int i = 0; i < 4; ++i)
-        png[laenge_bei + static_cast<std::size_t>(i)] = static_cast<char>(platz >> (24 - 8 * i));
-    u32_anhaengen(png, crc32(std::string_view(png).substr(laenge_bei + 4)));
+    const std::optional<std::string_view> strom = komprimieren(zeilen);
+    if (!strom) return {};
+    chunk_anhaengen(png, "IDAT", *strom);
     chunk_anhaengen(png, "IEND", {});
     return png;
 }
