@@ -72,6 +72,12 @@ done
 desktop-file-validate "$tmp/wurzel/usr/share/applications/taktomat.desktop" >"$tmp/desktop" 2>&1 ||
     melden "desktop-file-validate: $(cat "$tmp/desktop")"
 [ ! -s "$tmp/desktop" ] || melden "desktop-file-validate: $(cat "$tmp/desktop")"
+# The menu entry hands a data set from the file manager to the program.
+eintrag="$tmp/wurzel/usr/share/applications/taktomat.desktop"
+grep -qx 'Exec=taktomat %f' "$eintrag" || melden "der Menüeintrag gibt keine Datei weiter"
+mime=$(sed -n 's/^MimeType=\([^;]*\);$/\1/p' "$eintrag")
+grep -q "type=\"$mime\"" "$tmp/wurzel/usr/share/mime/packages/taktomat.xml" ||
+    melden "der Menüeintrag nennt keinen Dateityp des Pakets: \"$mime\""
 
 appstreamcli validate --no-net \
     "$tmp/wurzel/usr/share/metainfo/de.taktomat.Taktomat.metainfo.xml" >"$tmp/appstream" 2>&1 ||
