@@ -3,18 +3,36 @@
 
 # Man pages, gzipped at build time as Debian wants them; the version comes from the project.
 find_program(TAKTOMAT_GZIP gzip REQUIRED)
+# The English pages lie in docs/man and go to man1, the German ones in docs/man/de and go to
+# de/man1, where man finds them for a German locale.
 set(taktomat_man_seiten)
-foreach(seite taktomat.1 taktomat-export.1)
-    configure_file(${PROJECT_SOURCE_DIR}/docs/man/${seite} ${PROJECT_BINARY_DIR}/man/${seite} @ONLY)
-    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/man/${seite}.gz
-        COMMAND ${TAKTOMAT_GZIP} -9nf -k ${seite}
-        DEPENDS ${PROJECT_BINARY_DIR}/man/${seite}
-        WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/man
-        VERBATIM)
-    list(APPEND taktomat_man_seiten ${PROJECT_BINARY_DIR}/man/${seite}.gz)
+foreach(sprache en de)
+    set(quelle ${PROJECT_SOURCE_DIR}/docs/man)
+    set(ziel ${PROJECT_BINARY_DIR}/man)
+    set(ort ${CMAKE_INSTALL_MANDIR}/man1)
+    if(sprache STREQUAL de)
+        string(APPEND quelle /de)
+        string(APPEND ziel /de)
+        set(ort ${CMAKE_INSTALL_MANDIR}/de/man1)
+    endif()
+    set(seiten_dieser_sprache)
+    foreach(seite taktomat.1 taktomat-export.1)
+        configure_file(${quelle}/${seite} ${ziel}/${seite} @ONLY)
+        add_custom_command(OUTPUT ${ziel}/${seite}.gz
+            COMMAND ${TAKTOMAT_GZIP} -9nf -k ${seite}
+            DEPENDS ${ziel}/${seite}
+            WORKING_DIRECTORY ${ziel}
+            VERBATIM)
+        list(APPEND seiten_dieser_sprache ${ziel}/${seite}.gz)
+    endforeach()
+    install(FILES ${seiten_dieser_sprache} DESTINATION ${ort})
+    list(APPEND taktomat_man_seiten ${seiten_dieser_sprache})
 endforeach()
 add_custom_target(taktomat_man ALL DEPENDS ${taktomat_man_seiten})
-install(FILES ${taktomat_man_seiten} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The data-set files' type, so a file manager opens TAKTOMAT01.DAT with the program.
+install(FILES ${PROJECT_SOURCE_DIR}/paket/taktomat-datensatz.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME taktomat.xml)
 
 set(taktomat_metainfo de.taktomat.Taktomat.metainfo.xml)
 configure_file(${PROJECT_SOURCE_DIR}/paket/${taktomat_metainfo}
@@ -36,6 +54,9 @@ add_custom_command(OUTPUT ${taktomat_doc}/changelog.gz
 add_custom_target(taktomat_paket_doc ALL DEPENDS ${taktomat_doc}/changelog.gz)
 install(FILES ${PROJECT_SOURCE_DIR}/paket/copyright ${taktomat_doc}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/taktomat)
+# The pictures of the views the AppStream screenshots and the README show.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/uebersicht.png ${PROJECT_SOURCE_DIR}/docs/loesungsweg.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/taktomat/bilder)
 
 set(CPACK_PACKAGE_NAME taktomat)
 set(CPACK_PACKAGE_VENDOR "TAKTOMAT")
@@ -59,4 +80,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # are looked up by name at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# The picture's monospaced text is set in OCR-B where it is installed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ocr-b")
 include(CPack)

@@ -99,7 +99,11 @@ int stapel_ausfuehren(const Stapelauftrag& s, std::ostream& fehler, unsigned arb
             return 2;
         }
     }
+    // A folder that does not exist yet is made, with its parents, so a first run needs no
+    // separate mkdir; a file of that name, or a place where nothing can be made, is refused.
     std::error_code fehlercode;
+    if (!std::filesystem::exists(s.ordner, fehlercode) && !fehlercode)
+        std::filesystem::create_directories(s.ordner, fehlercode);
     if (!std::filesystem::is_directory(s.ordner, fehlercode)) {
         fehler << "taktomat-export: " << s.ordner.string() << " ist kein Ordner.\n";
         return 1;

@@ -291,6 +291,15 @@ TEST_F(Stapel, UnbeschreibbarerAusgabeordnerUndFalscheAufrufe) {
     Aufruf kein_ordner = rufen({"zeit", "--ausgabe", (ordner_ / "datei").string(), dateien[0]});
     EXPECT_EQ(kein_ordner.code, 1);
     EXPECT_NE(kein_ordner.fehler.find("ist kein Ordner"), std::string::npos);
+    // A missing folder is made with its parents; one that cannot be made is refused.
+    const fs::path neu = ordner_ / "neu" / "bilder";
+    Aufruf angelegt = rufen({"zeit", "--ausgabe", neu.string(), dateien[0], dateien[1]});
+    EXPECT_EQ(angelegt.code, 0) << angelegt.fehler;
+    EXPECT_EQ(zeilen_von(inhalt(neu / "TAKTOMAT02.csv")).size(), 122u);
+    Aufruf unter_datei =
+        rufen({"zeit", "--ausgabe", (ordner_ / "datei" / "unter").string(), dateien[0]});
+    EXPECT_EQ(unter_datei.code, 1);
+    EXPECT_NE(unter_datei.fehler.find("ist kein Ordner"), std::string::npos) << unter_datei.fehler;
     Aufruf proc = rufen({"bild", "uebersicht", "--ausgabe", "/proc", dateien[0], dateien[1]});
     EXPECT_EQ(proc.code, 1);
     EXPECT_EQ(std::count(proc.fehler.begin(), proc.fehler.end(), '\n'), 2) << proc.fehler;
