@@ -73,7 +73,7 @@ programm_starten() { # <path of taktomat>
         programm_pid=$!
         fenster=
         for _ in $(seq 100); do
-            fenster=$(xdotool search --name "PROGRAMM    TAKTOMAT" 2>/dev/null | head -n1)
+            fenster=$(xdotool search --name "^TAKTOMAT – " 2>/dev/null | head -n1)
             [ -n "$fenster" ] && break
             kill -0 "$programm_pid" 2>/dev/null || break
             sleep 0.1
