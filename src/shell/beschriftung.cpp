@@ -68,17 +68,17 @@ void leiste_beschriften(Steuerelemente& st) {
     };
     const Eintrag eintraege[] = {
         {st.CBnzeit, "Abtastperioden N zeit",
-         "Anzahl der Abtastperioden im Zeitverhalten (Alt+Pfeil ab öffnet die Liste)"},
+         "Anzahl der Abtastperioden im Zeitverhalten (Alt+↓ öffnet die Liste)"},
         {st.CBfmax, "f max / f s",
-         "Größte Frequenz des Frequenzgangs, bezogen auf die Abtastfrequenz"},
+         "Größte Frequenz des Frequenzgangs, bezogen auf die Abtastfrequenz (Alt+↓)"},
         {st.CBeinwahl, "Datensatz",
-         "Eingabeform wählen, Datensatz speichern, einlesen oder löschen, Filterentwurf"},
-        {st.CBwahl, "Anzeige", "Ansicht wählen: Übersicht, Wertetabellen, 3D-Bild, Lösungsweg"},
-        {st.Btabende, "Zurück zur Übersichtsgrafik", "Zurück zur Übersichtsgrafik (Leertaste)"},
-        {st.Bhintergrund, "Bild invertieren",
-         "Hintergrund hell oder dunkel (Leertaste); Strg+E exportiert das Bild"},
+         "Eingabeform wählen, Datensatz speichern, einlesen oder löschen, Filterentwurf (Alt+↓)"},
+        {st.CBwahl, "Anzeige",
+         "Ansicht wählen: Übersicht, Wertetabellen, 3D-Bild, Lösungsweg (Alt+↓)"},
+        {st.Btabende, "Zurück zur Übersichtsgrafik", "Zurück zur Übersichtsgrafik"},
+        {st.Bhintergrund, "Bild invertieren", "Hintergrund zwischen hell und dunkel umschalten"},
         {st.Bdruck, "Anzeige als BMP-Datei",
-         "Den Bildschirm als Datei TAKTOMATnn.BMP im Arbeitsordner speichern (Leertaste)"},
+         "Den Bildschirm als TAKTOMATnn.BMP im Arbeitsordner speichern (Strg+E: Bild exportieren)"},
         {st.Bende, "Beenden", "TAKTOMAT beenden, nach einer Rückfrage (Alt+F4)"},
     };
     QWidget* vorher = nullptr;
