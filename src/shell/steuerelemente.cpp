@@ -201,16 +201,16 @@ class RadSperre : public QObject {
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        auto* c = static_cast<QComboBox*>(o);
         if (e->type() == QEvent::FocusIn) {
             // The focus the window gives at start (or back after a box) is no choice of the
             // user's: the wheel waits for a click or a key that brings the focus.
             const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
             if (grund != Qt::OtherFocusReason && grund != Qt::ActiveWindowFocusReason)
-                gewaehlt_ = c;
+                gewaehlt_ = o;
             return false;
         }
         if (e->type() != QEvent::Wheel) return false;
+        auto* c = static_cast<QComboBox*>(o);
         if (std::find(befehle_.begin(), befehle_.end(), c) != befehle_.end()) return true;
         return !(c->hasFocus() && gewaehlt_ == c);
     }
@@ -222,7 +222,8 @@ class RadSperre : public QObject {
         c->installEventFilter(this);
     }
     std::vector<QComboBox*> befehle_;
-    QComboBox* gewaehlt_ = nullptr;
+    // The list the user last gave the focus to; compared only, never used.
+    const QObject* gewaehlt_ = nullptr;
 };
 
 } // namespace
