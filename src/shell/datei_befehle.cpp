@@ -16,9 +16,12 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QPixmap>
 
+#include <cctype>
+#include <filesystem>
 #include <string>
 
 namespace taktomat {
@@ -149,7 +152,23 @@ void TForm1::CBdaten_click() {
 }
 
 void TForm1::datensatz_laden(int nr) {
-    const std::string name = datensatz_dateiname(nr);
+    datei_laden(datensatz_dateiname(nr), nr);
+}
+
+void TForm1::datei_oeffnen(const std::string& pfad) {
+    // A name like TAKTOMAT05.DAT gives the data set its number; any other keeps none.
+    const std::string name = std::filesystem::path(pfad).filename().string();
+    int nr = 0;
+    if (name.size() == 14 && name.rfind("TAKTOMAT", 0) == 0 && name.substr(10) == ".DAT" &&
+        std::isdigit(static_cast<unsigned char>(name[8])) &&
+        std::isdigit(static_cast<unsigned char>(name[9])))
+        nr = std::stoi(name.substr(8, 2));
+    mit_fehlerbericht(meldungen_, [&] { datei_laden(pfad, nr); });
+    anordnen();
+    flaeche_->update();
+}
+
+void TForm1::datei_laden(const std::string& name, int nr) {
     // The whole file is read and checked before anything changes; a file that can't be used
     // leaves the data set, its number, the settings and the list as they were. One that
     // can't be opened is said so with the reason; any other fault in the file's own words.
@@ -196,16 +215,37 @@ void TForm1::datensatz_loeschen(int nr) {
 }
 
 void TForm1::BendeClick() {
+    if (beenden_fragen()) close();
+}
+
+bool TForm1::beenden_fragen() {
     if (meldungen_.melden("Programm   TAKTOMAT   beenden ?", Meldungsart::bestaetigung,
                           Knoepfe::ja_nein) != Antwort::ja)
-        return;
+        return false;
     // The last-used data set replaces file 00 in one step; if it can't be written, the
     // error report says why and the window stays open.
     Zustand letzter = z_;
     letzter.kenntext = kenntext_letzter;
     datensatz_datei_schreiben(datensatz_dateiname(0), letzter, true);
     z_.kenntext = kenntext_letzter;
-    close();
+    beenden_erlaubt_ = true;
+    return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    // The window manager's close (Alt+F4, the title bar) takes the same way out as
+    // "Beenden": the question, then file 00; a No or a failed write keeps the window.
+    if (!beenden_erlaubt_) {
+        bool ja = false;
+        mit_fehlerbericht(meldungen_, [&] { ja = beenden_fragen(); });
+        if (!ja) {
+            e->ignore();
+            anordnen();
+            flaeche_->update();
+            return;
+        }
+    }
+    e->accept();
 }
 
 void TForm1::BdruckClick() {

@@ -2,6 +2,8 @@
 
 #include "analysis/umformung.h"
 #include "masks/maskensteuerung.h"
+#include "model/zeichensatz.h"
+#include "shell/beschriftung.h"
 #include "shell/direktbedienung.h"
 #include "shell/zeichenflaeche.h"
 
@@ -21,7 +23,6 @@ namespace taktomat {
 TForm1::TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm)
     : meldungen_(meldungen), bildschirm_(std::move(bildschirm)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("PROGRAMM  TAKTOMAT"));
     QFont grundschrift(QStringLiteral("Arial"));
     grundschrift.setPixelSize(11);
     setFont(grundschrift);
@@ -32,6 +33,8 @@ TForm1::TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm)
     // The drawing area first, so that every control lies in front of it.
     flaeche_ = new Zeichenflaeche(leinwand_, this);
     st_ = steuerelemente_anlegen(this);
+    leiste_beschriften(st_);
+    flaeche_->setAccessibleName(QStringLiteral("Grafik"));
     // A control over the picture or a mask shown again takes its place at the current zoom.
     for (QWidget* w :
          {static_cast<QWidget*>(st_.Pdiffgl), static_cast<QWidget*>(st_.Psz),
@@ -54,6 +57,7 @@ TForm1::TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm)
 
 void TForm1::ausfuehren(void (TForm1::*handler)()) {
     mit_fehlerbericht(meldungen_, [&] { (this->*handler)(); });
+    beschriftung_erneuern();
     // A handler ended by a fault has drawn part of its picture: show what is there.
     anordnen();
     flaeche_->update();
@@ -131,7 +135,6 @@ void TForm1::Form_aktiv() {
         if (!s->availableGeometry().contains(frameGeometry()))
             mit_fehlerbericht(meldungen_, [this] { massstab_setzen(massstab_); });
     });
-    setWindowTitle(QString::fromUtf8(fenstertitel));
     datensatz_ruecksetzen(z_);
     for (QFrame* m : {st_.Pdiffgl, st_.Psz, st_.Ppz}) maske_verbergen(m);
     st_.CBdatensaetze->hide();
@@ -143,6 +146,9 @@ void TForm1::Form_aktiv() {
     anordnen();
     uebersicht_zeichnen();
     gesichert_merken();
+    // The keyboard starts at the bar's first control, with its focus frame shown.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    st_.CBnzeit->setFocus(Qt::OtherFocusReason);
     if (const auto text = bildschirm_meldung(start))
         meldungen_.melden(*text, Meldungsart::information, Knoepfe::ok);
 }
@@ -192,6 +198,14 @@ void TForm1::malen(std::function<void(Leinwand&, const Zustand&)> f, bool von_vo
     // later shows what the exact image shows, whatever a mask has changed meanwhile.
     auto stand = std::make_shared<const Zustand>(z_);
     flaeche_->zeichnen([f = std::move(f), stand](Leinwand& l) { f(l, *stand); }, von_vorn);
+    beschriftung_erneuern();
+}
+
+void TForm1::beschriftung_erneuern() {
+    setWindowTitle(
+        QString::fromUtf8(fenstertitel_text(z_.datensatz_nr, cp1252_nach_utf8(z_.kenntext))));
+    setWindowModified(z_.datensatz() != gesichert_ || z_.kenntext != gesichert_kenntext_);
+    flaeche_->setAccessibleDescription(QString::fromUtf8(zeichnung_beschreibung(z_)));
 }
 
 bool TForm1::plan_bedienbar() const {

@@ -74,8 +74,13 @@ class TForm1 : public QWidget {
     void liste_zum_loeschen();
     void CBdaten_click();
     void datensatz_laden(int nr);
+    // Loads a data set file from any folder (the command line's file), with every check of
+    // the load and its error boxes; a refused file changes nothing.
+    void datei_oeffnen(const std::string& pfad);
     void datensatz_loeschen(int nr);
     void BendeClick();
+    // The exit question, then file 00; true when the program may end.
+    bool beenden_fragen();
     void BdruckClick();
 
     // The zoom: window pixels per picture pixel. In a normal window the window follows the
@@ -104,6 +109,7 @@ class TForm1 : public QWidget {
   protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
@@ -127,7 +133,15 @@ class TForm1 : public QWidget {
     // The empty data set list: its message, then the overview again.
     void keine_datensaetze();
     // What counts as saved: the data set as last loaded, saved, or started with.
-    void gesichert_merken() { gesichert_ = z_.datensatz(); }
+    void gesichert_merken() {
+        gesichert_ = z_.datensatz();
+        gesichert_kenntext_ = z_.kenntext;
+        beschriftung_erneuern();
+    }
+    // The caption (with the modified marker) and the drawing's description, from the state.
+    void beschriftung_erneuern();
+    // Loads the file `name`; the data set takes the number `nr` when it loads.
+    void datei_laden(const std::string& name, int nr);
     // Whether a design may replace the data set: at once when nothing would be lost (the
     // data set is the saved one, or an unchanged design, which the mask can make again),
     // else when the user says so.
@@ -151,7 +165,10 @@ class TForm1 : public QWidget {
     // Dragging, inserting and removing roots, undo, the frequency cursor; a child object.
     Direktbedienung* direkt_ = nullptr;
     bool aktiviert_ = false;
+    // Set once the exit has been confirmed and file 00 written: the close then goes through.
+    bool beenden_erlaubt_ = false;
     Datensatz gesichert_;
+    std::string gesichert_kenntext_;
     // The tolerance scheme of the last design, painted while the design is unchanged.
     Toleranzanzeige toleranz_;
     double massstab_ = 1;

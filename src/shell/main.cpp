@@ -11,22 +11,40 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
 
 namespace {
 
 constexpr const char* hilfe =
-    "Aufruf: taktomat [--version | --help]\n"
+    "Aufruf: taktomat [--dokumentordner] [DATEI.DAT]\n"
+    "       taktomat --version | --help\n"
     "\n"
     "TAKTOMAT untersucht lineare, zeitinvariante, zeitdiskrete Systeme: Differenzengleichung,\n"
     "G(1/z), G(z) in Summen- und Produktform, PN-Plan, Zeitverhalten und Frequenzgang.\n"
     "Datensätze liegen als TAKTOMAT00.DAT bis TAKTOMAT99.DAT im Arbeitsordner, Bilder\n"
-    "des Bildschirms als TAKTOMAT01.BMP bis TAKTOMAT99.BMP. Weitere Argumente gibt es\n"
-    "nicht; Näheres in man taktomat.\n";
+    "des Bildschirms als TAKTOMAT01.BMP bis TAKTOMAT99.BMP.\n"
+    "\n"
+    "  DATEI.DAT         öffnet diesen Datensatz beim Start (aus einem beliebigen Ordner);\n"
+    "                    eine fehlerhafte Datei wird gemeldet, das Programm beginnt mit G = 1\n"
+    "  --dokumentordner  arbeitet in $XDG_DOCUMENTS_DIR/TAKTOMAT (ohne die Variable in\n"
+    "                    ~/TAKTOMAT), der Ordner wird bei Bedarf angelegt; sonst arbeitet\n"
+    "                    das Programm im aktuellen Ordner\n"
+    "  --version         zeigt die Version\n"
+    "  --help            zeigt diese Hilfe\n"
+    "\n"
+    "Näheres in man taktomat.\n";
 
-// The window program takes no arguments but these two, which need no display. Returns the
-// exit code, or -1 when the program is to start.
-int argumente_behandeln(int argc, char** argv) {
-    if (argc < 2) return -1;
+struct Aufruf {
+    bool dokumentordner = false;
+    std::string datei;
+};
+
+// --version and --help need no display and end at once. Returns the exit code, or -1 when
+// the program is to start with what `aufruf` says.
+int argumente_behandeln(int argc, char** argv, Aufruf& aufruf) {
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         std::printf("taktomat %s\n", TAKTOMAT_VERSION);
         return 0;
@@ -35,14 +53,31 @@ int argumente_behandeln(int argc, char** argv) {
         std::fputs(hilfe, stdout);
         return 0;
     }
-    std::fputs(hilfe, stderr);
-    return 2;
+    bool nur_dateien = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (!nur_dateien && a == "--") {
+            nur_dateien = true;
+        } else if (!nur_dateien && a == "--dokumentordner") {
+            aufruf.dokumentordner = true;
+        } else if ((nur_dateien || a.empty() || a[0] != '-') && aufruf.datei.empty()) {
+            // Made absolute now: the documents folder would change what a relative name means.
+            std::error_code f;
+            const std::filesystem::path p = std::filesystem::absolute(a, f);
+            aufruf.datei = f ? a : p.string();
+        } else {
+            std::fputs(hilfe, stderr);
+            return 2;
+        }
+    }
+    return -1;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (int code = argumente_behandeln(argc, argv); code >= 0) return code;
+    Aufruf aufruf;
+    if (int code = argumente_behandeln(argc, argv, aufruf); code >= 0) return code;
     // Without a display Qt aborts with a long text; say in one line what is missing.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
         std::getenv("WAYLAND_DISPLAY") == nullptr) {
@@ -54,16 +89,26 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("taktomat"));
     QApplication::setDesktopFileName(QStringLiteral("taktomat"));
 
+    std::optional<std::string> ordnerfehler;
+    if (aufruf.dokumentordner) ordnerfehler = taktomat::dokumentordner_wechseln();
+
     // Temporary files of a save that a crash cut short, in the folder where files are saved.
     taktomat::zwischendateien_entfernen(".");
 
     taktomat::MeldungenQt meldungen;
     taktomat::TForm1 fenster(meldungen);
     meldungen.eltern_setzen(&fenster);
-    // For timing the start-up: end as soon as the first overview is on the screen.
+    // For timing the start-up: end as soon as the first overview is on the screen. exit, not
+    // quit: quit closes the windows first, and closing the window asks the exit question.
     if (qEnvironmentVariableIsSet("TAKTOMAT_NACH_ERSTEM_BILD_BEENDEN"))
         fenster.zeichenflaeche().nach_erstem_bild(
-            [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+            [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
     fenster.show();
+    // The boxes of the start come over the shown window, the file after the start's reset.
+    QTimer::singleShot(0, &fenster, [&] {
+        if (ordnerfehler)
+            meldungen.melden(*ordnerfehler, taktomat::Meldungsart::fehler, taktomat::Knoepfe::ok);
+        if (!aufruf.datei.empty()) fenster.datei_oeffnen(aufruf.datei);
+    });
     return app.exec();
 }

@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace taktomat {
-
-const char* const fenstertitel = "PROGRAMM    TAKTOMAT      [ NUR FÜR KAUSALE FUNKTIONEN ]      "
-                                 "Version 12.01    Stand 06.09.15";
 
 Bildschirm bildschirm_abfragen() {
     const QScreen* s = QGuiApplication::primaryScreen();
@@ -68,6 +68,31 @@ Fensterposition fensterposition(const Bildschirm& b, int fensterbreite, int fens
 void dezimalpunkt_setzen() {
     QLocale::setDefault(QLocale::c());
     std::setlocale(LC_NUMERIC, "C");
+}
+
+std::optional<std::string> dokumentordner_wechseln() {
+    namespace fs = std::filesystem;
+    const char* dokumente = std::getenv("XDG_DOCUMENTS_DIR");
+    const char* heim = std::getenv("HOME");
+    fs::path ordner;
+    if (dokumente != nullptr && *dokumente != '\0')
+        ordner = fs::path(dokumente) / "TAKTOMAT";
+    else if (heim != nullptr && *heim != '\0')
+        ordner = fs::path(heim) / "TAKTOMAT";
+    else
+        return std::string("Der Dokumentordner kann nicht bestimmt werden: weder "
+                           "XDG_DOCUMENTS_DIR noch HOME ist gesetzt.\r\rTAKTOMAT arbeitet im "
+                           "aktuellen Ordner.");
+    std::error_code f;
+    fs::create_directories(ordner, f);
+    if (!f) fs::current_path(ordner, f);
+    if (!f) return std::nullopt;
+    std::string text = "Der Dokumentordner  ";
+    text.append(ordner.string())
+        .append("  kann nicht angelegt werden: ")
+        .append(f.message())
+        .append(".\r\rTAKTOMAT arbeitet im aktuellen Ordner.");
+    return text;
 }
 
 } // namespace taktomat

@@ -59,7 +59,10 @@ Fensterposition fensterposition(const Bildschirm& b, int fensterbreite, int fens
 // the user's locale says (QApplication has adopted the environment's locale).
 void dezimalpunkt_setzen();
 
-// The caption of the main window after start-up.
-extern const char* const fenstertitel;
+// Started from the desktop the program works in the user's documents: the folder
+// $XDG_DOCUMENTS_DIR/TAKTOMAT, or ~/TAKTOMAT where that variable is unset, made when
+// missing, becomes the working folder. Returns the error box's text when it can't be made
+// or entered; the working folder is then unchanged.
+std::optional<std::string> dokumentordner_wechseln();
 
 } // namespace taktomat

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
@@ -200,10 +201,18 @@ class RadSperre : public QObject {
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) {
+            // The focus the window gives at start (or back after a box) is no choice of the
+            // user's: the wheel waits for a click or a key that brings the focus.
+            const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
+            if (grund != Qt::OtherFocusReason && grund != Qt::ActiveWindowFocusReason)
+                gewaehlt_ = o;
+            return false;
+        }
         if (e->type() != QEvent::Wheel) return false;
         auto* c = static_cast<QComboBox*>(o);
         if (std::find(befehle_.begin(), befehle_.end(), c) != befehle_.end()) return true;
-        return !c->hasFocus();
+        return !(c->hasFocus() && gewaehlt_ == c);
     }
 
   private:
@@ -213,6 +222,8 @@ class RadSperre : public QObject {
         c->installEventFilter(this);
     }
     std::vector<QComboBox*> befehle_;
+    // The list the user last gave the focus to; compared only, never used.
+    const QObject* gewaehlt_ = nullptr;
 };
 
 } // namespace

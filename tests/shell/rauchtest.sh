@@ -39,7 +39,7 @@ uebersicht_pruefen() { # <when>
 
 fenster=
 for _ in $(seq 100); do
-    fenster=$(xdotool search --name "PROGRAMM    TAKTOMAT" 2>/dev/null | head -n1)
+    fenster=$(xdotool search --name "^TAKTOMAT – " 2>/dev/null | head -n1)
     [ -n "$fenster" ] && break
     kill -0 "$programm_pid" 2>/dev/null || break
     sleep 0.1

@@ -207,6 +207,8 @@ TEST(Bedienung, MausradStartetKeinenBefehl) {
     }
     QComboBox* n = g.st().CBnzeit;
     const int n_vorher = g.z().n_zeit;
+    // The bar's first list has the focus at start; here another control has it.
+    g.st().Bende->setFocus(Qt::OtherFocusReason);
     rad(n, 1);
     EXPECT_EQ(g.z().n_zeit, n_vorher);
     EXPECT_FALSE(n->hasFocus()) << "the wheel gives no focus";

@@ -457,11 +457,6 @@ TEST_F(Dateibefehle, GescheitertesLoeschenSagtEs) {
 }
 
 TEST_F(Dateibefehle, BeendenSchreibtDateiNullNurNachBestaetigung) {
-    // Closing by the title bar writes nothing.
-    g().f().close();
-    EXPECT_FALSE(fs::exists("TAKTOMAT00.DAT"));
-    g().f().show();
-
     antworten({Antwort::nein});
     QTest::mouseClick(g().st().Bende, Qt::LeftButton);
     ASSERT_EQ(boxen().size(), 1u);
@@ -497,10 +492,40 @@ TEST_F(Dateibefehle, BeendenSchreibtDateiNullNurNachBestaetigung) {
     antworten({Antwort::ja});
     QTest::mouseClick(g().st().Bende, Qt::LeftButton);
     EXPECT_FALSE(g().f().isVisible());
+    EXPECT_EQ(boxen().size(), 1u) << "the close after \"Beenden\" asks no second time";
     Zustand erwartet = g().z();
     erwartet.kenntext = kenntext_letzter;
     EXPECT_EQ(lesen("TAKTOMAT00.DAT"), datensatz_text(erwartet));
     EXPECT_EQ(lesen("TAKTOMAT00.DAT").substr(0, 31), "LETZTER VERWENDETER DATENSATZ\r\n");
+}
+
+TEST_F(Dateibefehle, SchliessenDurchDenFenstermanagerIstDasselbeBeenden) {
+    // No: the window stays and nothing is written.
+    antworten({Antwort::nein});
+    EXPECT_FALSE(g().f().close());
+    ASSERT_EQ(boxen().size(), 1u);
+    EXPECT_EQ(boxen()[0].text, "Programm   TAKTOMAT   beenden ?");
+    EXPECT_TRUE(g().f().isVisible());
+    EXPECT_FALSE(fs::exists("TAKTOMAT00.DAT"));
+
+    // A failed write: the error report, and the window stays.
+    fs::current_path("/proc");
+    antworten({Antwort::ja});
+    EXPECT_FALSE(g().f().close());
+    fs::current_path(ordner_);
+    ASSERT_EQ(boxen().size(), 2u);
+    EXPECT_EQ(boxen()[1].text.rfind("TAKTOMAT00.DAT kann nicht geschrieben werden: ", 0), 0u);
+    EXPECT_TRUE(g().f().isVisible());
+
+    // Yes: file 00 holds the data set and the window closes; the question comes only once.
+    g().z().b = b_bsp;
+    g().z().a = a_bsp;
+    antworten({Antwort::ja});
+    EXPECT_TRUE(g().f().close());
+    EXPECT_EQ(boxen().size(), 1u);
+    EXPECT_FALSE(g().f().isVisible());
+    Zustand erwartet = g().z();
+    EXPECT_EQ(lesen("TAKTOMAT00.DAT"), datensatz_text(erwartet));
 }
 
 TEST_F(Dateibefehle, BitmapexportSpeichertDenBildschirmUnterDerNaechstenFreienNummer) {

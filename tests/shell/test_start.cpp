@@ -48,9 +48,10 @@ TEST(Start, ZustandNachDemAktivierenIstDieUebersichtVonGGleichEins) {
 
 TEST(Start, FenstertitelGroesseUndFarbe) {
     GestartetesFenster g;
-    EXPECT_EQ(g.f().windowTitle(), QString::fromUtf8("PROGRAMM    TAKTOMAT      [ NUR FÜR KAUSALE "
-                                                     "FUNKTIONEN ]      Version 12.01    Stand "
-                                                     "06.09.15"));
+    // The version is the program's own, the one --version prints.
+    EXPECT_EQ(g.f().windowTitle(),
+              QString::fromUtf8("TAKTOMAT – >>NOCH KEIN TEXT EINGEGEBEN<<[*]      [ NUR FÜR "
+                                "KAUSALE FUNKTIONEN ]      Version " TAKTOMAT_VERSION));
     EXPECT_EQ(g.f().frameGeometry().size(), QSize(1024, 740));
     EXPECT_NE(g.f().minimumSize(), g.f().maximumSize()) << "the window must be resizable";
     EXPECT_EQ(g.f().massstab(), 1.0);

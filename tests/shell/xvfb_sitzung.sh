@@ -66,14 +66,14 @@ abbrechen() { # <description>
 # A program that ends before its window appears is reported with its exit status and its
 # output, and started once more: seen once in a parallel test run, where it ended at once
 # with SIGABRT and no output.
-programm_starten() { # <path of taktomat>
+programm_starten() { # <path of taktomat> [arguments...]
     local versuch status
     for versuch in 1 2; do
-        (cd "$ordner" && exec "$1") >"$arbeit/programm.log" 2>&1 &
+        (cd "$ordner" && exec "$@") >"$arbeit/programm.log" 2>&1 &
         programm_pid=$!
         fenster=
         for _ in $(seq 100); do
-            fenster=$(xdotool search --name "PROGRAMM    TAKTOMAT" 2>/dev/null | head -n1)
+            fenster=$(xdotool search --name "^TAKTOMAT – " 2>/dev/null | head -n1)
             [ -n "$fenster" ] && break
             kill -0 "$programm_pid" 2>/dev/null || break
             sleep 0.1
