@@ -74,7 +74,7 @@ desktop-file-validate "$tmp/wurzel/usr/share/applications/taktomat.desktop" >"$t
 [ ! -s "$tmp/desktop" ] || melden "desktop-file-validate: $(cat "$tmp/desktop")"
 # The menu entry hands a data set from the file manager to the program.
 eintrag="$tmp/wurzel/usr/share/applications/taktomat.desktop"
-grep -qx 'Exec=taktomat %f' "$eintrag" || melden "der Menüeintrag gibt keine Datei weiter"
+grep -qx 'Exec=taktomat --dokumentordner %f' "$eintrag" || melden "der Menüeintrag gibt keine Datei weiter"
 mime=$(sed -n 's/^MimeType=\([^;]*\);$/\1/p' "$eintrag")
 grep -q "type=\"$mime\"" "$tmp/wurzel/usr/share/mime/packages/taktomat.xml" ||
     melden "der Menüeintrag nennt keinen Dateityp des Pakets: \"$mime\""
