@@ -8,8 +8,8 @@ set -u
 programm=$1
 source "$(dirname "$0")/xvfb_sitzung.sh"
 
-(cd "$arbeit" && exec "$programm") >"$arbeit/programm.log" 2>&1 &
-programm_pid=$!
+# The shared start: waits for the window and starts once more if the program ended before it.
+programm_starten "$programm"
 
 # Waits until pixel (x, y) has the colour, taking screenshots; at most about 10 s.
 warten_auf() { # <x> <y> <colour>
@@ -37,14 +37,6 @@ uebersicht_pruefen() { # <when>
     for x in 800 871 940; do pruefen "Betrag x=$x $1" "$gruen" "$(farbe $x 50)"; done
 }
 
-fenster=
-for _ in $(seq 100); do
-    fenster=$(xdotool search --name "^TAKTOMAT – " 2>/dev/null | head -n1)
-    [ -n "$fenster" ] && break
-    kill -0 "$programm_pid" 2>/dev/null || break
-    sleep 0.1
-done
-[ -n "$fenster" ] || { echo "FEHLER: kein Fenster" >&2; cat "$arbeit/programm.log" >&2; exit 1; }
 uebersicht_pruefen "nach dem Start"
 xdotool windowfocus --sync "$fenster"
 
