@@ -5,6 +5,7 @@
 #include "model/zeichensatz.h"
 #include "shell/beschriftung.h"
 #include "shell/direktbedienung.h"
+#include "shell/handbuch.h"
 #include "shell/zeichenflaeche.h"
 
 #include <QButtonGroup>
@@ -52,6 +53,7 @@ TForm1::TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm)
     fensterfarben_setzen(this, st_, z_);
     verbinden();
     groesse_verbinden();
+    handbuch_verbinden(*this);
     ausfuehren(&TForm1::Form_create);
 }
 

@@ -1,6 +1,6 @@
 #!/bin/bash
 # The window under a window manager: started with a data set file from another folder it
-# shows that data set in its title; Alt+F4 asks the exit question, No keeps the window, Yes
+# shows that data set in its title; F1 opens the handbook and Escape closes it; Alt+F4 asks the exit question, No keeps the window, Yes
 # writes TAKTOMAT00.DAT and ends the program. With $E2E_BILD set, the screenshot of the
 # started window is kept there.
 # Usage: e2e_fenstermanager.sh <path of taktomat> <data set file>
@@ -28,6 +28,24 @@ pruefen "Titel" "TAKTOMAT – 05 RESONANZ MIT NULLSTELLENPAAR" "${titel%%      *
 sleep 0.5
 bild
 [ -n "${E2E_BILD:-}" ] && cp "$arbeit/shot.png" "$E2E_BILD"
+
+# F1: the handbook opens in a window of its own; Escape there closes it again.
+xdotool windowactivate --sync "$fenster" key F1
+handbuch=
+for _ in $(seq 50); do
+    handbuch=$(xdotool search --onlyvisible --name '^TAKTOMAT – Handbuch$' 2>/dev/null | head -n1)
+    [ -n "$handbuch" ] && break
+    sleep 0.1
+done
+[ -n "$handbuch" ] || abbrechen "kein Handbuch nach F1"
+sleep 0.3
+xdotool windowactivate --sync "$handbuch" key Escape
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^TAKTOMAT – Handbuch$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^TAKTOMAT – Handbuch$' >/dev/null 2>&1 &&
+    abbrechen "das Handbuch blieb nach Escape offen"
 
 # Alt+F4, No: the window stays and nothing is written.
 xdotool windowactivate --sync "$fenster" key alt+F4
