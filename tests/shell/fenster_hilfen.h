@@ -22,8 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace taktomat {
 
@@ -110,5 +112,31 @@ inline constexpr Sichtbarkeit sichtbar_uebersicht{true, true, false, true, false
 inline constexpr Sichtbarkeit sichtbar_tabelle{false, true, true, false, false, false, false};
 inline constexpr Sichtbarkeit sichtbar_3d{false, true, true, false, true, false, false};
 inline constexpr Sichtbarkeit sichtbar_loesung{false, true, true, false, false, false, true};
+
+// A started window that works in a fresh temporary folder of its own (named after the test),
+// for the tests that read and write data set files; the folder goes with the test.
+class FensterImOrdner : public testing::Test {
+  protected:
+    void SetUp() override {
+        alt_ = std::filesystem::current_path();
+        ordner_ = std::filesystem::temp_directory_path() /
+                  ("taktomat-fenster-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(ordner_);
+        std::filesystem::create_directories(ordner_);
+        std::filesystem::current_path(ordner_);
+        g_ = std::make_unique<GestartetesFenster>();
+    }
+    void TearDown() override {
+        g_.reset();
+        std::filesystem::current_path(alt_);
+        std::filesystem::remove_all(ordner_);
+    }
+    GestartetesFenster& g() { return *g_; }
+    std::vector<GezeigteMeldung>& boxen() { return g_->meldungen.gezeigt; }
+
+    std::filesystem::path alt_, ordner_;
+    std::unique_ptr<GestartetesFenster> g_;
+};
 
 } // namespace taktomat

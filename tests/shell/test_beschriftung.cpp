@@ -18,30 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Beschriftung : public testing::Test {
+class Beschriftung : public FensterImOrdner {
   protected:
-    void SetUp() override {
-        alt_ = fs::current_path();
-        ordner_ = fs::temp_directory_path() /
-                  ("taktomat_beschriftung_" + std::to_string(QCoreApplication::applicationPid()));
-        fs::remove_all(ordner_);
-        fs::create_directories(ordner_);
-        fs::current_path(ordner_);
-        g_ = std::make_unique<GestartetesFenster>();
-    }
-    void TearDown() override {
-        g_.reset();
-        fs::current_path(alt_);
-        fs::remove_all(ordner_);
-    }
-    GestartetesFenster& g() { return *g_; }
-    std::vector<GezeigteMeldung>& boxen() { return g_->meldungen.gezeigt; }
     std::string titel() { return g().f().windowTitle().toStdString(); }
     // The caption as the window system shows it, with Qt's marker replaced.
     bool geaendert() { return g().f().isWindowModified(); }
-
-    fs::path alt_, ordner_;
-    std::unique_ptr<GestartetesFenster> g_;
 };
 
 constexpr const char* versionsteil = "      [ NUR FÜR KAUSALE FUNKTIONEN ]      Version ";

@@ -22,26 +22,8 @@ namespace fs = std::filesystem;
 
 constexpr int speichern = 5, einlesen = 6, loeschen = 7;
 
-class Dateibefehle : public testing::Test {
+class Dateibefehle : public FensterImOrdner {
   protected:
-    void SetUp() override {
-        alt_ = fs::current_path();
-        ordner_ = fs::temp_directory_path() /
-                  ("taktomat-befehle-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(ordner_);
-        fs::create_directories(ordner_);
-        fs::current_path(ordner_);
-        g_ = std::make_unique<GestartetesFenster>();
-    }
-    void TearDown() override {
-        g_.reset();
-        fs::current_path(alt_);
-        fs::remove_all(ordner_);
-    }
-
-    GestartetesFenster& g() { return *g_; }
-    std::vector<GezeigteMeldung>& boxen() { return g_->meldungen.gezeigt; }
     void antworten(std::deque<Antwort> a) {
         g_->meldungen.antworten(std::move(a));
         boxen().clear();
@@ -82,9 +64,6 @@ class Dateibefehle : public testing::Test {
         ASSERT_GE(i, 0) << kopf;
         waehlen(c, i);
     }
-
-    fs::path alt_, ordner_;
-    std::unique_ptr<GestartetesFenster> g_;
 };
 
 const Koeffizienten b_bsp{0.5L, -0.25L, 0, 0, 0, 0, 0, 0};
