@@ -33,6 +33,14 @@ bool Verlauf::wiederholen(Datensatz& d) {
     return true;
 }
 
+bool Verlauf::kann_rueckgaengig(const Datensatz& d) const {
+    return !zurueck_.empty() && d == zurueck_.back().nachher;
+}
+
+bool Verlauf::kann_wiederholen(const Datensatz& d) const {
+    return !vor_.empty() && d == vor_.back().vorher;
+}
+
 void Verlauf::leeren() {
     zurueck_.clear();
     vor_.clear();

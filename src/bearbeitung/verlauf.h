@@ -22,6 +22,10 @@ class Verlauf {
     // Both return whether the data set changed.
     bool rueckgaengig(Datensatz& d);
     bool wiederholen(Datensatz& d);
+    // Whether an undo or a redo would change `d` now (not when it would only empty the
+    // history because `d` was changed another way).
+    bool kann_rueckgaengig(const Datensatz& d) const;
+    bool kann_wiederholen(const Datensatz& d) const;
     void leeren();
 
   private:

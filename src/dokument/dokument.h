@@ -75,6 +75,9 @@ class Dokument {
     // Both return whether the data set changed.
     bool rueckgaengig();
     bool wiederholen();
+    // Whether rueckgaengig or wiederholen would change the data set now.
+    bool kann_rueckgaengig() const { return verlauf_.kann_rueckgaengig(z_.datensatz()); }
+    bool kann_wiederholen() const { return verlauf_.kann_wiederholen(z_.datensatz()); }
 
     // The computation step. Returns what was recomputed since the last call of berechnen or
     // zeichnen, edits included, so a caller sees every new polar form.

@@ -1,6 +1,7 @@
 #include "shell/bildexport.h"
 
 #include "shell/hauptfenster.h"
+#include "shell/menueleiste.h"
 #include "shell/zeichenflaeche.h"
 
 #include <QApplication>
@@ -78,11 +79,7 @@ void TForm1::bild_exportieren() {
     for (const char* f : exportfilter) filter << QString::fromUtf8(f);
     d.setNameFilters(filter);
     d.selectFile(QStringLiteral("TAKTOMAT.png"));
-    d.setLabelText(QFileDialog::Accept, QStringLiteral("&Speichern"));
-    d.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    d.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    d.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    d.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    dateidialog_beschriften(d, "&Speichern");
 
     const double bildschirm = bildschirmskala(*this);
     auto* skala = new QComboBox(&d);

@@ -23,6 +23,7 @@
 #include <cctype>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace taktomat {
 
@@ -30,6 +31,17 @@ namespace {
 
 std::string kenntext_utf8(const Zustand& z) {
     return cp1252_nach_utf8(z.kenntext);
+}
+
+// The number of a data set file's name like TAKTOMAT05.DAT, in any folder; nothing for any
+// other name.
+std::optional<int> nummer_im_namen(const std::string& pfad) {
+    const std::string name = std::filesystem::path(pfad).filename().string();
+    if (name.size() == 14 && name.rfind("TAKTOMAT", 0) == 0 && name.substr(10) == ".DAT" &&
+        std::isdigit(static_cast<unsigned char>(name[8])) &&
+        std::isdigit(static_cast<unsigned char>(name[9])))
+        return std::stoi(name.substr(8, 2));
+    return std::nullopt;
 }
 
 // The busy cursor for as long as the object lives, also when a fault ends the handler.
@@ -157,15 +169,40 @@ void TForm1::datensatz_laden(int nr) {
 
 void TForm1::datei_oeffnen(const std::string& pfad) {
     // A name like TAKTOMAT05.DAT gives the data set its number; any other keeps none.
-    const std::string name = std::filesystem::path(pfad).filename().string();
-    int nr = 0;
-    if (name.size() == 14 && name.rfind("TAKTOMAT", 0) == 0 && name.substr(10) == ".DAT" &&
-        std::isdigit(static_cast<unsigned char>(name[8])) &&
-        std::isdigit(static_cast<unsigned char>(name[9])))
-        nr = std::stoi(name.substr(8, 2));
-    mit_fehlerbericht(meldungen_, [&] { datei_laden(pfad, nr); });
-    anordnen();
-    flaeche_->update();
+    ausfuehren([&] { datei_laden(pfad, nummer_im_namen(pfad).value_or(0)); });
+}
+
+void TForm1::oeffnen_fragen() {
+    if (const std::optional<std::string> pfad = dateifrage_(Dateiwahl::oeffnen, {}))
+        datei_laden(*pfad, nummer_im_namen(*pfad).value_or(0));
+}
+
+void TForm1::speichern_unter() {
+    const std::optional<int> frei = freie_nummer(datensatz_dateiname);
+    const std::optional<std::string> pfad =
+        dateifrage_(Dateiwahl::speichern_unter, datensatz_dateiname(frei.value_or(1)));
+    if (!pfad) return;
+    const std::optional<int> nr = nummer_im_namen(*pfad);
+    std::error_code f;
+    if (std::filesystem::exists(std::filesystem::symlink_status(*pfad, f))) {
+        // A saved data set is never changed again; only the exit replaces file 00.
+        if (nr) {
+            meldungen_.melden("Die Datei  " + *pfad +
+                                  "  ist ein abgespeicherter Datensatz und wird nicht "
+                                  "überschrieben.\r\rWählen Sie bitte einen anderen Namen.",
+                              Meldungsart::warnung, Knoepfe::ok);
+            return;
+        }
+        if (meldungen_.melden("Die Datei  " + *pfad +
+                                  "  ist bereits vorhanden.\r\rMöchten Sie sie ersetzen ?",
+                              Meldungsart::bestaetigung, Knoepfe::ja_nein) != Antwort::ja)
+            return;
+    }
+    // Throws, with the number and the saved state unchanged, when the file can't be written.
+    datensatz_datei_schreiben(*pfad, z_, true);
+    z_.datensatz_nr = static_cast<std::uint8_t>(nr.value_or(0));
+    gesichert_merken();
+    malen([](Leinwand& l, const Zustand& z) { produktform_zeichnen(l, z); }, false);
 }
 
 void TForm1::datei_laden(const std::string& name, int nr) {

@@ -110,9 +110,11 @@ void strecke(Leinwand& l, QPoint von, QPoint bis) {
 
 Direktbedienung::Direktbedienung(QWidget& fenster, Dokument& dokument, Zeichenflaeche& flaeche,
                                  Meldungen& meldungen, std::function<bool()> bedienbar,
-                                 std::function<void()> geaendert)
+                                 std::function<void()> geaendert,
+                                 std::function<void()> verlauf_geaendert)
     : QObject(&fenster), dok_(dokument), flaeche_(flaeche), meldungen_(meldungen),
-      bedienbar_(std::move(bedienbar)), geaendert_(std::move(geaendert)) {
+      bedienbar_(std::move(bedienbar)), geaendert_(std::move(geaendert)),
+      verlauf_geaendert_(std::move(verlauf_geaendert)) {
     flaeche_.setMouseTracking(true);
     flaeche_.installEventFilter(this);
     flaeche_.ueberlagerung_hinzufuegen([this](Leinwand& l) { ueberlagerung_zeichnen(l); });
@@ -121,9 +123,6 @@ Direktbedienung::Direktbedienung(QWidget& fenster, Dokument& dokument, Zeichenfl
         connect(s, &QShortcut::activated, this, f);
         return s;
     };
-    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { rueckgaengig(); });
-    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { wiederholen(); });
-    kuerzel(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { wiederholen(); });
     // The keys of the cursor only act while it is shown; otherwise they belong to the controls.
     links_ = kuerzel(QKeySequence(Qt::Key_Left), [this] {
         if (cursor_) cursor_setzen(std::max(0, *cursor_ - 1));
@@ -317,6 +316,7 @@ void Direktbedienung::loslassen(QMouseEvent* e) {
     if (!griff_) return;
     griff_.reset();
     dok_.zug_merken(zug_vorher_);
+    verlauf_geaendert_();
     zeiger_anpassen(flaeche_.bildpunkt(e->position()));
     flaeche_.update();
 }
@@ -388,11 +388,21 @@ void Direktbedienung::kontextaktion_ausfuehren(QPoint pos, Kontextaktion a) {
 void Direktbedienung::rueckgaengig() {
     if (griff_ || !bedienbar_()) return;
     if (dok_.rueckgaengig()) geaendert_();
+    verlauf_geaendert_();
 }
 
 void Direktbedienung::wiederholen() {
     if (griff_ || !bedienbar_()) return;
     if (dok_.wiederholen()) geaendert_();
+    verlauf_geaendert_();
+}
+
+bool Direktbedienung::kann_rueckgaengig() const {
+    return !griff_ && bedienbar_() && dok_.kann_rueckgaengig();
+}
+
+bool Direktbedienung::kann_wiederholen() const {
+    return !griff_ && bedienbar_() && dok_.kann_wiederholen();
 }
 
 void Direktbedienung::cursor_setzen(std::optional<int> punkt) {

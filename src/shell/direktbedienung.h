@@ -42,11 +42,13 @@ enum class Kontextaktion { pol_einfuegen, nullstelle_einfuegen, entfernen, plus,
 
 class Direktbedienung : public QObject {
   public:
-    // `fenster` takes the shortcuts; `bedienbar` says whether the plan and the charts take the
-    // mouse now; `geaendert` follows every change of the data set.
+    // `fenster` takes the cursor's keys; `bedienbar` says whether the plan and the charts take
+    // the mouse now; `geaendert` follows every change of the data set; `verlauf_geaendert`
+    // follows every change of the history (a drag is kept in it only after its last redraw),
+    // so that the owner's undo and redo commands show whether they can act.
     Direktbedienung(QWidget& fenster, Dokument& dokument, Zeichenflaeche& flaeche,
                     Meldungen& meldungen, std::function<bool()> bedienbar,
-                    std::function<void()> geaendert);
+                    std::function<void()> geaendert, std::function<void()> verlauf_geaendert);
 
     // The overlays for the current pointer state, painted by the drawing area.
     void ueberlagerung_zeichnen(Leinwand& l) const;
@@ -59,8 +61,11 @@ class Direktbedienung : public QObject {
     QMenu* kontextmenue_bauen(QPoint pos);
     void kontextaktion_ausfuehren(QPoint pos, Kontextaktion a);
 
+    // Undo and redo of the edits in the plan; they act only while the plan takes the mouse.
     void rueckgaengig();
     void wiederholen();
+    bool kann_rueckgaengig() const;
+    bool kann_wiederholen() const;
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -88,6 +93,7 @@ class Direktbedienung : public QObject {
     Meldungen& meldungen_;
     std::function<bool()> bedienbar_;
     std::function<void()> geaendert_;
+    std::function<void()> verlauf_geaendert_;
 
     // A drag: the entry held, the offset from the pointer to the mark's centre, the data set
     // before the drag, the pointer's newest position not yet applied.

@@ -6,25 +6,25 @@
 // viewer scales the page and not its tool bar. The bottom bar keeps its layout in a row of
 // 1024 pixels centred below the picture; the masks open over that row's top-left corner;
 // the controls that stand in the picture (the radio groups, the data set list) keep their
-// place in the picture.
+// place in the picture. All of it lies below the menu bar, which takes the window's width at
+// the height its font gives it: the window is that much taller than its client area proper.
 
 #include "shell/hauptfenster.h"
+#include "shell/menueleiste.h"
 #include "shell/zeichenflaeche.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeySequence>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QShortcut>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 
 namespace taktomat {
 
@@ -37,22 +37,6 @@ constexpr std::array<double, 15> stufen{0.25, 0.33, 0.5, 0.67, 0.75, 0.8, 0.9, 1
 constexpr double nah = 1e-3;
 
 } // namespace
-
-void TForm1::groesse_verbinden() {
-    auto kuerzel = [this](QKeySequence k, std::function<void()> f) {
-        auto* s = new QShortcut(k, this);
-        connect(s, &QShortcut::activated, this,
-                [this, f = std::move(f)] { mit_fehlerbericht(meldungen_, f); });
-    };
-    // Ctrl++ is Ctrl+= on most keyboards without the shift key.
-    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { vergroessern(); });
-    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { vergroessern(); });
-    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { verkleinern(); });
-    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { massstab_setzen(1); });
-    kuerzel(QKeySequence(Qt::Key_F11), [this] { vollbild_umschalten(); });
-    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_E), [this] { bild_exportieren(); });
-    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_C), [this] { bild_kopieren(); });
-}
 
 void TForm1::vergroessern() {
     for (double s : stufen)
@@ -73,7 +57,7 @@ void TForm1::verkleinern() {
 void TForm1::massstab_setzen(double m) {
     if (isFullScreen() || isMaximized()) {
         // The window keeps its size: the zoom goes no further than the window holds.
-        massstab_ = std::min(m, passender_massstab(width(), height()));
+        massstab_ = std::min(m, passender_massstab(width(), height() - menuehoehe()));
         anordnen();
         return;
     }
@@ -83,13 +67,14 @@ void TForm1::massstab_setzen(double m) {
     if (s != nullptr) {
         const QRect frei = s->availableGeometry();
         const QSize rahmen = frameGeometry().size() - geometry().size();
-        const int b = frei.width() - rahmen.width(), h = frei.height() - rahmen.height();
+        const int b = frei.width() - rahmen.width();
+        const int h = frei.height() - rahmen.height() - menuehoehe();
         if (g.breite > b || g.hoehe > h) {
             m = std::min(m, passender_massstab(std::max(b, Leinwand::breite), h));
             g = fenstergroesse(m);
         }
         massstab_ = m;
-        resize(g.breite, g.hoehe);
+        resize(g.breite, g.hoehe + menuehoehe());
         // A window grown past the screen's edge moves back in.
         QRect r = frameGeometry();
         r.moveRight(std::min(r.right(), frei.right()));
@@ -99,7 +84,7 @@ void TForm1::massstab_setzen(double m) {
         if (r.topLeft() != frameGeometry().topLeft()) move(r.topLeft());
     } else {
         massstab_ = m;
-        resize(g.breite, g.hoehe);
+        resize(g.breite, g.hoehe + menuehoehe());
     }
     anordnen();
 }
@@ -115,7 +100,7 @@ void TForm1::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     // A window of the zoom's own size keeps the zoom exactly; any other size takes the zoom
     // that fits it.
-    const double passend = passender_massstab(width(), height());
+    const double passend = passender_massstab(width(), height() - menuehoehe());
     if (!(massstab_ <= passend + nah && passend - massstab_ < 2.0 / bildbereich_hoehe))
         massstab_ = passend;
     massstab_ = std::clamp(massstab_, 0.1, 8.0);
@@ -127,17 +112,25 @@ bool TForm1::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
+int TForm1::menuehoehe() const {
+    if (menue_ == nullptr || menue_->leiste()->isHidden()) return 0;
+    return menue_->leiste()->sizeHint().height();
+}
+
 void TForm1::anordnen() {
     if (ordnet_an_ || flaeche_ == nullptr) return;
     ordnet_an_ = true;
+    const int oben = menuehoehe();
+    if (menue_) menue_->leiste()->setGeometry(0, 0, width(), oben);
+    inhalt_->setGeometry(0, oben, width(), std::max(0, height() - oben));
+    const int breite = inhalt_->width();
     const double m = massstab_;
     const int bildbreite = static_cast<int>(std::lround(Leinwand::breite * m));
     const int bildhoehe = static_cast<int>(std::lround(bildbereich_hoehe * m));
-    const QPoint ursprung(std::max(0, (width() - bildbreite) / 2), 0);
+    const QPoint ursprung(std::max(0, (breite - bildbreite) / 2), 0);
     // The bar's row: centred, right under the picture.
-    const QPoint zeile(std::max(0, (width() - Leinwand::breite) / 2),
-                       bildhoehe - bildbereich_hoehe);
-    flaeche_->setGeometry(rect());
+    const QPoint zeile(std::max(0, (breite - Leinwand::breite) / 2), bildhoehe - bildbereich_hoehe);
+    flaeche_->setGeometry(inhalt_->rect());
     flaeche_->massstab_setzen(m, ursprung);
     auto in_zeile = [&](QWidget* w, const Lage& l) { w->move(zeile + QPoint(l.x, l.y)); };
     in_zeile(st_.Panel15, lage::Panel15);

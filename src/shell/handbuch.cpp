@@ -111,17 +111,10 @@ bool Handbuch::weitersuchen(const QString& text) {
     return false;
 }
 
-void handbuch_verbinden(QWidget& fenster) {
-    auto oeffnen = [&fenster](QString anker) {
-        auto* h = fenster.findChild<Handbuch*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!h) h = new Handbuch(&fenster);
-        h->zeigen(anker);
-    };
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &fenster);
-    QObject::connect(f1, &QShortcut::activated, &fenster, [oeffnen] { oeffnen({}); });
-    auto* umschalt_f1 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), &fenster);
-    QObject::connect(umschalt_f1, &QShortcut::activated, &fenster,
-                     [oeffnen] { oeffnen(QStringLiteral("tastenkuerzel")); });
+void handbuch_oeffnen(QWidget& fenster, const QString& anker) {
+    auto* h = fenster.findChild<Handbuch*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!h) h = new Handbuch(&fenster);
+    h->zeigen(anker);
 }
 
 } // namespace taktomat

@@ -32,7 +32,8 @@ class Handbuch : public QWidget {
     QLineEdit* suchfeld_;
 };
 
-// F1 opens the handbook, Shift+F1 its table of keys; the window is made at the first call.
-void handbuch_verbinden(QWidget& fenster);
+// Shows the handbook beside `fenster` at the anchor (its table of keys is "tastenkuerzel"),
+// or at the top; the window is made at the first call and kept.
+void handbuch_oeffnen(QWidget& fenster, const QString& anker = {});
 
 } // namespace taktomat

@@ -29,11 +29,12 @@ TForm1::TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm)
     setFont(grundschrift);
     setAutoFillBackground(true);
     resize(Leinwand::breite, Leinwand::hoehe);
-    const Groesse kleinste = fenstergroesse(0.25);
-    setMinimumSize(kleinste.breite, kleinste.hoehe);
-    // The drawing area first, so that every control lies in front of it.
-    flaeche_ = new Zeichenflaeche(leinwand_, this);
-    st_ = steuerelemente_anlegen(this);
+    // The client area proper, below the menu bar; the drawing area first in it, so that
+    // every control lies in front of it.
+    inhalt_ = new QWidget(this);
+    inhalt_->setObjectName(QStringLiteral("Inhalt"));
+    flaeche_ = new Zeichenflaeche(leinwand_, inhalt_);
+    st_ = steuerelemente_anlegen(inhalt_);
     leiste_beschriften(st_);
     flaeche_->setAccessibleName(QStringLiteral("Grafik"));
     // A control over the picture or a mask shown again takes its place at the current zoom.
@@ -45,20 +46,28 @@ TForm1::TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm)
         w->installEventFilter(this);
     direkt_ = new Direktbedienung(
         *this, dok_, *flaeche_, meldungen_, [this] { return plan_bedienbar(); },
-        [this] { uebersicht_zeichnen(); });
+        [this] { uebersicht_zeichnen(); }, [this] { menue_->erneuern(); });
+    dateifrage_ = [this](Dateiwahl art, const std::string& vorschlag) {
+        return datei_im_dialog_waehlen(this, art, vorschlag);
+    };
+    menue_ = new Menueleiste(*this);
+    const Groesse kleinste = fenstergroesse(0.25);
+    setMinimumSize(kleinste.breite, kleinste.hoehe + menuehoehe());
     // The scheme lies below the cursor's overlays, and shows only where the plan does.
     flaeche_->unterlage_setzen([this](QPainter& p) {
         if (plan_bedienbar()) toleranz_.zeichnen(p, z_);
     });
     fensterfarben_setzen(this, st_, z_);
     verbinden();
-    groesse_verbinden();
-    handbuch_verbinden(*this);
     ausfuehren(&TForm1::Form_create);
 }
 
 void TForm1::ausfuehren(void (TForm1::*handler)()) {
-    mit_fehlerbericht(meldungen_, [&] { (this->*handler)(); });
+    ausfuehren([this, handler] { (this->*handler)(); });
+}
+
+void TForm1::ausfuehren(const std::function<void()>& handler) {
+    mit_fehlerbericht(meldungen_, handler);
     beschriftung_erneuern();
     // A handler ended by a fault has drawn part of its picture: show what is there.
     anordnen();
@@ -120,12 +129,13 @@ void TForm1::Form_aktiv() {
     // Outer size 1024 x 740 at 100 %: the client area is what remains inside the frame, when
     // the window system has reported one by now. On a screen too low for that the window
     // starts smaller, so that all of it lies in the screen's free area.
+    // The menu bar lies above it and makes the window taller.
     const QSize rahmen = frameGeometry().size() - geometry().size();
     const Bildschirm b = bildschirm_();
-    const double start = startmassstab(b, rahmen.height());
+    const double start = startmassstab(b, rahmen.height() + menuehoehe());
     const Groesse g = fenstergroesse(start);
     massstab_ = start;
-    resize(g.breite, g.hoehe);
+    resize(g.breite, g.hoehe + menuehoehe());
     const Fensterposition p = fensterposition(b, frameGeometry().width(), frameGeometry().height());
     // The place is the window's own (pos()), no part of the data set or its results.
     move(p.links, p.oben);
@@ -208,13 +218,31 @@ void TForm1::beschriftung_erneuern() {
         QString::fromUtf8(fenstertitel_text(z_.datensatz_nr, cp1252_nach_utf8(z_.kenntext))));
     setWindowModified(z_.datensatz() != gesichert_ || z_.kenntext != gesichert_kenntext_);
     flaeche_->setAccessibleDescription(QString::fromUtf8(zeichnung_beschreibung(z_)));
+    if (menue_) menue_->erneuern();
+}
+
+bool TForm1::maske_offen() const {
+    for (QFrame* m : {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz, st_.Pentwurf})
+        if (!m->isHidden()) return true;
+    return false;
+}
+
+void TForm1::datensatzbefehl(int item) {
+    st_.CBeinwahl->setCurrentIndex(item);
+    CBeingabe_click();
+}
+
+void TForm1::ansicht_befehl(int item) {
+    if (dok_.ansicht() != Ansicht::uebersicht) {
+        Btabende_click();
+        if (item == 0) return;
+    }
+    st_.CBwahl->setCurrentIndex(item);
+    CBwahl_click();
 }
 
 bool TForm1::plan_bedienbar() const {
-    if (dok_.ansicht() != Ansicht::uebersicht || !st_.CBdatensaetze->isHidden()) return false;
-    for (QFrame* m : {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz, st_.Pentwurf})
-        if (!m->isHidden()) return false;
-    return true;
+    return dok_.ansicht() == Ansicht::uebersicht && st_.CBdatensaetze->isHidden() && !maske_offen();
 }
 
 } // namespace taktomat

@@ -18,6 +18,9 @@
 //      screen's size (zeichenflaeche.h).
 // The window can be resized: the picture scales with it, aspect kept, and the controls keep
 // their size (fenstergroesse.cpp); the zoom keys and the full screen are there too.
+// The menu bar (menueleiste.h) lies above the client area proper, `inhalt`: the drawing
+// area and every control are its children and keep the layout's coordinates in it. The
+// menu's items run the handlers below through ausfuehren, as the bar's controls do.
 // Nothing calls back from a drawing into the window. The handlers' steps are in start.cpp
 // (screen and placement), steuerelemente.cpp (controls and their visibility) and the
 // document. Each handler runs under the general error report (model/meldung.h), so a fault
@@ -27,6 +30,7 @@
 #include "graphics/rasterleinwand.h"
 #include "model/meldung.h"
 #include "model/zustand.h"
+#include "shell/menueleiste.h"
 #include "shell/start.h"
 #include "shell/steuerelemente.h"
 #include "shell/toleranzschema_overlay.h"
@@ -38,6 +42,7 @@ namespace taktomat {
 class Zeichenflaeche;
 class Maskensteuerung;
 class Direktbedienung;
+class Menueleiste;
 
 class TForm1 : public QWidget {
   public:
@@ -77,6 +82,13 @@ class TForm1 : public QWidget {
     // Loads a data set file from any folder (the command line's file), with every check of
     // the load and its error boxes; a refused file changes nothing.
     void datei_oeffnen(const std::string& pfad);
+    // "Öffnen …": a data set file chosen in the file dialog, loaded as datei_oeffnen does.
+    void oeffnen_fragen();
+    // "Speichern unter …": the data set written to a file chosen in the file dialog. A file
+    // there is replaced only when the user says so, a saved data set (TAKTOMATnn.DAT) never.
+    void speichern_unter();
+    // How the two ask for a file; the tests hand in their own answer.
+    void dateifrage_setzen(Dateifrage f) { dateifrage_ = std::move(f); }
     void datensatz_loeschen(int nr);
     void BendeClick();
     // The exit question, then file 00; true when the program may end.
@@ -92,6 +104,17 @@ class TForm1 : public QWidget {
     void vollbild_umschalten();
     // Places the drawing area and the controls for the window's size and zoom.
     void anordnen();
+    // The height of the menu bar above the client area proper.
+    int menuehoehe() const;
+
+    // The menu's commands. An item of the data-set list CBeinwahl, as if chosen there; a
+    // view of the list CBwahl, from any view (a full-area view is left as Btabende does).
+    void datensatzbefehl(int item);
+    void ansicht_befehl(int item);
+    // Whether an input mask is open (it covers the bottom bar).
+    bool maske_offen() const;
+    // Runs a handler under the general error report, then shows what it left.
+    void ausfuehren(const std::function<void()>& handler);
 
     // "Bild exportieren …" and the copy to the clipboard (bildexport.cpp).
     void bild_exportieren();
@@ -104,6 +127,9 @@ class TForm1 : public QWidget {
     Zeichenflaeche& zeichenflaeche() { return *flaeche_; }
     Direktbedienung& direktbedienung() { return *direkt_; }
     Maskensteuerung* masken() { return masken_; }
+    Menueleiste& menueleiste() { return *menue_; }
+    // The client area below the menu bar, parent of the drawing area and the controls.
+    QWidget& inhalt() { return *inhalt_; }
     const Toleranzanzeige& toleranzanzeige() const { return toleranz_; }
 
   protected:
@@ -124,11 +150,8 @@ class TForm1 : public QWidget {
     void malen(std::function<void(Leinwand&, const Zustand&)> f, bool von_vorn);
     // Whether the mouse may edit the plan: the overview shown, no mask, no list over it.
     bool plan_bedienbar() const;
-    // Runs a handler under the general error report.
     void ausfuehren(void (TForm1::*handler)());
     void verbinden();
-    // The zoom and full-screen keys.
-    void groesse_verbinden();
     void neu_anzeigen();
     // The empty data set list: its message, then the overview again.
     void keine_datensaetze();
@@ -156,6 +179,7 @@ class TForm1 : public QWidget {
     Dokument dok_;
     Zustand& z_ = dok_.zustand();
     Rasterleinwand leinwand_;
+    QWidget* inhalt_;
     Zeichenflaeche* flaeche_;
     Steuerelemente st_;
     // Whether the data set list was opened for loading (else for deleting).
@@ -164,6 +188,8 @@ class TForm1 : public QWidget {
     Maskensteuerung* masken_ = nullptr;
     // Dragging, inserting and removing roots, undo, the frequency cursor; a child object.
     Direktbedienung* direkt_ = nullptr;
+    Menueleiste* menue_ = nullptr;
+    Dateifrage dateifrage_;
     bool aktiviert_ = false;
     // Set once the exit has been confirmed and file 00 written: the close then goes through.
     bool beenden_erlaubt_ = false;

@@ -6,7 +6,10 @@
 #include "storage/atomar.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +91,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("taktomat"));
     QApplication::setDesktopFileName(QStringLiteral("taktomat"));
+    // The program speaks German whatever the locale: the toolkit's own texts too (the file
+    // dialog, the context menus of the fields), where the desktop has their translation.
+    QTranslator qt_texte;
+    if (qt_texte.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qt_texte);
 
     std::optional<std::string> ordnerfehler;
     if (aufruf.dokumentordner) ordnerfehler = taktomat::dokumentordner_wechseln();

@@ -31,10 +31,6 @@
 
 namespace taktomat {
 
-namespace {
-
-// The toolkit's colours with every role set explicitly: a palette that only equals the
-// default would still take the window's colours over.
 QPalette eigene_farben() {
     QPalette p = QApplication::palette();
     for (int g = 0; g < QPalette::NColorGroups; ++g)
@@ -45,6 +41,8 @@ QPalette eigene_farben() {
         }
     return p;
 }
+
+namespace {
 
 // The controls' font, standing in for the layout's dialog font: Arial Narrow (its metric
 // twin Liberation Sans Narrow) at the window font's 11 pixels. The toolkit's controls have

@@ -11,6 +11,7 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QPalette;
 class QPushButton;
 class QWidget;
 
@@ -76,6 +77,10 @@ struct Steuerelemente {
     QGroupBox* RG_loesung;
     QButtonGroup* RG_loesung_auswahl;
 };
+
+// The toolkit's colours with every role set explicitly: a palette that only equals the
+// default would still take the window's colours over.
+QPalette eigene_farben();
 
 // Creates the controls as children of `fenster`, above whatever it already holds.
 Steuerelemente steuerelemente_anlegen(QWidget* fenster);

@@ -37,7 +37,7 @@ box_weg() { # <window id>
 # The drawing area as it is now, to compare with later.
 flaeche() { # <file>
     import -window root "$arbeit/voll.png"
-    convert "$arbeit/voll.png" -crop 1024x676+0+0 +repage "$1"
+    convert "$arbeit/voll.png" -crop "$(ausschnitt 1024 676 0 0)" +repage "$1"
 }
 
 # --- The wheel: five notches down and up over each list; nothing may change.
@@ -45,7 +45,7 @@ sleep 0.5
 flaeche "$arbeit/vorher.png"
 for stelle in "400 696" "600 696" "75 696" "213 696"; do
     set -- $stelle
-    xdotool mousemove "$1" "$2"
+    maus "$1" "$2"
     sleep 0.2
     for _ in 1 2 3 4 5; do xdotool click 5; sleep 0.1; done
     for _ in 1 2; do xdotool click 4; sleep 0.1; done
@@ -57,16 +57,16 @@ done
 pruefen "keine Box nach dem Mausrad" "" "$(xdotool search --onlyvisible --name '^(Bestätigen|Informationen|Fehler)$' 2>/dev/null)"
 
 # --- No keystroke lost after a box.
-xdotool mousemove 400 696 click 1
+maus 400 696 click 1
 sleep 0.5
 xdotool key Home Return
 sleep 0.5
-xdotool mousemove 383 211 click 1 # b0
+maus 383 211 click 1 # b0
 sleep 0.2
 xdotool type --delay 20 "1"
 xdotool key Tab
 sleep 0.2
-xdotool mousemove 382 556 click 1 # "Koeffizienten und Kenntext  rücksetzen"
+maus 382 556 click 1 # "Koeffizienten und Kenntext  rücksetzen"
 box=$(box_warten "Bestätigen")
 xdotool windowfocus --sync "$box" key Escape
 # No help here: the next keys go wherever the program's focus is after the box.
@@ -74,12 +74,12 @@ xdotool key Tab
 xdotool type --delay 20 "7"
 xdotool key Tab
 sleep 0.3
-xdotool mousemove 653 556 click 1 # "Eingabe beenden"
+maus 653 556 click 1 # "Eingabe beenden"
 sleep 1
 pruefen "keine Box nach Eingabe beenden" "" "$(xdotool search --onlyvisible --name '^(Fehler|Warnung)$' 2>/dev/null)"
 # Save (item 5) and read b0 from the file.
 xdotool windowfocus --sync "$fenster"
-xdotool mousemove 400 696 click 1
+maus 400 696 click 1
 sleep 0.5
 xdotool key Home
 for _ in 1 2 3 4 5; do xdotool key Down; done

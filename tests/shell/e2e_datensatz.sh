@@ -37,13 +37,13 @@ xdotool key Tab
 xdotool type --delay 20 "0.8"
 xdotool key Tab
 sleep 0.3
-xdotool mousemove 616 498 click 1
+maus 616 498 click 1
 sleep 0.3
 xdotool key ctrl+a
 xdotool type --delay 20 "resonanz mit nullstellenpaar"
 xdotool key Tab
 sleep 0.3
-xdotool mousemove 653 556 click 1
+maus 653 556 click 1
 sleep 1
 auswaehlen 213 696 2
 # Save it: " Datensatz abspeichern" is item 5; the first free number is 01.
@@ -65,13 +65,13 @@ pruefen "TAKTOMAT05.DAT bleibt" 1 "$([ -e "$ordner/TAKTOMAT05.DAT" ] && echo 1 |
 
 # The screen as TAKTOMAT01.BMP: 1024 x 768 at 24 bits, like a screenshot at the same places.
 sleep 0.5
-xdotool mousemove 870 695 click 1
+maus 870 695 click 1
 box_bestaetigen "Bestätigen"
 box_bestaetigen "Bestätigen"
 warten_auf_datei TAKTOMAT01.BMP 1 || abbrechen "TAKTOMAT01.BMP fehlt"
 pruefen "Größe von TAKTOMAT01.BMP" 2359350 "$(stat -c %s "$ordner/TAKTOMAT01.BMP")"
 bild
-bmp() { convert "$ordner/TAKTOMAT01.BMP" -format "%[hex:p{$1,$2}]" info:; }
+bmp() { convert "$ordner/TAKTOMAT01.BMP" -format "%[hex:p{$(($bx + $1)),$(($by + $2))}]" info:; }
 pruefen "Maße von TAKTOMAT01.BMP" "1024x768" "$(identify -format %wx%h "$ordner/TAKTOMAT01.BMP")"
 for p in "433 100" "724 100" "300 339" "453 200" "600 500" "870 695"; do
     set -- $p
@@ -80,7 +80,7 @@ done
 pruefen "Rahmenlinie im BMP" 000000 "$(bmp 433 100)"
 
 # "Beenden", "Ja": the program ends and leaves the last data set as TAKTOMAT00.DAT.
-xdotool mousemove 980 695 click 1
+maus 980 695 click 1
 box_bestaetigen "Bestätigen"
 for _ in $(seq 50); do kill -0 "$programm_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$programm_pid" 2>/dev/null; then

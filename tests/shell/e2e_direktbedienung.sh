@@ -35,15 +35,15 @@ pruefen "Polkreuz vor dem Ziehen" ja "$(schwarz 352 108)"
 # A drag with the mouse from the first point through the others, in steps as a hand would;
 # then the pointer is moved away from the plan.
 ziehen() { # <x y> <x y> ...
-    xdotool mousemove $1 mousedown 1
+    maus $1 mousedown 1
     shift
     for p in "$@"; do
-        xdotool mousemove $p
+        maus $p
         sleep 0.1
     done
     xdotool mouseup 1
     sleep 0.5
-    xdotool mousemove 600 600
+    maus 600 600
     sleep 0.3
 }
 
@@ -95,7 +95,7 @@ pruefen "keine Warnung vor der geschlossenen Form" nein \
 # The saved file loaded again shows the very worked solution the tool draws of it (above the
 # radio group and the bottom bar, which cover the rest). The data set as dragged differs from
 # the saved one in the last bits, which can turn a rounding of the check table.
-xdotool mousemove 664 695 click 1
+maus 664 695 click 1
 sleep 0.5
 datensatzmenue 6
 auswaehlen 256 161 2
@@ -105,7 +105,7 @@ sleep 0.5
 bild
 QT_QPA_PLATFORM=offscreen "$exportprogramm" bild loesung "$ordner/TAKTOMAT03.DAT" "$arbeit/loesung.png" \
     >"$arbeit/werkzeug.log" 2>&1 || abbrechen "bild loesung gescheitert: $(cat "$arbeit/werkzeug.log")"
-convert "$arbeit/shot.png" -crop 1024x615+0+0 +repage "$arbeit/oben_fenster.png"
+convert "$arbeit/shot.png" -crop "$(ausschnitt 1024 615 0 0)" +repage "$arbeit/oben_fenster.png"
 convert "$arbeit/loesung.png" -crop 1024x615+0+0 +repage "$arbeit/oben_werkzeug.png"
 pruefen "Lösungsweg wie das Bild des Werkzeugs" 0 \
     "$(compare -metric AE "$arbeit/oben_fenster.png" "$arbeit/oben_werkzeug.png" null: 2>&1)"

@@ -35,9 +35,9 @@ cp "$arbeit/shot.png" "${E2E_BILD:-/tmp}/e2e_entwurf_maske.png" 2>/dev/null
 pruefen "Maske offen" "$(pixel 5 300)" "$(pixel 400 696)"
 # Entwurfsverfahren: the fourth entry is Cauer.
 auswaehlen 340 195 3
-xdotool mousemove 654 628 click 1
+maus 654 628 click 1
 sleep 1.5
-xdotool mousemove 600 600
+maus 600 600
 sleep 0.5
 bild
 
@@ -54,7 +54,7 @@ pruefen "unter dem Welligkeitsband" ja "$(rot 775 150)"
 
 # The frequency axis to 0.5 (fourth entry): a setting, so the scheme stays, now wider.
 auswaehlen 213 696 3
-xdotool mousemove 600 600
+maus 600 600
 sleep 0.5
 bild
 pruefen "Schema nach fmax 0.5" ja "$(rot 900 150)"
@@ -66,8 +66,8 @@ cp "$arbeit/shot.png" "${E2E_BILD:-/tmp}/e2e_entwurf_schema.png" 2>/dev/null
 
 # In dB the stopband's limit, -40 dB, lies at row 152: shaded above, and the passband's
 # ripple band (0 to -1 dB, rows 50 to 53) is free.
-xdotool mousemove 866 321 click 1
-xdotool mousemove 600 600
+maus 866 321 click 1
+maus 600 600
 sleep 0.5
 bild
 pruefen "Schema in dB über -40 dB" ja "$(rot 900 140)"
@@ -76,14 +76,14 @@ pruefen "Durchlass in dB unter -1 dB" ja "$(rot 780 120)"
 cp "$arbeit/shot.png" "${E2E_BILD:-/tmp}/e2e_entwurf_schema_db.png" 2>/dev/null
 
 # Drag the pole at (362, 145) to (340, 150): the system is no longer the design.
-xdotool mousemove 362 145 mousedown 1
+maus 362 145 mousedown 1
 for p in "358 146" "352 147" "346 149" "340 150"; do
-    xdotool mousemove $p
+    maus $p
     sleep 0.1
 done
 xdotool mouseup 1
 sleep 0.5
-xdotool mousemove 600 600
+maus 600 600
 sleep 0.5
 bild
 pruefen "Pol gezogen" 000000 "$(pixel 340 150)"

@@ -19,10 +19,13 @@ programm_starten "$programm"
 
 # The window's client area on the screen, in device pixels.
 eval "$(xdotool getwindowgeometry --shell "$fenster")"
-pruefen "Fenstergröße in Gerätepixeln" "2048x1480" "${WIDTH}x${HEIGHT}"
+pruefen "Fensterbreite in Gerätepixeln" 2048 "$WIDTH"
+# The picture lies below the menu bar, at the bottom of the window.
 ox=$X
-oy=$Y
-# Picture pixel -> screen pixel.
+oy=$((Y + HEIGHT - 1480))
+# Picture pixel -> screen pixel; the shared helpers then take screen pixels.
+bx=0
+by=0
 sx() { echo $((ox + 2 * $1)); }
 sy() { echo $((oy + 2 * $2)); }
 # Whether the 4 x 4 screen pixels at a picture pixel hold a dark one.

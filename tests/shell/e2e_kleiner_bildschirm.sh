@@ -19,11 +19,12 @@ auf_dem_schirm() { # <what>
 programm_starten "$programm"
 box_bestaetigen "Informationen"
 auf_dem_schirm "Start"
-pruefen "Fensterhöhe beim Start" 720 "$HEIGHT"
+# The largest whole percent: the window fills the screen's height but for a few pixels.
+[ "$HEIGHT" -gt 710 ] || pruefen "Fensterhöhe beim Start" ">710" "$HEIGHT"
 # The bar's "Beenden" lies below the scaled picture, inside the window: the window colour
 # around it is white, the button is not.
 bild
-pruefen "Leiste unten im Fenster" ja "$([ "$(farbe $((X + 980)) $((Y + 675)))" != ffffff ] && echo ja || echo nein)"
+pruefen "Leiste unten im Fenster" ja "$([ "$(farbe_schirm $((X + 980)) $((Y + 675)))" != ffffff ] && echo ja || echo nein)"
 
 # Ctrl++ and Ctrl+0 cannot push it off the screen; Ctrl+- makes it smaller.
 xdotool key ctrl+plus

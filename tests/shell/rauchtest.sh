@@ -41,12 +41,12 @@ uebersicht_pruefen "nach dem Start"
 xdotool windowfocus --sync "$fenster"
 
 anzeige_waehlen() { # <number of Down keys>
-    xdotool mousemove 600 695 click 1
+    maus 600 695 click 1
     sleep 0.4
     for _ in $(seq "$1"); do xdotool key Down; done
     xdotool key Return
 }
-zurueck() { xdotool mousemove 664 695 click 1; }
+zurueck() { maus 664 695 click 1; }
 
 # "Tabelle Zeitverhalten": the charts give way to the table, the coefficients stay.
 anzeige_waehlen 1

@@ -3,6 +3,7 @@
 
 #include "fenster_hilfen.h"
 #include "model/zahltext.h"
+#include "shell/zeichenflaeche.h"
 #include "storage/dateinummern.h"
 
 #include <QAbstractItemView>
@@ -196,8 +197,10 @@ TEST_F(Dateibefehle, LeereListeZeigtIhrenRahmenVorDerBox) {
     ASSERT_EQ(boxen().size(), 1u);
     ASSERT_FALSE(hinter_der_box.isNull());
     const QRgb vorne = qrgb_aus_farbe(g().z().farbe_vordergrund);
+    // The grab holds the whole window, the menu bar above the picture included.
     for (QPoint p : {QPoint(50, 50), QPoint(300, 50), QPoint(50, 200), QPoint(499, 299)})
-        EXPECT_EQ(hinter_der_box.pixel(p), vorne) << p.x() << "," << p.y();
+        EXPECT_EQ(hinter_der_box.pixel(g().f().zeichenflaeche().mapTo(&g().f(), p)), vorne)
+            << p.x() << "," << p.y();
 }
 
 // The list shows 20 lines at a time, below its box, however many files there are.
@@ -531,8 +534,9 @@ TEST_F(Dateibefehle, BitmapexportSpeichertDenBildschirmUnterDerNaechstenFreienNu
     // The screen's size where the platform gives the screen, else the window's.
     EXPECT_TRUE(bild.size() == QSize(1024, 768) || bild.size() == g().f().size()) << bild.width();
     // The drawing area's picture is in it: the green impulse of G = 1.
-    const QPoint impuls = g().f().mapToGlobal(QPoint(453, 200));
-    const QPoint stelle = bild.size() == QSize(1024, 768) ? impuls : QPoint(453, 200);
+    const Zeichenflaeche& fl = g().f().zeichenflaeche();
+    const QPoint stelle = bild.size() == QSize(1024, 768) ? fl.mapToGlobal(QPoint(453, 200))
+                                                          : fl.mapTo(&g().f(), QPoint(453, 200));
     EXPECT_EQ(bild.pixel(stelle), g().bild().pixel(453, 200));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 

@@ -101,7 +101,7 @@ TEST(Skaliert, ZoomtastenVollbildUndZurueckZumExaktenMassstab) {
         g.taste(s.taste);
         EXPECT_DOUBLE_EQ(g.f().massstab(), s.massstab);
         const Groesse soll = fenstergroesse(s.massstab);
-        EXPECT_EQ(g.f().size(), QSize(soll.breite, soll.hoehe));
+        EXPECT_EQ(g.f().size(), QSize(soll.breite, soll.hoehe + g.f().menuehoehe()));
         // The bar lies right below the picture, at its own size.
         EXPECT_EQ(g.st().Bende->y(), std::lround(680 * s.massstab));
         EXPECT_EQ(g.st().Bende->size(), QSize(69, 30));
@@ -113,11 +113,11 @@ TEST(Skaliert, ZoomtastenVollbildUndZurueckZumExaktenMassstab) {
     g.taste(Qt::Key_F11, {});
     QTest::qWait(50);
     EXPECT_TRUE(g.f().isFullScreen());
-    EXPECT_NEAR(g.f().massstab(), (1600.0 - 60) / 680, 1e-9);
+    EXPECT_NEAR(g.f().massstab(), (1600.0 - g.f().menuehoehe() - 60) / 680, 1e-9);
     g.taste(Qt::Key_F11, {});
     QTest::qWait(50);
     EXPECT_FALSE(g.f().isFullScreen());
-    EXPECT_EQ(g.f().size(), QSize(1024, 740));
+    EXPECT_EQ(g.f().size(), QSize(1024, 740 + g.f().menuehoehe()));
 }
 
 TEST(Skaliert, MausArbeitetInBildkoordinatenBeiJedemMassstab) {

@@ -52,7 +52,11 @@ TEST(Start, FenstertitelGroesseUndFarbe) {
     EXPECT_EQ(g.f().windowTitle(),
               QString::fromUtf8("TAKTOMAT – >>NOCH KEIN TEXT EINGEGEBEN<<[*]      [ NUR FÜR "
                                 "KAUSALE FUNKTIONEN ]      Version " TAKTOMAT_VERSION));
-    EXPECT_EQ(g.f().frameGeometry().size(), QSize(1024, 740));
+    // The menu bar above the picture makes the window taller; below it lies the picture.
+    const int menue = g.f().menuehoehe();
+    EXPECT_GT(menue, 10);
+    EXPECT_EQ(g.f().frameGeometry().size(), QSize(1024, 740 + menue));
+    EXPECT_EQ(g.f().inhalt().geometry(), QRect(0, menue, 1024, 740));
     EXPECT_NE(g.f().minimumSize(), g.f().maximumSize()) << "the window must be resizable";
     EXPECT_EQ(g.f().massstab(), 1.0);
     EXPECT_EQ(g.f().palette().color(QPalette::Window), QColor(Qt::white));
@@ -67,7 +71,8 @@ TEST(Start, SteuerelementeAnIhrenPlaetzenInStapelreihenfolge) {
         const char* name;
         QRect rechteck;
     };
-    // The window's direct children from back to front, the drawing area lowest.
+    // The client area below the menu bar holds, from back to front, the drawing area lowest
+    // and the controls at the layout's places.
     const std::vector<Ort> fensterkinder{{"Zeichenflaeche", {0, 0, 1024, 740}},
                                          {"Panel1", {255, 680, 235, 30}},
                                          {"Panel2", {490, 680, 201, 30}},
@@ -86,14 +91,14 @@ TEST(Start, SteuerelementeAnIhrenPlaetzenInStapelreihenfolge) {
                                          {"Pentwurf", {0, 0, 1015, 715}},
                                          {"RG_loesung", {912, 623, 100, 50}}};
     std::vector<std::string> reihenfolge;
-    for (QObject* o : g.f().children())
+    for (QObject* o : g.f().inhalt().children())
         if (auto* w = qobject_cast<QWidget*>(o))
             reihenfolge.push_back(w->objectName().toStdString());
     std::vector<std::string> erwartet;
     for (const Ort& o : fensterkinder) {
         erwartet.emplace_back(o.name);
-        auto* w =
-            g.f().findChild<QWidget*>(QString::fromLatin1(o.name), Qt::FindDirectChildrenOnly);
+        auto* w = g.f().inhalt().findChild<QWidget*>(QString::fromLatin1(o.name),
+                                                     Qt::FindDirectChildrenOnly);
         ASSERT_NE(w, nullptr) << o.name;
         EXPECT_EQ(w->geometry(), o.rechteck) << o.name;
     }
@@ -182,17 +187,28 @@ TEST(Start, BildschirmmeldungUndPlatzierung) {
         int prozent; // the start zoom; below 100 the message says it
         int links, oben;
     };
+    // The window at 100 % is the picture and the menu bar above it; a lower screen takes the
+    // largest whole percent whose picture, bar row and menu bar fit its free height.
+    const int menue = GestartetesFenster().f().menuehoehe();
+    const int hoehe = 740 + menue;
+    auto passend = [menue](int frei) { return (frei - menue - 60) * 100 / 680; };
     for (const Fall& f : {
+             // 768 - 28 is less than the window's height: the top stays on the screen.
              Fall{"1024x768", {1024, 768, 96.0}, 100, 0, 0},
              // Pixel density alone says nothing any more: the picture scales.
-             Fall{"1280x1024 at 120 dpi", {1280, 1024, 120.0}, 100, 128, 128},
-             Fall{"1920x1080", {1920, 1080, 96.0}, 100, 448, 156},
-             // The old place would put the top 14 pixels above the screen.
-             Fall{"1280x720", {1280, 720, 96.0}, 97, 128, 0},
-             Fall{"task bar at the bottom", {1280, 800, 96.0, 0, 0, 1280, 760}, 100, 128, 16},
-             Fall{"panel at the top", {1366, 768, 96.0, 0, 32, 1366, 736}, 99, 171, 32},
+             Fall{"1280x1024 at 120 dpi", {1280, 1024, 120.0}, 100, 128, (1024 - 28 - hoehe) / 2},
+             Fall{"1920x1080", {1920, 1080, 96.0}, 100, 448, (1080 - 28 - hoehe) / 2},
+             // The old place would put the top above the screen.
+             Fall{"1280x720", {1280, 720, 96.0}, passend(720), 128, 0},
+             // The centred place would put the bottom below the free area.
+             Fall{"task bar at the bottom",
+                  {1280, 800, 96.0, 0, 0, 1280, 760},
+                  100,
+                  128,
+                  760 - hoehe},
+             Fall{"panel at the top", {1366, 768, 96.0, 0, 32, 1366, 736}, passend(736), 171, 32},
              // Narrower than the bar: its left edge stays on the screen.
-             Fall{"800x600", {800, 600, 120.0}, 79, 0, 0},
+             Fall{"800x600", {800, 600, 120.0}, passend(600), 0, 0},
          }) {
         SCOPED_TRACE(f.name);
         GestartetesFenster g(f.b);

@@ -3,6 +3,9 @@
 # cleans up program and Xvfb on every exit, and offers pruefen, bild and farbe, and for the
 # scripts that work with files: the working folder $ordner, programm_starten, abbrechen,
 # box_bestaetigen, auswaehlen and datensatzmenue.
+# Places are picture pixels (0 .. 1023, 0 .. 739 at 100 %): programm_starten finds where the
+# picture lies on the screen ($bx, $by, below the menu bar), and maus, farbe and auswaehlen
+# add it; farbe_schirm and xdotool itself take screen pixels.
 # Exits 77 (skipped) when Xvfb is not installed. Usage: source xvfb_sitzung.sh <tools...>
 
 if ! command -v Xvfb >/dev/null; then
@@ -48,7 +51,31 @@ export XDG_RUNTIME_DIR="$arbeit/xdg"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 bild() { import -window root "$arbeit/shot.png"; }
-farbe() { convert "$arbeit/shot.png" -format "%[hex:p{$1,$2}]" info:; }
+farbe_schirm() { convert "$arbeit/shot.png" -format "%[hex:p{$1,$2}]" info:; }
+
+# The picture's top-left corner on the screen, and the picture's height in screen pixels
+# (the window at 100 % is the menu bar above the 1024 x 740 picture).
+bx=0
+by=0
+bildhoehe=${BILDHOEHE:-740}
+bild_finden() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$fenster")"
+    bx=$X
+    by=$((Y + HEIGHT - bildhoehe))
+}
+# A picture pixel's colour in the newest screenshot; the pointer to a picture pixel, then
+# the xdotool commands that follow (click 1, mousedown 1 ...).
+farbe() { farbe_schirm $((bx + $1)) $((by + $2)); }
+maus() { # <x> <y> [xdotool commands...]
+    local x=$1 y=$2
+    shift 2
+    xdotool mousemove $((bx + x)) $((by + y)) "$@"
+}
+# A part of the newest screenshot in picture pixels: <w>x<h>+<x>+<y> for convert -crop.
+ausschnitt() { # <w> <h> <x> <y>
+    echo "$1x$2+$((bx + $3))+$((by + $4))"
+}
 
 # The working folder of the program started by programm_starten.
 ordner="$arbeit/ordner"
@@ -89,6 +116,7 @@ programm_starten() { # <path of taktomat> [arguments...]
     [ -n "$fenster" ] || abbrechen "kein Fenster"
     sleep 0.5
     xdotool windowfocus --sync "$fenster"
+    bild_finden
 }
 
 # Answers the message box with that caption by Enter on its focused default button.
@@ -112,7 +140,7 @@ box_bestaetigen() { # <caption>
 
 # Opens a drop-down list with the mouse and picks its item by the keyboard.
 auswaehlen() { # <x> <y> <item index>
-    xdotool mousemove "$1" "$2" click 1
+    maus "$1" "$2" click 1
     sleep 0.5
     xdotool key Home
     for _ in $(seq "$3"); do xdotool key Down; done
