@@ -201,7 +201,20 @@ TEST(Bearbeiten, RueckgaengigStelltDenDatensatzGenauHerUndVergisstAndereAenderun
     Zustand z = resonator();
     const Zustand start = z;
     Verlauf v;
-    EXPECT_FALSE(v.rueckgaengig(z));
+    // Whether undo and redo can act (the menu's items) says beforehand what they then do.
+    auto zurueck = [&] {
+        const bool kann = v.kann_rueckgaengig(z);
+        const bool getan = v.rueckgaengig(z);
+        EXPECT_EQ(kann, getan);
+        return getan;
+    };
+    auto vor = [&] {
+        const bool kann = v.kann_wiederholen(z);
+        const bool getan = v.wiederholen(z);
+        EXPECT_EQ(kann, getan);
+        return getan;
+    };
+    EXPECT_FALSE(zurueck());
     const Griff g{Wurzelart::pol, 1, false};
     auto schritt = [&](Ebenenpunkt p) {
         const Datensatz vorher = z;
@@ -212,27 +225,27 @@ TEST(Bearbeiten, RueckgaengigStelltDenDatensatzGenauHerUndVergisstAndereAenderun
     const Zustand mitte = z;
     schritt({-0.4L, 0.2L});
     const Zustand ende = z;
-    EXPECT_TRUE(v.rueckgaengig(z));
+    EXPECT_TRUE(zurueck());
     EXPECT_EQ(z.datensatz(), mitte.datensatz());
-    EXPECT_TRUE(v.rueckgaengig(z));
+    EXPECT_TRUE(zurueck());
     EXPECT_EQ(z.datensatz(), start.datensatz());
-    EXPECT_FALSE(v.rueckgaengig(z));
-    EXPECT_TRUE(v.wiederholen(z));
-    EXPECT_TRUE(v.wiederholen(z));
+    EXPECT_FALSE(zurueck());
+    EXPECT_TRUE(vor());
+    EXPECT_TRUE(vor());
     EXPECT_EQ(z.datensatz(), ende.datensatz());
-    EXPECT_FALSE(v.wiederholen(z));
+    EXPECT_FALSE(vor());
     // A new edit after an undo drops the steps ahead.
-    EXPECT_TRUE(v.rueckgaengig(z));
+    EXPECT_TRUE(zurueck());
     schritt({0.3L, 0.3L});
-    EXPECT_FALSE(v.wiederholen(z));
+    EXPECT_FALSE(vor());
     // A change from elsewhere (a mask, a loaded file): undo must not jump over it, and the
     // history is gone even once that change is taken back.
     const Real qz = z.Qz;
     z.Qz = 2;
-    EXPECT_FALSE(v.rueckgaengig(z));
+    EXPECT_FALSE(zurueck());
     EXPECT_EQ(z.Qz, 2);
     z.Qz = qz;
-    EXPECT_FALSE(v.rueckgaengig(z));
+    EXPECT_FALSE(zurueck());
 }
 
 TEST(Bearbeiten, PaarAufDerAchseWirdReelleWurzelDoppelterVielfachheit) {
