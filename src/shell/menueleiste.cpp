@@ -264,6 +264,13 @@ void Menueleiste::oeffnen() {
     if (menues.isEmpty()) return;
     erneuern();
     leiste_->setActiveAction(menues.front());
+    // With its first item chosen, as desktop menus open from the keyboard: Enter runs it.
+    if (QMenu* m = menues.front()->menu())
+        for (QAction* a : m->actions())
+            if (a->isEnabled() && !a->isSeparator()) {
+                m->setActiveAction(a);
+                break;
+            }
 }
 
 } // namespace taktomat

@@ -1,8 +1,11 @@
 #!/bin/bash
 # The window under a window manager: started with a data set file from another folder it
-# shows that data set in its title; F1 opens the handbook and Escape closes it; Alt+F4 asks the exit question, No keeps the window, Yes
-# writes TAKTOMAT00.DAT and ends the program. With $E2E_BILD set, the screenshot of the
-# started window is kept there.
+# shows that data set in its title; F10 opens the menu "Datei"; Ctrl+O opens a data set from
+# a third folder through the file dialog, and the title shows it; "Über TAKTOMAT" opens by
+# its access keys; F1 opens the handbook and Escape closes it; Alt+F4 asks the exit
+# question, No keeps the window, Yes writes TAKTOMAT00.DAT and ends the program. With
+# $E2E_BILD set, the screenshot of the started window is kept there; with $E2E_BILDER (a
+# folder), those of the open menu, the file dialog and the box about the program.
 # Usage: e2e_fenstermanager.sh <path of taktomat> <data set file>
 set -u
 hier=$(dirname "$0")
@@ -28,6 +31,61 @@ pruefen "Titel" "TAKTOMAT – 05 RESONANZ MIT NULLSTELLENPAAR" "${titel%%      *
 sleep 0.5
 bild
 [ -n "${E2E_BILD:-}" ] && cp "$arbeit/shot.png" "$E2E_BILD"
+
+# Waits for a visible window of that name and prints its id; empty after about 5 s.
+warten_auf_fenster() { # <name pattern>
+    local id=
+    for _ in $(seq 50); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    echo "$id"
+}
+kopie() { [ -n "${E2E_BILDER:-}" ] && cp "$arbeit/shot.png" "$E2E_BILDER/$1"; }
+
+# F10 opens the menu "Datei"; Enter on its first item, "Öffnen …", brings the file dialog;
+# Escape closes it again.
+xdotool windowactivate --sync "$fenster" key F10
+sleep 0.5
+bild
+kopie menue_datei.png
+xdotool key Return
+dialog=$(warten_auf_fenster '^Datensatz öffnen$')
+[ -n "$dialog" ] || abbrechen "kein Dateidialog nach F10, Eingabe"
+xdotool windowactivate --sync "$dialog" key Escape
+sleep 0.5
+
+# Ctrl+O: a data set from another folder, its path typed into the dialog's name field.
+mkdir "$arbeit/zweiter"
+cp "$2" "$arbeit/zweiter/TAKTOMAT07.DAT"
+xdotool windowactivate --sync "$fenster" key ctrl+o
+dialog=$(warten_auf_fenster '^Datensatz öffnen$')
+[ -n "$dialog" ] || abbrechen "kein Dateidialog nach Strg+O"
+sleep 0.5
+bild
+kopie dateidialog.png
+xdotool windowactivate --sync "$dialog" type --delay 20 "$arbeit/zweiter/TAKTOMAT07.DAT"
+xdotool key Return
+for _ in $(seq 50); do
+    titel=$(xdotool getwindowname "$fenster")
+    case "$titel" in "TAKTOMAT – 07 "*) break ;; esac
+    sleep 0.1
+done
+pruefen "Titel nach Strg+O" "TAKTOMAT – 07 RESONANZ MIT NULLSTELLENPAAR" "${titel%%      *}"
+pruefen "kein Dialog mehr nach dem Öffnen" "" "$(xdotool search --onlyvisible --name '^Datensatz öffnen$' 2>/dev/null)"
+
+# Hilfe, "Über TAKTOMAT" by the access keys; Enter closes the box.
+xdotool windowactivate --sync "$fenster" key alt+h
+sleep 0.5
+xdotool key b
+ueber=$(warten_auf_fenster '^Über TAKTOMAT$')
+[ -n "$ueber" ] || abbrechen "keine Box Über TAKTOMAT"
+sleep 0.5
+bild
+kopie ueber.png
+xdotool windowactivate --sync "$ueber" key Return
+sleep 0.5
 
 # F1: the handbook opens in a window of its own; Escape there closes it again.
 xdotool windowactivate --sync "$fenster" key F1
