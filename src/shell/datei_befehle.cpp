@@ -184,7 +184,8 @@ void TForm1::speichern_unter() {
     if (!pfad) return;
     const std::optional<int> nr = nummer_im_namen(*pfad);
     std::error_code f;
-    if (std::filesystem::exists(std::filesystem::symlink_status(*pfad, f))) {
+    const bool vorhanden = std::filesystem::exists(std::filesystem::symlink_status(*pfad, f));
+    if (vorhanden) {
         // A saved data set is never changed again; only the exit replaces file 00.
         if (nr) {
             meldungen_.melden("Die Datei  " + *pfad +
@@ -198,8 +199,9 @@ void TForm1::speichern_unter() {
                               Meldungsart::bestaetigung, Knoepfe::ja_nein) != Antwort::ja)
             return;
     }
-    // Throws, with the number and the saved state unchanged, when the file can't be written.
-    datensatz_datei_schreiben(*pfad, z_, true);
+    // Throws, with the number and the saved state unchanged, when the file can't be written;
+    // a file that appeared after the question is not replaced either.
+    datensatz_datei_schreiben(*pfad, z_, vorhanden);
     z_.datensatz_nr = static_cast<std::uint8_t>(nr.value_or(0));
     gesichert_merken();
     malen([](Leinwand& l, const Zustand& z) { produktform_zeichnen(l, z); }, false);

@@ -94,6 +94,20 @@ TEST(Menueleiste, MenuesUndIhreTastenJeEinmalImFenster) {
     for (const auto& [k, n] : gebunden) EXPECT_EQ(n, 1) << k.toStdString();
 }
 
+// The window turns black with "Bild invertieren"; the menu bar keeps the desktop's colours.
+TEST(Menueleiste, BehaeltImDunklenBildDieFarbenDesDesktops) {
+    GestartetesFenster g;
+    QMenuBar* leiste = g.f().menueleiste().leiste();
+    const QColor grund = leiste->palette().color(QPalette::Window);
+    const QColor schrift = leiste->palette().color(QPalette::ButtonText);
+    aktion(g.f(), "invertieren")->trigger();
+    ASSERT_FALSE(g.z().hintergrund_hell);
+    EXPECT_EQ(g.f().palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(leiste->palette().color(QPalette::Window), grund);
+    EXPECT_EQ(leiste->palette().color(QPalette::ButtonText), schrift);
+    EXPECT_GT(std::abs(qGray(grund.rgb()) - qGray(schrift.rgb())), 100);
+}
+
 TEST(Menueleiste, F10OeffnetDasErsteMenue) {
     GestartetesFenster g;
     aktiv(g);
