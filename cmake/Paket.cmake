@@ -80,6 +80,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # are looked up by name at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-# The picture's monospaced text is set in OCR-B where it is installed.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ocr-b")
+# The picture's monospaced text is set in OCR-B where it is installed; the toolkit's own texts
+# (the file dialog, the fields' context menus) are German where its translations are.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ocr-b, qt6-translations-l10n")
 include(CPack)
