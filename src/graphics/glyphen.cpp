@@ -45,20 +45,41 @@ std::optional<std::vector<char32_t>> dekodieren(std::string_view s) {
     return codes;
 }
 
-const Zeichen* zeichen_suchen(const Schriftbild& s, char32_t c) {
-    const Zeichen* ende = s.zeichen + s.n_zeichen;
-    const Zeichen* z = std::lower_bound(s.zeichen, ende, c,
-                                        [](const Zeichen& a, char32_t b) { return a.code < b; });
-    return z != ende && z->code == c ? z : nullptr;
+// The entry of a table sorted by `schluessel` whose key is k, or nullptr.
+template <class T, class K, class Schluessel>
+const T* suchen(const T* anfang, std::size_t n, K k, Schluessel schluessel) {
+    const T* ende = anfang + n;
+    const T* t = std::lower_bound(anfang, ende, k,
+                                  [&](const T& a, const K& b) { return schluessel(a) < b; });
+    return t != ende && schluessel(*t) == k ? t : nullptr;
 }
 
-std::int32_t unterschneidung(const Schriftbild& s, char32_t a, char32_t b) {
-    const Unterschneidung* ende = s.paare + s.n_paare;
-    const Unterschneidung* p =
-        std::lower_bound(s.paare, ende, std::pair{a, b}, [](const Unterschneidung& u, auto k) {
-            return u.links != k.first ? u.links < k.first : u.rechts < k.second;
+const Zuordnung* zuordnung_suchen(char32_t c) {
+    return suchen(zuordnungen, n_zuordnungen, c, [](const Zuordnung& a) { return a.code; });
+}
+
+const Zeichen* zeichen_suchen(const Lauf& l, char32_t c) {
+    return suchen(l.zeichen, l.n_zeichen, c, [](const Zeichen& a) { return a.code; });
+}
+
+std::int32_t unterschneidung(const Lauf& l, char32_t a, char32_t b) {
+    const Unterschneidung* u =
+        suchen(l.paare, l.n_paare, std::pair{a, b}, [](const Unterschneidung& x) {
+            return std::pair{x.links, x.rechts};
         });
-    return p != ende && p->links == a && p->rechts == b ? p->wert : 0;
+    return u != nullptr ? u->wert : 0;
+}
+
+const Marke* marke_suchen(const Lauf& l, char32_t basis, char32_t marke) {
+    return suchen(l.marken, l.n_marken, std::pair{basis, marke}, [](const Marke& x) {
+        return std::pair{x.basis, x.marke};
+    });
+}
+
+const Lauf* lauf_suchen(const Schriftbild& s, std::uint8_t schriftsystem) {
+    for (std::size_t i = 0; i < s.n_laeufe; ++i)
+        if (s.laeufe[i].schriftsystem == schriftsystem) return &s.laeufe[i];
+    return nullptr;
 }
 
 // A position in 1/64 pixel to the pixel it is drawn at: to the nearest, halves upwards.
@@ -67,28 +88,90 @@ int pixel_von(std::int64_t p) {
     return static_cast<int>(q >= 0 ? q / 64 : -((-q + 63) / 64));
 }
 
-// The glyphs of the text and each one's pen position in 1/64 pixel; nothing when a
-// character is missing.
+// One bitmap to set, a glyph or the part a mark adds to its base, with the pen position in
+// 1/64 pixel it is drawn from.
+struct Stueck {
+    std::int16_t links, oben;
+    std::uint16_t breite, hoehe;
+    std::uint32_t bits;
+    std::int64_t position;
+};
+
 struct Gesetzt {
-    std::vector<const Zeichen*> zeichen;
-    std::vector<std::int64_t> position;
+    std::vector<Stueck> stuecke;
     std::int64_t ende = 0;
 };
 
+constexpr std::uint8_t neutral = 2; // Qt's number of the common script
+
+// Splits the text into script runs as Qt's itemizer does: neutral and inherited characters
+// join the run they stand in, those at the start join the first run with a script, and a
+// combining mark stays with its base whatever its own script. Returns each run's start and
+// script; nothing when a character is unknown to the tables.
+std::optional<std::vector<std::pair<std::size_t, std::uint8_t>>>
+laeufe_finden(const std::vector<char32_t>& codes, std::vector<const Zuordnung*>& zuordnung) {
+    std::vector<std::pair<std::size_t, std::uint8_t>> laeufe;
+    std::size_t anfang = 0;
+    std::uint8_t schrift = neutral;
+    zuordnung.clear();
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const Zuordnung* z = zuordnung_suchen(codes[i]);
+        if (z == nullptr) return std::nullopt;
+        zuordnung.push_back(z);
+        if (z->schriftsystem == schrift || z->schriftsystem <= neutral) continue;
+        if (schrift <= neutral) {
+            schrift = z->schriftsystem;
+            continue;
+        }
+        if (z->marke) continue;
+        laeufe.emplace_back(anfang, schrift);
+        anfang = i;
+        schrift = z->schriftsystem;
+    }
+    laeufe.emplace_back(anfang, schrift);
+    return laeufe;
+}
+
+// The bitmaps of the text and their pen positions in 1/64 pixel: run by run, each with the
+// glyphs of its script's table, kerned inside the run only and not across a mark, one mark
+// set on its base. Nothing when a character, a run or a mark is
+// missing from the tables.
 std::optional<Gesetzt> setzen(const Schriftbild& s, std::string_view utf8) {
     const std::optional<std::vector<char32_t>> codes = dekodieren(utf8);
     if (!codes) return std::nullopt;
+    std::vector<const Zuordnung*> zuordnung;
+    const auto laeufe = laeufe_finden(*codes, zuordnung);
+    if (!laeufe) return std::nullopt;
     Gesetzt g;
-    g.zeichen.reserve(codes->size());
-    g.position.reserve(codes->size());
+    g.stuecke.reserve(codes->size());
     std::int64_t p = 0;
-    for (std::size_t i = 0; i < codes->size(); ++i) {
-        const Zeichen* z = zeichen_suchen(s, (*codes)[i]);
-        if (z == nullptr) return std::nullopt;
-        g.zeichen.push_back(z);
-        g.position.push_back(p);
-        p += z->vorschub;
-        if (i + 1 < codes->size()) p += unterschneidung(s, (*codes)[i], (*codes)[i + 1]);
+    for (std::size_t r = 0; r < laeufe->size(); ++r) {
+        const Lauf* lauf = lauf_suchen(s, (*laeufe)[r].second);
+        if (lauf == nullptr) return std::nullopt;
+        const std::size_t ende = r + 1 < laeufe->size() ? (*laeufe)[r + 1].first : codes->size();
+        const Zeichen* basis = nullptr;
+        std::int64_t basis_position = 0;
+        for (std::size_t i = (*laeufe)[r].first; i < ende; ++i) {
+            const char32_t c = (*codes)[i];
+            if (zuordnung[i]->marke) {
+                const Marke* m = basis != nullptr ? marke_suchen(*lauf, basis->code, c) : nullptr;
+                if (m == nullptr) return std::nullopt;
+                g.stuecke.push_back(
+                    {m->links, m->oben, m->breite, m->hoehe, m->bits, basis_position});
+                p += m->vorschub;
+                // Qt kerns no letter with the one after its mark, and it stacks a second mark
+                // on the first, which the table does not hold.
+                basis = nullptr;
+                continue;
+            }
+            const Zeichen* z = zeichen_suchen(*lauf, c);
+            if (z == nullptr) return std::nullopt;
+            if (basis != nullptr) p += unterschneidung(*lauf, basis->code, c);
+            g.stuecke.push_back({z->links, z->oben, z->breite, z->hoehe, z->bits, p});
+            basis = z;
+            basis_position = p;
+            p += z->vorschub;
+        }
     }
     g.ende = p;
     return g;
@@ -120,9 +203,8 @@ bool text_zeichnen(const raster::Ziel& ziel, const Schriftbild& s, std::string_v
                    int y, std::uint32_t farbe) {
     const std::optional<Gesetzt> g = setzen(s, utf8);
     if (!g) return false;
-    for (std::size_t i = 0; i < g->zeichen.size(); ++i) {
-        const Zeichen& z = *g->zeichen[i];
-        const std::int64_t x0 = std::int64_t{x} + pixel_von(g->position[i]) + z.links;
+    for (const Stueck& z : g->stuecke) {
+        const std::int64_t x0 = std::int64_t{x} + pixel_von(z.position) + z.links;
         const std::int64_t y0 = std::int64_t{y} + z.oben;
         const std::size_t zeilenbytes = (z.breite + 7u) / 8u;
         for (int r = 0; r < z.hoehe; ++r) {
