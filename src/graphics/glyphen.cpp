@@ -166,6 +166,9 @@ std::optional<Gesetzt> setzen(const Schriftbild& s, std::string_view utf8) {
             }
             const Zeichen* z = zeichen_suchen(*lauf, c);
             if (z == nullptr) return std::nullopt;
+            // A character with neither pixels nor advance (the soft hyphen) is one Qt leaves
+            // out of shaping: the letters on both sides of it kern as neighbours.
+            if (z->vorschub == 0 && z->breite == 0) continue;
             if (basis != nullptr) p += unterschneidung(*lauf, basis->code, c);
             g.stuecke.push_back({z->links, z->oben, z->breite, z->hoehe, z->bits, p});
             basis = z;

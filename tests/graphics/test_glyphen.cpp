@@ -69,12 +69,18 @@ std::vector<std::u32string> proben(const glyphen::Schriftbild& s) {
     std::vector<std::u32string> t;
     std::vector<char32_t> alle;
     std::vector<std::pair<char32_t, char32_t>> markiert;
+    // A letter of each script the face has (none for the neutral run).
+    std::vector<std::u32string> buchstabe(s.n_laeufe);
+    for (std::size_t l = 0; l < s.n_laeufe; ++l)
+        for (std::size_t i = 0; i < s.laeufe[l].n_zeichen && buchstabe[l].empty(); ++i)
+            if (QChar::script(s.laeufe[l].zeichen[i].code) == s.laeufe[l].schriftsystem)
+                buchstabe[l] = s.laeufe[l].zeichen[i].code;
     for (std::size_t l = 0; l < s.n_laeufe; ++l) {
         const glyphen::Lauf& lauf = s.laeufe[l];
-        std::u32string vorn;
-        for (std::size_t i = 0; i < lauf.n_zeichen && vorn.empty(); ++i)
-            if (QChar::script(lauf.zeichen[i].code) == lauf.schriftsystem)
-                vorn = lauf.zeichen[i].code;
+        const std::u32string& vorn = buchstabe[l];
+        std::u32string anders;
+        for (std::size_t k = 0; k < s.n_laeufe; ++k)
+            if (k != l && !buchstabe[k].empty()) anders = buchstabe[k];
         for (std::size_t i = 0; i < lauf.n_zeichen; i += 12) {
             std::u32string stueck = vorn;
             for (std::size_t k = i; k < std::min(lauf.n_zeichen, i + 12); ++k)
@@ -83,8 +89,15 @@ std::vector<std::u32string> proben(const glyphen::Schriftbild& s) {
         }
         for (std::size_t i = 0; i < lauf.n_zeichen; ++i) alle.push_back(lauf.zeichen[i].code);
         for (std::size_t i = 0; i < lauf.n_paare; ++i)
-            if (lauf.paare[i].links != 0)
-                t.push_back(vorn + lauf.paare[i].links + lauf.paare[i].rechts + vorn);
+            if (lauf.paare[i].links != 0) {
+                // The pair inside its run, at the start (neutral characters there join the
+                // script after them), and beside a letter of another script, where a neutral
+                // character stays with the run before it.
+                const std::u32string paar{lauf.paare[i].links, lauf.paare[i].rechts};
+                for (const std::u32string& probe :
+                     {vorn + paar + vorn, paar + vorn, anders + paar, paar + anders})
+                    t.push_back(probe);
+            }
         for (std::size_t i = 0; i < lauf.n_marken; ++i)
             if (lauf.marken[i].basis != 0) {
                 const glyphen::Marke& m = lauf.marken[i];
@@ -115,6 +128,7 @@ std::vector<std::u32string> proben(const glyphen::Schriftbild& s) {
 
 // The texts the views draw with the Greek letters of formulas and readouts among Latin
 // ones, and the bar of a conjugate: the font engine drew them before the tables had runs.
+// Then characters that shaping treats in a way of its own.
 const std::u32string formeln[] = {
     U"| G | = | Q | · Π| e^jΩ − z0i | / Π| e^jΩ − zpi |",
     U"φ = Σ arg( e^jΩ − z0i ) − Σ arg( e^jΩ − zpi )   (mod 360°)",
@@ -131,6 +145,9 @@ const std::u32string formeln[] = {
     U"π/4",
     U"jΩ",
     U"Tα’ Δ.’ V,α",
+    // The soft hyphen of a data set's text: invisible, and its neighbours kern across it.
+    U"A\u00AD \u00ADΔ",
+    U"T\u00AD.\u00ADV",
 };
 
 TEST(Glyphen, JedesGesichtZeichnetUndMisstWieQt) {

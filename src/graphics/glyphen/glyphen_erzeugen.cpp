@@ -218,8 +218,14 @@ bool gesicht_schreiben(const Gesicht& g, int nummer, const std::vector<char32_t>
         std::size_t n_paare = 0;
         tabellen << "const Unterschneidung paare_" << name << "[] = {\n";
         std::map<char32_t, int> mit_vorn;
+        // A character with neither pixels nor advance is left out of shaping, so it has no
+        // kerning of its own: the canvas kerns its neighbours across it.
+        const auto unsichtbar = [&](char32_t c) {
+            return vorschub[c] == 0 && bitmap[c].breite == 0;
+        };
         for (char32_t a : mitglieder)
             for (char32_t b : mitglieder) {
+                if (unsichtbar(a) || unsichtbar(b)) continue;
                 int k = 0;
                 if (system == neutral || schrift_von(a) == system || schrift_von(b) == system) {
                     k = vorschub64(mf, als_text(a) + als_text(b)) - vorschub[a] - vorschub[b];
