@@ -232,6 +232,10 @@ TEST(Glyphen, FehlendeZeichenUndKaputteBytesBleibenDemFontUeberlassen) {
         {"falsches Folgebyte", std::string("\xC3\x41", 2)},
         {"Marke am Anfang", "\u0304a"},
         {"Marke ohne Buchstaben", "a \u0304"},
+        {"Marke auf neutralem Buchstaben", "a\u00B5\u0304"},
+        {"zwei Marken", "ab\u0304\u0302"},
+        {"undefiniertes Byte", "T\u0081."},
+        {"Steuerzeichen", "A\u0001V"},
     };
     QImage leer(bild_b, bild_h, QImage::Format_RGB32);
     leer.fill(0xFFFFFFFFu);

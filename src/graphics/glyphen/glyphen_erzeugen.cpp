@@ -46,6 +46,9 @@ std::vector<char32_t> zeichensatz() {
     std::vector<char32_t> z;
     for (char32_t c = 0x20; c < 0x7F; ++c) z.push_back(c);
     for (char32_t c = 0xA0; c <= 0xFF; ++c) z.push_back(c);
+    // Control characters, which a data set's text may hold, are left to Qt: it draws most
+    // as boxes, lays out tabs and skips the five bytes Windows-1252 leaves undefined, each
+    // with kerning rules of its own.
     const std::u32string extra = U"€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ"
                                  U"ʲΠΣΩαβδεθπρφωμτΔᵏᵐ⁰⁴⁵⁶⁷⁸⁹⁻ⁿ₀₁₂₃₄₅₆₇₈₉ₖₘₙ→−∞≠≤≥○●√";
     z.insert(z.end(), extra.begin(), extra.end());
@@ -249,7 +252,10 @@ bool gesicht_schreiben(const Gesicht& g, int nummer, const std::vector<char32_t>
         std::size_t n_marken = 0;
         tabellen << "const Marke marken_" << name << "[] = {\n";
         for (char32_t basis : mitglieder) {
-            if (system == neutral || !QChar::isLetter(basis)) continue;
+            // Marks on neutral letters (µ) are left to Qt: where it places them depends on
+            // the run they stand in.
+            if (system == neutral || schrift_von(basis) != system || !QChar::isLetter(basis))
+                continue;
             for (char32_t marke : marken) {
                 if (!m.inFontUcs4(marke)) continue;
                 const QString paar = als_text(basis) + als_text(marke);
