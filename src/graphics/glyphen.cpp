@@ -8,9 +8,8 @@ namespace taktomat::glyphen {
 namespace {
 
 // The code points of UTF-8 text; nothing for bytes that are not well-formed UTF-8.
-std::optional<std::vector<char32_t>> dekodieren(std::string_view s) {
-    std::vector<char32_t> codes;
-    codes.reserve(s.size());
+bool dekodieren(std::string_view s, std::vector<char32_t>& codes) {
+    codes.clear();
     for (std::size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
         int n = 0;
@@ -27,22 +26,22 @@ std::optional<std::vector<char32_t>> dekodieren(std::string_view s) {
             n = 3;
             c = b & 0x07u;
         } else {
-            return std::nullopt;
+            return false;
         }
-        if (i + static_cast<std::size_t>(n) >= s.size()) return std::nullopt;
+        if (i + static_cast<std::size_t>(n) >= s.size()) return false;
         for (int k = 1; k <= n; ++k) {
             const auto f = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((f & 0xC0) != 0x80) return std::nullopt;
+            if ((f & 0xC0) != 0x80) return false;
             c = (c << 6) | (f & 0x3Fu);
         }
         // Overlong forms and surrogates are not text; the tables hold none of them anyway,
         // but a decoder that let them through would map them onto real characters.
         static constexpr char32_t kleinste[] = {0, 0x80, 0x800, 0x10000};
-        if (c < kleinste[n] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return std::nullopt;
+        if (c < kleinste[n] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return false;
         codes.push_back(c);
         i += static_cast<std::size_t>(n) + 1;
     }
-    return codes;
+    return true;
 }
 
 // The entry of a table sorted by `schluessel` whose key is k, or nullptr.
@@ -54,11 +53,14 @@ const T* suchen(const T* anfang, std::size_t n, K k, Schluessel schluessel) {
     return t != ende && schluessel(*t) == k ? t : nullptr;
 }
 
+// Most text is Latin-1: those characters are found by index, the rest by search.
 const Zuordnung* zuordnung_suchen(char32_t c) {
+    if (c < 256) return zuordnung_latin1[c] < 0 ? nullptr : &zuordnungen[zuordnung_latin1[c]];
     return suchen(zuordnungen, n_zuordnungen, c, [](const Zuordnung& a) { return a.code; });
 }
 
 const Zeichen* zeichen_suchen(const Lauf& l, char32_t c) {
+    if (c < 256) return l.latin1[c] < 0 ? nullptr : &l.zeichen[l.latin1[c]];
     return suchen(l.zeichen, l.n_zeichen, c, [](const Zeichen& a) { return a.code; });
 }
 
@@ -104,80 +106,70 @@ struct Gesetzt {
 
 constexpr std::uint8_t neutral = 2; // Qt's number of the common script
 
-// Splits the text into script runs as Qt's itemizer does: neutral and inherited characters
-// join the run they stand in, those at the start join the first run with a script, and a
-// combining mark stays with its base whatever its own script. Returns each run's start and
-// script; nothing when a character is unknown to the tables.
-std::optional<std::vector<std::pair<std::size_t, std::uint8_t>>>
-laeufe_finden(const std::vector<char32_t>& codes, std::vector<const Zuordnung*>& zuordnung) {
-    std::vector<std::pair<std::size_t, std::uint8_t>> laeufe;
-    std::size_t anfang = 0;
-    std::uint8_t schrift = neutral;
+// Sets the text into `g`: the bitmaps and their pen positions in 1/64 pixel. The text is
+// split into script runs as Qt's itemizer does: neutral and inherited characters join the
+// run they stand in, those at the start join the first run with a script, and a combining
+// mark stays with its base. Each run takes the glyphs of its script's table, kerned inside
+// the run only and not across a mark, one mark set on its base. False when a character, a
+// run or a mark is missing from the tables.
+bool setzen(const Schriftbild& s, std::string_view utf8, Gesetzt& g) {
+    // The canvas sets thousands of short texts per picture: the buffers are kept.
+    thread_local std::vector<char32_t> codes;
+    thread_local std::vector<const Zuordnung*> zuordnung;
+    if (!dekodieren(utf8, codes)) return false;
     zuordnung.clear();
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        const Zuordnung* z = zuordnung_suchen(codes[i]);
-        if (z == nullptr) return std::nullopt;
+    std::uint8_t schrift = neutral;
+    for (char32_t c : codes) {
+        const Zuordnung* z = zuordnung_suchen(c);
+        if (z == nullptr) return false;
         zuordnung.push_back(z);
-        if (z->schriftsystem == schrift || z->schriftsystem <= neutral) continue;
-        if (schrift <= neutral) {
-            schrift = z->schriftsystem;
+        if (schrift == neutral && z->schriftsystem > neutral) schrift = z->schriftsystem;
+    }
+    g.stuecke.clear();
+    const Lauf* lauf = lauf_suchen(s, schrift);
+    if (lauf == nullptr) return false;
+    const Zeichen* basis = nullptr;
+    std::int64_t basis_position = 0;
+    std::int64_t p = 0;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const char32_t c = codes[i];
+        const Zuordnung& zu = *zuordnung[i];
+        if (zu.marke) {
+            const Marke* m = basis != nullptr ? marke_suchen(*lauf, basis->code, c) : nullptr;
+            if (m == nullptr) return false;
+            g.stuecke.push_back({m->links, m->oben, m->breite, m->hoehe, m->bits, basis_position});
+            p += m->vorschub;
+            // Qt kerns no letter with the one after its mark, and it stacks a second mark
+            // on the first, which the table does not hold.
+            basis = nullptr;
             continue;
         }
-        if (z->marke) continue;
-        laeufe.emplace_back(anfang, schrift);
-        anfang = i;
-        schrift = z->schriftsystem;
-    }
-    laeufe.emplace_back(anfang, schrift);
-    return laeufe;
-}
-
-// The bitmaps of the text and their pen positions in 1/64 pixel: run by run, each with the
-// glyphs of its script's table, kerned inside the run only and not across a mark, one mark
-// set on its base. Nothing when a character, a run or a mark is
-// missing from the tables.
-std::optional<Gesetzt> setzen(const Schriftbild& s, std::string_view utf8) {
-    const std::optional<std::vector<char32_t>> codes = dekodieren(utf8);
-    if (!codes) return std::nullopt;
-    std::vector<const Zuordnung*> zuordnung;
-    const auto laeufe = laeufe_finden(*codes, zuordnung);
-    if (!laeufe) return std::nullopt;
-    Gesetzt g;
-    g.stuecke.reserve(codes->size());
-    std::int64_t p = 0;
-    for (std::size_t r = 0; r < laeufe->size(); ++r) {
-        const Lauf* lauf = lauf_suchen(s, (*laeufe)[r].second);
-        if (lauf == nullptr) return std::nullopt;
-        const std::size_t ende = r + 1 < laeufe->size() ? (*laeufe)[r + 1].first : codes->size();
-        const Zeichen* basis = nullptr;
-        std::int64_t basis_position = 0;
-        for (std::size_t i = (*laeufe)[r].first; i < ende; ++i) {
-            const char32_t c = (*codes)[i];
-            if (zuordnung[i]->marke) {
-                const Marke* m = basis != nullptr ? marke_suchen(*lauf, basis->code, c) : nullptr;
-                if (m == nullptr) return std::nullopt;
-                g.stuecke.push_back(
-                    {m->links, m->oben, m->breite, m->hoehe, m->bits, basis_position});
-                p += m->vorschub;
-                // Qt kerns no letter with the one after its mark, and it stacks a second mark
-                // on the first, which the table does not hold.
-                basis = nullptr;
-                continue;
-            }
-            const Zeichen* z = zeichen_suchen(*lauf, c);
-            if (z == nullptr) return std::nullopt;
-            // A character with neither pixels nor advance (the soft hyphen) is one Qt leaves
-            // out of shaping: the letters on both sides of it kern as neighbours.
-            if (z->vorschub == 0 && z->breite == 0) continue;
-            if (basis != nullptr) p += unterschneidung(*lauf, basis->code, c);
-            g.stuecke.push_back({z->links, z->oben, z->breite, z->hoehe, z->bits, p});
-            basis = z;
-            basis_position = p;
-            p += z->vorschub;
+        if (zu.schriftsystem > neutral && zu.schriftsystem != schrift) {
+            // A letter of another script opens a new run: no kerning across.
+            schrift = zu.schriftsystem;
+            lauf = lauf_suchen(s, schrift);
+            if (lauf == nullptr) return false;
+            basis = nullptr;
         }
+        const Zeichen* z = zeichen_suchen(*lauf, c);
+        if (z == nullptr) return false;
+        // A character with neither pixels nor advance (the soft hyphen) is one Qt leaves
+        // out of shaping: the letters on both sides of it kern as neighbours.
+        if (z->vorschub == 0 && z->breite == 0) continue;
+        if (basis != nullptr) p += unterschneidung(*lauf, basis->code, c);
+        g.stuecke.push_back({z->links, z->oben, z->breite, z->hoehe, z->bits, p});
+        basis = z;
+        basis_position = p;
+        p += z->vorschub;
     }
     g.ende = p;
-    return g;
+    return true;
+}
+
+std::optional<std::int64_t> ende_von(const Schriftbild& s, std::string_view utf8) {
+    thread_local Gesetzt g;
+    if (!setzen(s, utf8, g)) return std::nullopt;
+    return g.ende;
 }
 
 } // namespace
@@ -191,22 +183,20 @@ const Schriftbild* schriftbild_suchen(Art art, int hoehe, int schritt) {
 }
 
 std::optional<int> textbreite(const Schriftbild& s, std::string_view utf8) {
-    const std::optional<Gesetzt> g = setzen(s, utf8);
-    if (!g) return std::nullopt;
-    return pixel_von(g->ende);
+    const std::optional<std::int64_t> e = ende_von(s, utf8);
+    if (!e) return std::nullopt;
+    return pixel_von(*e);
 }
 
 std::optional<std::int64_t> vorschub64(const Schriftbild& s, std::string_view utf8) {
-    const std::optional<Gesetzt> g = setzen(s, utf8);
-    if (!g) return std::nullopt;
-    return g->ende;
+    return ende_von(s, utf8);
 }
 
 bool text_zeichnen(const raster::Ziel& ziel, const Schriftbild& s, std::string_view utf8, int x,
                    int y, std::uint32_t farbe) {
-    const std::optional<Gesetzt> g = setzen(s, utf8);
-    if (!g) return false;
-    for (const Stueck& z : g->stuecke) {
+    thread_local Gesetzt g;
+    if (!setzen(s, utf8, g)) return false;
+    for (const Stueck& z : g.stuecke) {
         const std::int64_t x0 = std::int64_t{x} + pixel_von(z.position) + z.links;
         const std::int64_t y0 = std::int64_t{y} + z.oben;
         const std::size_t zeilenbytes = (z.breite + 7u) / 8u;

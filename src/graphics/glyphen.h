@@ -57,6 +57,7 @@ struct Lauf {
     std::size_t n_paare;
     const Marke* marken; // by (basis, marke)
     std::size_t n_marken;
+    const std::int16_t* latin1; // 256 entries: the index in `zeichen` of U+0000..U+00FF, or -1
 };
 
 struct Schriftbild {
@@ -84,6 +85,7 @@ extern const Schriftbild schriftbilder[];
 extern const std::size_t n_schriftbilder;
 extern const Zuordnung zuordnungen[]; // by code
 extern const std::size_t n_zuordnungen;
+extern const std::int16_t zuordnung_latin1[256]; // index in zuordnungen, or -1
 
 // The face of that kind, height and step, or nullptr when the tables lack it.
 const Schriftbild* schriftbild_suchen(Art art, int hoehe, int schritt);

@@ -278,9 +278,15 @@ bool gesicht_schreiben(const Gesicht& g, int nummer, const std::vector<char32_t>
         }
         if (n_marken == 0) tabellen << "    {0u, 0u, 0, 0, 0, 0, 0, 0},\n";
         tabellen << "};\n";
+        tabellen << "const std::int16_t latin1_" << name << "[256] = {";
+        for (char32_t c = 0; c < 256; ++c) {
+            const auto i = std::find(mitglieder.begin(), mitglieder.end(), c);
+            tabellen << (i == mitglieder.end() ? -1 : i - mitglieder.begin()) << ',';
+        }
+        tabellen << "};\n";
         laeufe << "    {" << system << ", zeichen_" << name << ", " << mitglieder.size()
                << ", paare_" << name << ", " << n_paare << ", marken_" << name << ", " << n_marken
-               << "},\n";
+               << ", latin1_" << name << "},\n";
     }
     tabellen << "const Lauf laeufe_" << nummer << "[] = {\n" << laeufe.str() << "};\n";
     verzeichnis << "    {Art::" << g.art << ", " << g.hoehe << ", " << g.schritt << ", "
@@ -316,6 +322,11 @@ int main(int argc, char** argv) {
     int nummer = 0;
     for (const Gesicht& g : gesichter)
         if (!gesicht_schreiben(g, nummer++, alle, aus, tabellen, verzeichnis)) return 1;
+    std::ostringstream latin1;
+    for (char32_t c = 0; c < 256; ++c) {
+        const auto i = std::find(alle.begin(), alle.end(), c);
+        latin1 << (i == alle.end() ? -1 : i - alle.begin()) << ',';
+    }
     for (char32_t c : alle)
         zuordnungen << "    {" << static_cast<unsigned long>(c) << "u, "
                     << static_cast<int>(QChar::script(c)) << ", "
@@ -332,7 +343,8 @@ int main(int argc, char** argv) {
           << "const std::size_t n_schriftbilder = " << nummer << ";\n\n"
           << "const Zuordnung zuordnungen[] = {\n"
           << zuordnungen.str() << "};\n"
-          << "const std::size_t n_zuordnungen = " << alle.size() << ";\n\n"
+          << "const std::size_t n_zuordnungen = " << alle.size() << ";\n"
+          << "const std::int16_t zuordnung_latin1[256] = {" << latin1.str() << "};\n\n"
           << "} // namespace taktomat::glyphen\n";
     datei.close();
     return datei ? 0 : 1;
