@@ -192,9 +192,9 @@ class Aufzeichnung : public Leinwand {
     }
 };
 
-// Every text the views draw, in both schemes, and the frequency cursor's readout at every
-// point: the tables must draw and measure each exactly as Qt, so the canvas never needs
-// the font engine for a picture of its own.
+// Every text the views draw, in both schemes, the frequency cursor's readout at every
+// seventh point and the readout of a dragged root: the tables must draw and measure each exactly as
+// Qt, so the canvas never needs the font engine for a picture of its own.
 TEST(Glyphen, JederTextDerAnsichtenKommtAusDenTabellen) {
     Aufzeichnung l;
     for (bool hell : {false, true})
@@ -204,6 +204,9 @@ TEST(Glyphen, JederTextDerAnsichtenKommtAusDenTabellen) {
             for (std::size_t i = 0; i < z.fg_betrag.size(); i += 7)
                 for (const std::string& zeile :
                      ablesung_zeilen(frequenz_ablesen(z, static_cast<int>(i))))
+                    l.TextOut(0, 0, zeile);
+            for (int k = 1; k <= 6; ++k)
+                for (const std::string& zeile : wurzel_zeilen(z.zp_re[k], z.zp_im[k]))
                     l.TextOut(0, 0, zeile);
         }
     EXPECT_EQ(l.ohne_tabelle, 0);

@@ -191,6 +191,11 @@ bool gesicht_schreiben(const Gesicht& g, int nummer, const std::vector<char32_t>
             systeme.push_back(schrift_von(c));
     std::sort(systeme.begin(), systeme.end());
 
+    // A mark is stored as pixels from its base's pen position, rounded to the pixel the base
+    // is drawn at; that is where Qt draws it only while every position in the text is a
+    // whole pixel: every advance and every kerning pair met so far.
+    bool ganze_pixel = std::all_of(zeichen.begin(), zeichen.end(),
+                                   [&](char32_t c) { return vorschub[c] % 64 == 0; });
     std::ostringstream laeufe;
     for (int system : systeme) {
         const std::string name = std::to_string(nummer) + "_" + std::to_string(system);
@@ -240,6 +245,7 @@ bool gesicht_schreiben(const Gesicht& g, int nummer, const std::vector<char32_t>
                     k = vorschub64(mf, v + als_text(b)) - mit_vorn[a] - vorschub[b];
                 }
                 if (k == 0) continue;
+                if (k % 64 != 0) ganze_pixel = false;
                 tabellen << "    {" << static_cast<unsigned long>(a) << "u, "
                          << static_cast<unsigned long>(b) << "u, " << k << "},\n";
                 ++n_paare;
@@ -254,11 +260,13 @@ bool gesicht_schreiben(const Gesicht& g, int nummer, const std::vector<char32_t>
         for (char32_t basis : mitglieder) {
             // Marks on neutral letters (µ) are left to Qt: where it places them depends on
             // the run they stand in.
-            if (system == neutral || schrift_von(basis) != system || !QChar::isLetter(basis))
+            if (!ganze_pixel || system == neutral || schrift_von(basis) != system ||
+                !QChar::isLetter(basis))
                 continue;
             for (char32_t marke : marken) {
-                if (!m.inFontUcs4(marke)) continue;
                 const QString paar = als_text(basis) + als_text(marke);
+                if (!m.inFontUcs4(marke) || (vorschub64(mf, paar) - vorschub[basis]) % 64 != 0)
+                    continue;
                 const QImage zusammen = gerendert(g.font, paar);
                 const QImage& allein = bild[basis];
                 bool enthalten = true;
