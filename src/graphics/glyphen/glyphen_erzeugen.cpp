@@ -37,8 +37,8 @@ struct Gesicht {
     QFont font;
 };
 
-// The combining marks the tables set on letters: the bar of a conjugate, and the hat.
-constexpr char32_t marken[] = {U'\u0302', U'\u0304'};
+// The combining mark the tables set on letters: the bar of a conjugate.
+constexpr char32_t marken[] = {U'\u0304'};
 
 // Everything the views write: ASCII, Latin-1 (data set texts are Windows-1252), the
 // Windows-1252 extras, and the symbols of the formulas and labels.
