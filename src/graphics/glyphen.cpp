@@ -128,20 +128,23 @@ bool setzen(const Schriftbild& s, std::string_view utf8, Gesetzt& g) {
     g.stuecke.clear();
     const Lauf* lauf = lauf_suchen(s, schrift);
     if (lauf == nullptr) return false;
+    // The letter before, for kerning, and the one a mark would sit on: a soft hyphen
+    // between parts the second, not the first.
     const Zeichen* basis = nullptr;
+    const Zeichen* traeger = nullptr;
     std::int64_t basis_position = 0;
     std::int64_t p = 0;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const char32_t c = codes[i];
         const Zuordnung& zu = *zuordnung[i];
         if (zu.marke) {
-            const Marke* m = basis != nullptr ? marke_suchen(*lauf, basis->code, c) : nullptr;
+            const Marke* m = traeger != nullptr ? marke_suchen(*lauf, traeger->code, c) : nullptr;
             if (m == nullptr) return false;
             g.stuecke.push_back({m->links, m->oben, m->breite, m->hoehe, m->bits, basis_position});
             p += m->vorschub;
             // Qt kerns no letter with the one after its mark, and it stacks a second mark
             // on the first, which the table does not hold.
-            basis = nullptr;
+            basis = traeger = nullptr;
             continue;
         }
         if (zu.schriftsystem > neutral && zu.schriftsystem != schrift) {
@@ -149,16 +152,19 @@ bool setzen(const Schriftbild& s, std::string_view utf8, Gesetzt& g) {
             schrift = zu.schriftsystem;
             lauf = lauf_suchen(s, schrift);
             if (lauf == nullptr) return false;
-            basis = nullptr;
+            basis = traeger = nullptr;
         }
         const Zeichen* z = zeichen_suchen(*lauf, c);
         if (z == nullptr) return false;
         // A character with neither pixels nor advance (the soft hyphen) is one Qt leaves
         // out of shaping: the letters on both sides of it kern as neighbours.
-        if (z->vorschub == 0 && z->breite == 0) continue;
+        if (z->vorschub == 0 && z->breite == 0) {
+            traeger = nullptr;
+            continue;
+        }
         if (basis != nullptr) p += unterschneidung(*lauf, basis->code, c);
         g.stuecke.push_back({z->links, z->oben, z->breite, z->hoehe, z->bits, p});
-        basis = z;
+        basis = traeger = z;
         basis_position = p;
         p += z->vorschub;
     }

@@ -237,6 +237,7 @@ TEST(Glyphen, FehlendeZeichenUndKaputteBytesBleibenDemFontUeberlassen) {
         {"Marke ohne Buchstaben", "a \u0304"},
         {"Marke auf neutralem Buchstaben", "a\u00B5\u0304"},
         {"zwei Marken", "ab\u0304\u0304"},
+        {"Marke hinter weichem Trennstrich", "ab\u00AD\u0304"},
         {"undefiniertes Byte", "T\u0081."},
         {"Steuerzeichen", "A\u0001V"},
     };
