@@ -1,5 +1,6 @@
 // The canvas under the load of the pseudo-3D mesh: about 45 000 short segments, each with
-// its own pen colour, and the text of a value table.
+// its own pen colour, the text of a value table, and formula text with Greek letters and
+// combining marks among Latin ones.
 
 #include "graphics/rasterleinwand.h"
 
@@ -71,5 +72,23 @@ void BM_Wertetabelle(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Wertetabelle)->Unit(benchmark::kMillisecond);
+
+// The frequency cursor's readout and a line of the worked solution: Greek among Latin text
+// and a conjugate's bar, in the base face.
+void BM_Formeltext(benchmark::State& state) {
+    Rasterleinwand l;
+    const std::string zeilen[] = {
+        "| G | = | Q | · Π| e^jΩ − z0i | / Π| e^jΩ − zpi |",
+        "φ = Σ arg( e^jΩ − z0i ) − Σ arg( e^jΩ − zpi )   (mod 360°)",
+        "φ = −171.06°",
+        ", p̄ mit dem Koeffizienten r = |r|·e",
+        " + r̄·p̄",
+    };
+    for (auto _ : state) {
+        for (int r = 0; r < 50; ++r) l.TextOut(40, 20 + 13 * r, zeilen[r % 5]);
+        benchmark::DoNotOptimize(l.bild().constBits());
+    }
+}
+BENCHMARK(BM_Formeltext)->Unit(benchmark::kMillisecond);
 
 } // namespace
