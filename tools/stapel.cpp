@@ -1,12 +1,11 @@
 #include "stapel.h"
 
 #include "ausgabepruefung.h"
+#include "malerei.h"
 
 #include "graphics/rasterleinwand.h"
 #include "storage/atomar.h"
 #include "storage/systemfehler.h"
-
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <atomic>
@@ -14,11 +13,18 @@
 #include <mutex>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <thread>
 
 namespace taktomat {
 
 namespace {
+
+std::string ansicht_name(Ansicht a) {
+    for (const Ansichtsname& n : ansichtsnamen)
+        if (n.ansicht == a && n.name != nullptr) return n.name;
+    return {};
+}
 
 // The shared part of a run: the next file to take, and standard error with the progress line.
 class Stapellauf {
@@ -33,7 +39,9 @@ class Stapellauf {
         for (std::size_t i = naechste_++; i < s_.dateien.size(); i = naechste_++) {
             const std::string& datei = s_.dateien[i];
             Exportergebnis e = datei_exportieren(s_.art, datei, l ? &*l : nullptr, true);
-            if (e.gelungen) {
+            if (e.gelungen && e.text_fehlt) {
+                maler_zeichnen(datei, e);
+            } else if (e.gelungen) {
                 const std::filesystem::path ziel = ausgabe_pfad(s_, datei);
                 if (int f = atomar_schreiben(ziel, e.bytes, true, false); f != 0) {
                     e.gelungen = false;
@@ -52,6 +60,27 @@ class Stapellauf {
     }
 
   private:
+    // A file whose picture needs a font engine this process lacks: the painter tool exports it
+    // alone in the batch form, so its output and its messages are those of this batch.
+    void maler_zeichnen(const std::string& datei, Exportergebnis& e) {
+        std::vector<std::string> a{"bild", ansicht_name(s_.art.ansicht), "--ausgabe",
+                                   s_.ordner.string(), datei};
+        if (s_.art.dunkel) a.emplace_back("--dunkel");
+        e.meldungen.clear();
+        const Malerweg* w = malerweg();
+        if (w == nullptr) {
+            std::ostringstream text;
+            maler_uebergeben(a, text);
+            e.gelungen = false;
+            e.meldungen = text.str();
+            return;
+        }
+        const int code = w->ausfuehren(a, e.meldungen);
+        // 1 is a file that failed or holds values that are not finite; the tool said which.
+        e.gelungen = code == 0 || code == 1;
+        e.endlich = code == 0;
+    }
+
     void fertig(const std::string& datei, const Exportergebnis& e) {
         std::lock_guard<std::mutex> sperre(ausgabe_);
         ++fertige_;
@@ -109,7 +138,8 @@ int stapel_ausfuehren(const Stapelauftrag& s, std::ostream& fehler, unsigned arb
         return 1;
     }
 
-    auto app = s.art.bild() ? grafik_starten() : nullptr;
+    const Malerei* m = malerei();
+    const std::shared_ptr<void> sitzung = s.art.bild() && m != nullptr ? m->sitzung() : nullptr;
     if (arbeiter == 0) arbeiter = std::max(1u, std::thread::hardware_concurrency());
     arbeiter = static_cast<unsigned>(std::min<std::size_t>(arbeiter, s.dateien.size()));
     Stapellauf lauf(s, fehler, fortschritt);

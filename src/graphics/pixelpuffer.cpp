@@ -1,5 +1,6 @@
 #include "graphics/pixelpuffer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -30,6 +31,23 @@ std::uint32_t* pixel_anfordern(std::size_t anzahl) {
 
 void pixel_freigeben(void* pixel) {
     std::free(pixel);
+}
+
+Bildpuffer::Bildpuffer(int breite, int hoehe)
+    : breite_(breite), hoehe_(hoehe),
+      pixel_(pixel_anfordern(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe))) {}
+
+void Bildpuffer::fuellen(std::uint32_t farbe) {
+    std::fill_n(pixel_.get(), static_cast<std::size_t>(breite_) * static_cast<std::size_t>(hoehe_),
+                farbe);
+}
+
+bool operator==(const Bildpuffer& a, const Bildpuffer& b) {
+    if (a.breite_ != b.breite_ || a.hoehe_ != b.hoehe_) return false;
+    return std::equal(a.pixel_.get(),
+                      a.pixel_.get() +
+                          static_cast<std::size_t>(a.breite_) * static_cast<std::size_t>(a.hoehe_),
+                      b.pixel_.get());
 }
 
 } // namespace taktomat

@@ -1,6 +1,5 @@
 #include "storage/pngdatei.h"
 
-#include <QImage>
 #include <zlib.h>
 
 #include <array>
@@ -210,14 +209,6 @@ std::string png_kodieren(const Pixelbild& bild) {
     chunk_anhaengen(png, "IDAT", *strom);
     chunk_anhaengen(png, "IEND", {});
     return png;
-}
-
-std::string png_kodieren(const QImage& bild) {
-    if (bild.isNull()) return {};
-    if (bild.format() != QImage::Format_RGB32 && bild.format() != QImage::Format_ARGB32)
-        return png_kodieren(bild.convertToFormat(QImage::Format_RGB32));
-    return png_kodieren(Pixelbild{reinterpret_cast<const std::uint32_t*>(bild.constBits()),
-                                  bild.bytesPerLine() / 4, bild.width(), bild.height()});
 }
 
 } // namespace taktomat
