@@ -16,9 +16,20 @@
 #include <sstream>
 #include <thread>
 
+#include <sched.h>
+
 namespace taktomat {
 
 namespace {
+
+// The processors this process may run on (taskset, a container's share), not all the
+// machine has: more workers than that only share them and each holds its own canvas.
+unsigned prozessoren() {
+    cpu_set_t menge;
+    if (::sched_getaffinity(0, sizeof menge, &menge) == 0 && CPU_COUNT(&menge) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&menge));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 std::string ansicht_name(Ansicht a) {
     for (const Ansichtsname& n : ansichtsnamen)
@@ -140,7 +151,7 @@ int stapel_ausfuehren(const Stapelauftrag& s, std::ostream& fehler, unsigned arb
 
     const Malerei* m = malerei();
     const std::shared_ptr<void> sitzung = s.art.bild() && m != nullptr ? m->sitzung() : nullptr;
-    if (arbeiter == 0) arbeiter = std::max(1u, std::thread::hardware_concurrency());
+    if (arbeiter == 0) arbeiter = prozessoren();
     arbeiter = static_cast<unsigned>(std::min<std::size_t>(arbeiter, s.dateien.size()));
     Stapellauf lauf(s, fehler, fortschritt);
     std::vector<std::thread> threads;

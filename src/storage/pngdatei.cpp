@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -73,74 +74,69 @@ class Palette {
     std::vector<std::uint32_t> farben_;
 };
 
-// The rows for zlib, left uninitialised: every byte is written once, and a few megabytes
-// cleared first cost as much as the filling.
-struct Zeilen {
-    std::unique_ptr<unsigned char[]> bytes;
-    std::size_t groesse = 0;
-};
-
-Zeilen zeilen_anlegen(std::size_t zeilenlaenge, int hoehe) {
-    const std::size_t n = zeilenlaenge * static_cast<std::size_t>(hoehe);
-    return {std::unique_ptr<unsigned char[]>(new unsigned char[n]), n};
-}
-
-// The rows of a palette picture, each behind its filter byte 0 (none): the canvas holds
-// long runs of one colour and repeated rows, which zlib finds without a filter. No bytes
-// when the picture has more than 256 colours.
-Zeilen palettenzeilen(const Pixelbild& bild, Palette& palette) {
-    const int b = bild.breite, h = bild.hoehe;
-    Zeilen zeilen = zeilen_anlegen(static_cast<std::size_t>(b) + 1, h);
-    unsigned char* z = zeilen.bytes.get();
+// The colours of the picture in the order they first appear, row by row, run by run; false
+// once there are more than 256. Words that differ in the unused alpha byte only end a run
+// but find the same colour.
+bool palette_finden(const Pixelbild& bild, Palette& palette) {
     std::uint32_t letzte = 0;
-    int letzter_index = -1;
-    for (int y = 0; y < h; ++y) {
+    bool erste = true;
+    for (int y = 0; y < bild.hoehe; ++y) {
         const std::uint32_t* zeile = bild.pixel + y * bild.zeilenlaenge;
-        *z++ = 0;
-        // Run by run: a run of one pixel word is one look-up and one fill. Words that differ
-        // in the unused alpha byte only end a run but find the same colour.
-        for (int x = 0; x < b;) {
+        for (int x = 0; x < bild.breite;) {
             const std::uint32_t wort = zeile[x];
             int ende = x + 1;
-            while (ende < b && zeile[ende] == wort) ++ende;
+            while (ende < bild.breite && zeile[ende] == wort) ++ende;
             const std::uint32_t c = wort & 0xFFFFFFu;
-            if (c != letzte || letzter_index < 0) {
-                letzter_index = palette.index(c);
-                if (letzter_index < 0) return {};
+            if (c != letzte || erste) {
+                if (palette.index(c) < 0) return false;
                 letzte = c;
+                erste = false;
             }
-            std::memset(z, letzter_index, static_cast<std::size_t>(ende - x));
-            z += ende - x;
             x = ende;
         }
     }
-    return zeilen;
+    return true;
 }
 
-// The rows of an RGB picture, without a filter as well: on an overview "Sub" gave a larger
-// file, and trying every filter on every row is what made QImage::save slow.
-Zeilen rgb_zeilen(const Pixelbild& bild) {
-    const int b = bild.breite, h = bild.hoehe;
-    Zeilen zeilen = zeilen_anlegen(3 * static_cast<std::size_t>(b) + 1, h);
-    unsigned char* z = zeilen.bytes.get();
-    for (int y = 0; y < h; ++y) {
-        const std::uint32_t* zeile = bild.pixel + y * bild.zeilenlaenge;
-        *z++ = 0;
-        for (int x = 0; x < b; ++x) {
-            const std::uint32_t c = zeile[x];
-            *z++ = static_cast<unsigned char>(c >> 16);
-            *z++ = static_cast<unsigned char>(c >> 8);
-            *z++ = static_cast<unsigned char>(c);
-        }
+// One row of a palette picture behind its filter byte 0 (none): the canvas holds long runs
+// of one colour and repeated rows, which zlib finds without a filter. Every colour is in
+// the palette already.
+unsigned char* palettenzeile(const std::uint32_t* zeile, int b, Palette& palette,
+                             unsigned char* z) {
+    *z++ = 0;
+    for (int x = 0; x < b;) {
+        const std::uint32_t wort = zeile[x];
+        int ende = x + 1;
+        while (ende < b && zeile[ende] == wort) ++ende;
+        std::memset(z, palette.index(wort & 0xFFFFFFu), static_cast<std::size_t>(ende - x));
+        z += ende - x;
+        x = ende;
     }
-    return zeilen;
+    return z;
+}
+
+// One row of an RGB picture, without a filter as well: on an overview "Sub" gave a larger
+// file, and trying every filter on every row is what made QImage::save slow.
+unsigned char* rgb_zeile(const std::uint32_t* zeile, int b, unsigned char* z) {
+    *z++ = 0;
+    for (int x = 0; x < b; ++x) {
+        const std::uint32_t c = zeile[x];
+        *z++ = static_cast<unsigned char>(c >> 16);
+        *z++ = static_cast<unsigned char>(c >> 8);
+        *z++ = static_cast<unsigned char>(c);
+    }
+    return z;
 }
 
 // The zlib stream IDAT wants, at level 3: its fast matcher took half the time of level 6
 // on an overview and gave smaller files than level 1 or the run-length strategy. Each thread
-// keeps its compressor and output buffer: a batch encodes picture after picture, and setting
+// keeps its compressor and its buffers: a batch encodes picture after picture, and setting
 // zlib up and clearing a fresh megabyte for every one cost a tenth of the batch. A reset
 // compressor gives the same bytes as a new one.
+//
+// The rows are made and handed to zlib a few at a time, never all at once: the stream is the
+// same however its input is cut (zlib waits for more input without a flush), and a picture's
+// rows in one piece were up to 2 MB of fresh memory to touch.
 class Kompressor {
   public:
     Kompressor() { bereit_ = deflateInit(&strom_, 3) == Z_OK; }
@@ -150,19 +146,38 @@ class Kompressor {
     Kompressor(const Kompressor&) = delete;
     Kompressor& operator=(const Kompressor&) = delete;
 
-    std::optional<std::string_view> komprimieren(const unsigned char* daten, std::size_t n) {
-        if (!bereit_ || deflateReset(&strom_) != Z_OK) return std::nullopt;
+    // Starts a stream of `n` bytes in all.
+    bool anfangen(std::size_t n) {
+        if (!bereit_ || deflateReset(&strom_) != Z_OK) return false;
         const std::size_t platz = deflateBound(&strom_, static_cast<uLong>(n));
         if (aus_groesse_ < platz) {
             aus_.reset(new unsigned char[platz]);
             aus_groesse_ = platz;
         }
-        strom_.next_in = const_cast<Bytef*>(daten);
-        strom_.avail_in = static_cast<uInt>(n);
         strom_.next_out = aus_.get();
         strom_.avail_out = static_cast<uInt>(platz);
-        if (deflate(&strom_, Z_FINISH) != Z_STREAM_END) return std::nullopt;
+        return true;
+    }
+
+    // The next bytes of the stream; `letzte` for its end.
+    bool weiter(const unsigned char* daten, std::size_t n, bool letzte) {
+        strom_.next_in = const_cast<Bytef*>(daten);
+        strom_.avail_in = static_cast<uInt>(n);
+        const int r = deflate(&strom_, letzte ? Z_FINISH : Z_NO_FLUSH);
+        return letzte ? r == Z_STREAM_END : r == Z_OK && strom_.avail_in == 0;
+    }
+
+    std::string_view ergebnis() const {
         return std::string_view(reinterpret_cast<const char*>(aus_.get()), strom_.total_out);
+    }
+
+    // Room for the rows of one piece.
+    unsigned char* zeilenpuffer(std::size_t n) {
+        if (zeilen_groesse_ < n) {
+            zeilen_.reset(new unsigned char[n]);
+            zeilen_groesse_ = n;
+        }
+        return zeilen_.get();
     }
 
   private:
@@ -170,11 +185,31 @@ class Kompressor {
     bool bereit_ = false;
     std::unique_ptr<unsigned char[]> aus_;
     std::size_t aus_groesse_ = 0;
+    std::unique_ptr<unsigned char[]> zeilen_;
+    std::size_t zeilen_groesse_ = 0;
 };
 
-std::optional<std::string_view> komprimieren(const Zeilen& zeilen) {
+// Rows per piece: some 50 KB of palette rows, small enough to stay in the cache.
+constexpr int zeilen_je_stueck = 48;
+
+std::optional<std::string_view> idat_komprimieren(const Pixelbild& bild, Palette* palette) {
     thread_local Kompressor k;
-    return k.komprimieren(zeilen.bytes.get(), zeilen.groesse);
+    const std::size_t zeilenbytes =
+        (palette != nullptr ? 1 : 3) * static_cast<std::size_t>(bild.breite) + 1;
+    if (!k.anfangen(zeilenbytes * static_cast<std::size_t>(bild.hoehe))) return std::nullopt;
+    unsigned char* puffer = k.zeilenpuffer(zeilenbytes * zeilen_je_stueck);
+    for (int y0 = 0; y0 < bild.hoehe; y0 += zeilen_je_stueck) {
+        const int y1 = std::min(bild.hoehe, y0 + zeilen_je_stueck);
+        unsigned char* z = puffer;
+        for (int y = y0; y < y1; ++y) {
+            const std::uint32_t* zeile = bild.pixel + y * bild.zeilenlaenge;
+            z = palette != nullptr ? palettenzeile(zeile, bild.breite, *palette, z)
+                                   : rgb_zeile(zeile, bild.breite, z);
+        }
+        if (!k.weiter(puffer, static_cast<std::size_t>(z - puffer), y1 == bild.hoehe))
+            return std::nullopt;
+    }
+    return k.ergebnis();
 }
 
 } // namespace
@@ -183,9 +218,7 @@ std::string png_kodieren(const Pixelbild& bild) {
     if (bild.pixel == nullptr || bild.breite <= 0 || bild.hoehe <= 0) return {};
 
     Palette palette;
-    Zeilen zeilen = palettenzeilen(bild, palette);
-    const bool mit_palette = zeilen.bytes != nullptr;
-    if (!mit_palette) zeilen = rgb_zeilen(bild);
+    const bool mit_palette = palette_finden(bild, palette);
 
     std::string png("\x89PNG\r\n\x1a\n", 8);
     std::string kopf;
@@ -204,7 +237,8 @@ std::string png_kodieren(const Pixelbild& bild) {
         }
         chunk_anhaengen(png, "PLTE", plte);
     }
-    const std::optional<std::string_view> strom = komprimieren(zeilen);
+    const std::optional<std::string_view> strom =
+        idat_komprimieren(bild, mit_palette ? &palette : nullptr);
     if (!strom) return {};
     chunk_anhaengen(png, "IDAT", *strom);
     chunk_anhaengen(png, "IEND", {});
