@@ -294,3 +294,63 @@ TEST(Waechter, StelltStiftPinselUndSchriftWiederHer) {
 }
 
 } // namespace
+
+namespace {
+
+// The process's font engine taken away for one test and put back after it.
+class OhneSchriftmaschine {
+  public:
+    OhneSchriftmaschine() : vorher_(schriftmaschine()) { schriftmaschine_anmelden(nullptr); }
+    ~OhneSchriftmaschine() { schriftmaschine_anmelden(vorher_); }
+    OhneSchriftmaschine(const OhneSchriftmaschine&) = delete;
+    OhneSchriftmaschine& operator=(const OhneSchriftmaschine&) = delete;
+
+  private:
+    const Schriftmaschine* vorher_;
+};
+
+} // namespace
+
+// Without a font engine (the Qt-free tool) the canvas draws what its tables hold and notes
+// any other text instead of drawing or measuring it wrongly: nothing of it, not even its
+// box, reaches the picture, and its width is 0.
+TEST(Text, OhneSchriftmaschineWirdTextAusserhalbDerTabellenVermerktUndNichtGezeichnet) {
+    OhneSchriftmaschine ohne;
+    struct Fall {
+        const char* name;
+        const char* text;
+        int festhoehe; // 0: base font
+        bool fehlt;
+    };
+    ASSERT_EQ(glyphen::schriftbild_suchen(glyphen::Art::fest, 37, 0), nullptr);
+    const Fall faelle[] = {
+        {"Tabellentext", "Hallo 1.5E+000", 0, false},      {"Steuerzeichen", "A\u0081B", 0, true},
+        {"fehlendes Zeichen", "z = \u4E2D", 0, true},      {"kein UTF-8", "A\xFF", 0, true},
+        {"Feste Schrift ohne Tabelle", "Hallo", 37, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Rasterleinwand l;
+        if (f.festhoehe != 0) l.festschrift_waehlen(-f.festhoehe, 0);
+        l.pinselart_setzen(Pinselart::voll);
+        l.pinselfarbe_setzen(rot);
+        EXPECT_EQ(l.textbreite(f.text) == 0, f.fehlt);
+        l.text_fehlt_zuruecksetzen();
+        l.TextOut(20, 20, f.text);
+        EXPECT_EQ(l.text_fehlt(), f.fehlt);
+        EXPECT_EQ(gesetzte_pixel(l).empty(), f.fehlt);
+        l.text_fehlt_zuruecksetzen();
+        EXPECT_FALSE(l.text_fehlt());
+    }
+}
+
+// With Qt's engine registered the same texts are drawn, as the window draws them.
+TEST(Text, MitSchriftmaschineWirdJederTextGezeichnet) {
+    for (const char* text : {"A\u0081B", "z = \u4E2D"}) {
+        SCOPED_TRACE(text);
+        Rasterleinwand l;
+        l.TextOut(20, 20, text);
+        EXPECT_FALSE(l.text_fehlt());
+        EXPECT_FALSE(gesetzte_pixel(l).empty());
+    }
+}
