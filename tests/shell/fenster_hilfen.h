@@ -42,6 +42,8 @@ struct GestartetesFenster {
     Steuerelemente& st() { return fenster->steuerelemente(); }
     // A copy: the canvas draws on in place.
     QImage bild() { return qbild(fenster->leinwand()); }
+    // One pixel of the canvas, without copying the picture.
+    QRgb pixel(int x, int y) { return fenster->leinwand().bild().pixel(x, y); }
 
     MeldungenSkript meldungen;
     std::unique_ptr<TForm1> fenster;

@@ -533,7 +533,7 @@ TEST_F(Dateibefehle, BitmapexportSpeichertDenBildschirmUnterDerNaechstenFreienNu
     // The drawing area's picture is in it: the green impulse of G = 1.
     const QPoint impuls = g().f().mapToGlobal(QPoint(453, 200));
     const QPoint stelle = bild.size() == QSize(1024, 768) ? impuls : QPoint(453, 200);
-    EXPECT_EQ(bild.pixel(stelle), g().bild().pixel(453, 200));
+    EXPECT_EQ(bild.pixel(stelle), g().pixel(453, 200));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     for (int nr = 4; nr <= 99; ++nr) anlegen(bitmap_dateiname(nr), "x");
