@@ -51,8 +51,11 @@ class Stapellauf {
             const std::string& datei = s_.dateien[i];
             Exportergebnis e = datei_exportieren(s_.art, datei, l ? &*l : nullptr, true);
             if (e.gelungen && e.text_fehlt) {
-                maler_zeichnen(datei, e);
-            } else if (e.gelungen) {
+                std::lock_guard<std::mutex> sperre(ausgabe_);
+                fuer_den_maler_.push_back(i);
+                continue;
+            }
+            if (e.gelungen) {
                 const std::filesystem::path ziel = ausgabe_pfad(s_, datei);
                 if (int f = atomar_schreiben(ziel, e.bytes, true, false); f != 0) {
                     e.gelungen = false;
@@ -64,6 +67,30 @@ class Stapellauf {
         }
     }
 
+    // The files whose pictures need a font engine this process lacks go to the painter tool,
+    // all in one run of its batch form, after the others: it writes their outputs and its
+    // messages name them, as this batch would.
+    void maler_zeichnen() {
+        if (fuer_den_maler_.empty()) return;
+        std::sort(fuer_den_maler_.begin(), fuer_den_maler_.end());
+        std::vector<std::string> a{"bild", ansicht_name(s_.art.ansicht), "--ausgabe",
+                                   s_.ordner.string()};
+        for (std::size_t i : fuer_den_maler_) a.push_back(s_.dateien[i]);
+        if (s_.art.dunkel) a.emplace_back("--dunkel");
+        Exportergebnis e;
+        const Malerweg* w = malerweg();
+        if (w == nullptr) {
+            std::ostringstream text;
+            maler_uebergeben(a, text);
+            e.meldungen = text.str();
+        } else {
+            // 1: a file failed or holds values that are not finite; the tool said which.
+            e.gelungen = w->ausfuehren(a, e.meldungen) == 0;
+        }
+        fertige_ += fuer_den_maler_.size() - 1;
+        fertig(s_.dateien[fuer_den_maler_.back()], e);
+    }
+
     // Ends the progress line; true when every file was exported.
     bool abschliessen() {
         if (fortschritt_ && fertige_ > 0) fehler_ << '\n' << std::flush;
@@ -71,27 +98,6 @@ class Stapellauf {
     }
 
   private:
-    // A file whose picture needs a font engine this process lacks: the painter tool exports it
-    // alone in the batch form, so its output and its messages are those of this batch.
-    void maler_zeichnen(const std::string& datei, Exportergebnis& e) {
-        std::vector<std::string> a{"bild", ansicht_name(s_.art.ansicht), "--ausgabe",
-                                   s_.ordner.string(), datei};
-        if (s_.art.dunkel) a.emplace_back("--dunkel");
-        e.meldungen.clear();
-        const Malerweg* w = malerweg();
-        if (w == nullptr) {
-            std::ostringstream text;
-            maler_uebergeben(a, text);
-            e.gelungen = false;
-            e.meldungen = text.str();
-            return;
-        }
-        const int code = w->ausfuehren(a, e.meldungen);
-        // 1 is a file that failed or holds values that are not finite; the tool said which.
-        e.gelungen = code == 0 || code == 1;
-        e.endlich = code == 0;
-    }
-
     void fertig(const std::string& datei, const Exportergebnis& e) {
         std::lock_guard<std::mutex> sperre(ausgabe_);
         ++fertige_;
@@ -108,6 +114,7 @@ class Stapellauf {
     const bool fortschritt_;
     std::atomic<std::size_t> naechste_{0};
     std::mutex ausgabe_;
+    std::vector<std::size_t> fuer_den_maler_;
     std::size_t fertige_ = 0, fehlgeschlagen_ = 0;
 };
 
@@ -158,6 +165,7 @@ int stapel_ausfuehren(const Stapelauftrag& s, std::ostream& fehler, unsigned arb
     for (unsigned i = 1; i < arbeiter; ++i) threads.emplace_back([&lauf] { lauf.arbeiten(); });
     lauf.arbeiten();
     for (std::thread& t : threads) t.join();
+    lauf.maler_zeichnen();
     return lauf.abschliessen() ? 0 : 1;
 }
 

@@ -2,7 +2,7 @@
 # The Qt-free taktomat-export hands every picture it cannot draw itself to the painter tool:
 # SVG, PDF, a larger scale, and an exact picture with a text outside the glyph tables (here a
 # Kenntext with the Windows-1252 byte 0x81, a control character no table holds), alone and
-# file by file in a batch. Each case must give the very bytes, messages and exit code of the
+# in a batch, where only those files go to the painter. Each case must give the very bytes, messages and exit code of the
 # painter tool run directly; from an installed layout (bin/ and libexec/taktomat/) as well;
 # and without the painter tool, the pictures that need it fail with a clear message while
 # everything else still works.
@@ -26,6 +26,7 @@ python3 - <<'PY'
 d = open("DOKU.DAT", "rb").read()
 erste = d.index(b"\r\n")
 open("KENN.DAT", "wb").write(b"Kenntext mit \x81 darin" + d[erste:])
+open("KENN2.DAT", "wb").write(b"\x81 am Anfang" + d[erste:])
 PY
 
 # Runs one call with a program in its own folder: stdout, stderr, exit code, files written.
@@ -47,7 +48,7 @@ faelle=(
     "skala|bild 3d DOKU.DAT @AUS@/b.png --skala 2"
     "kenntext|bild uebersicht KENN.DAT @AUS@/b.png"
     "kenntext_dunkel|bild uebersicht KENN.DAT @AUS@/b.png --dunkel"
-    "stapel_gemischt|bild uebersicht --ausgabe @AUS@ DOKU.DAT KENN.DAT"
+    "stapel_gemischt|bild uebersicht --ausgabe @AUS@ KENN2.DAT DOKU.DAT KENN.DAT"
     "stapel_svg|bild uebersicht --ausgabe @AUS@ --format svg DOKU.DAT KENN.DAT"
     "stapel_fehlende_datei|bild uebersicht --ausgabe @AUS@ KENN.DAT FEHLT.DAT --dunkel"
 )
