@@ -50,7 +50,7 @@ Zustand sechs_pole_sechs_nullstellen() {
 
 // Encodes the canvas image as PNG into memory, as the batch tool does.
 void png_speichern(const Rasterleinwand& l) {
-    const std::string png = png_kodieren(l.bild().ansicht());
+    const std::string png = png_kodieren(l.bild().ansicht(), true);
     benchmark::DoNotOptimize(png.data());
 }
 

@@ -388,7 +388,9 @@ Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei,
         const Zeichnung zeichnung = [&](Leinwand& leinwand) { d.zeichnen(leinwand); };
         if (art.exaktes_bild()) {
             l->text_fehlt_zuruecksetzen();
-            e.bytes = exaktes_png(zeichnung, *l);
+            const bool viele_farben =
+                art.ansicht == Ansicht::bild_3d || art.ansicht == Ansicht::bild_3d_sichtbar;
+            e.bytes = exaktes_png(zeichnung, *l, viele_farben);
             e.text_fehlt = l->text_fehlt();
         } else if (const Malerei* m = malerei()) {
             e.bytes = m->erzeugen(art.format, zeichnung, art.skala);

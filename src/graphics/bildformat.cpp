@@ -28,9 +28,9 @@ std::optional<Bildformat> bildformat_aus_endung(const std::filesystem::path& pfa
     return bildformat_namens(std::string_view(endung).substr(1));
 }
 
-std::string exaktes_png(const Zeichnung& zeichnen, Rasterleinwand& l) {
+std::string exaktes_png(const Zeichnung& zeichnen, Rasterleinwand& l, bool viele_farben) {
     zeichnen(l);
-    return png_kodieren(l.bild().ansicht());
+    return png_kodieren(l.bild().ansicht(), viele_farben);
 }
 
 } // namespace taktomat

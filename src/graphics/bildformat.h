@@ -43,7 +43,8 @@ inline constexpr double skala_max = 8;
 std::optional<Bildformat> bildformat_aus_endung(const std::filesystem::path& pfad);
 
 // The exact picture's PNG bytes, byte for byte what the window shows, drawn on `l` (which
-// the caller may reuse; the drawing clears it first).
-std::string exaktes_png(const Zeichnung& zeichnen, Rasterleinwand& l);
+// the caller may reuse: every view clears the whole area first). `viele_farben`: the view
+// likely has more than 256 colours (the 3D image), a hint for the PNG writer only.
+std::string exaktes_png(const Zeichnung& zeichnen, Rasterleinwand& l, bool viele_farben = false);
 
 } // namespace taktomat

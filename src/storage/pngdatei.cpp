@@ -55,7 +55,10 @@ class Palette {
         std::uint32_t h = (c * 2654435761u) >> 23; // 9 bits: 512 slots for 256 colours
         for (;; h = (h + 1) & 511u) {
             if (belegt_[h] == 0) {
-                if (farben_.size() == 256) return -1;
+                if (farben_.size() == 256) {
+                    uebergelaufen_ = true;
+                    return -1;
+                }
                 belegt_[h] = 1;
                 schluessel_[h] = c;
                 indizes_[h] = static_cast<std::uint8_t>(farben_.size());
@@ -66,49 +69,37 @@ class Palette {
         }
     }
     const std::vector<std::uint32_t>& farben() const { return farben_; }
+    // Whether a 257th colour was asked for.
+    bool uebergelaufen() const { return uebergelaufen_; }
 
   private:
     std::array<std::uint8_t, 512> belegt_{};
     std::array<std::uint32_t, 512> schluessel_{};
     std::array<std::uint8_t, 512> indizes_{};
     std::vector<std::uint32_t> farben_;
+    bool uebergelaufen_ = false;
 };
 
-// The colours of the picture in the order they first appear, row by row, run by run; false
-// once there are more than 256. Words that differ in the unused alpha byte only end a run
-// but find the same colour.
-bool palette_finden(const Pixelbild& bild, Palette& palette) {
-    std::uint32_t letzte = 0;
-    bool erste = true;
-    for (int y = 0; y < bild.hoehe; ++y) {
-        const std::uint32_t* zeile = bild.pixel + y * bild.zeilenlaenge;
-        for (int x = 0; x < bild.breite;) {
-            const std::uint32_t wort = zeile[x];
-            int ende = x + 1;
-            while (ende < bild.breite && zeile[ende] == wort) ++ende;
-            const std::uint32_t c = wort & 0xFFFFFFu;
-            if (c != letzte || erste) {
-                if (palette.index(c) < 0) return false;
-                letzte = c;
-                erste = false;
-            }
-            x = ende;
-        }
-    }
-    return true;
-}
-
 // One row of a palette picture behind its filter byte 0 (none): the canvas holds long runs
-// of one colour and repeated rows, which zlib finds without a filter. Every colour is in
-// the palette already.
+// of one colour and repeated rows, which zlib finds without a filter. The palette takes the
+// colours as they first appear, row by row; null once there would be more than 256. Run by
+// run: a run of one pixel word is one look-up and one fill. Words that differ in the unused
+// alpha byte only end a run but find the same colour.
 unsigned char* palettenzeile(const std::uint32_t* zeile, int b, Palette& palette,
                              unsigned char* z) {
     *z++ = 0;
+    std::uint32_t letzte = 0;
+    int index = -1;
     for (int x = 0; x < b;) {
         const std::uint32_t wort = zeile[x];
         int ende = x + 1;
         while (ende < b && zeile[ende] == wort) ++ende;
-        std::memset(z, palette.index(wort & 0xFFFFFFu), static_cast<std::size_t>(ende - x));
+        if ((wort & 0xFFFFFFu) != letzte || index < 0) {
+            letzte = wort & 0xFFFFFFu;
+            index = palette.index(letzte);
+            if (index < 0) return nullptr;
+        }
+        std::memset(z, index, static_cast<std::size_t>(ende - x));
         z += ende - x;
         x = ende;
     }
@@ -192,6 +183,25 @@ class Kompressor {
 // Rows per piece: some 50 KB of palette rows, small enough to stay in the cache.
 constexpr int zeilen_je_stueck = 48;
 
+// Whether the picture has more than 256 colours, looked for from the bottom up, where the 3D
+// image has its colour scale.
+bool mehr_als_256_farben(const Pixelbild& bild) {
+    Palette palette;
+    for (int y = bild.hoehe - 1; y >= 0; --y) {
+        const std::uint32_t* zeile = bild.pixel + y * bild.zeilenlaenge;
+        for (int x = 0; x < bild.breite;) {
+            const std::uint32_t wort = zeile[x];
+            int ende = x + 1;
+            while (ende < bild.breite && zeile[ende] == wort) ++ende;
+            if (palette.index(wort & 0xFFFFFFu) < 0) return true;
+            x = ende;
+        }
+    }
+    return false;
+}
+
+// The IDAT stream of palette rows (with `palette`, which collects the colours; nothing when
+// there are more than 256) or of RGB rows.
 std::optional<std::string_view> idat_komprimieren(const Pixelbild& bild, Palette* palette) {
     thread_local Kompressor k;
     const std::size_t zeilenbytes =
@@ -205,6 +215,7 @@ std::optional<std::string_view> idat_komprimieren(const Pixelbild& bild, Palette
             const std::uint32_t* zeile = bild.pixel + y * bild.zeilenlaenge;
             z = palette != nullptr ? palettenzeile(zeile, bild.breite, *palette, z)
                                    : rgb_zeile(zeile, bild.breite, z);
+            if (z == nullptr) return std::nullopt;
         }
         if (!k.weiter(puffer, static_cast<std::size_t>(z - puffer), y1 == bild.hoehe))
             return std::nullopt;
@@ -214,11 +225,20 @@ std::optional<std::string_view> idat_komprimieren(const Pixelbild& bild, Palette
 
 } // namespace
 
-std::string png_kodieren(const Pixelbild& bild) {
+std::string png_kodieren(const Pixelbild& bild, bool viele_farben) {
     if (bild.pixel == nullptr || bild.breite <= 0 || bild.hoehe <= 0) return {};
 
+    // Otherwise a picture of more than 256 colours shows it on the way and is then written
+    // as RGB.
     Palette palette;
-    const bool mit_palette = palette_finden(bild, palette);
+    std::optional<std::string_view> strom;
+    bool mit_palette = !(viele_farben && mehr_als_256_farben(bild));
+    if (mit_palette) {
+        strom = idat_komprimieren(bild, &palette);
+        mit_palette = !palette.uebergelaufen();
+    }
+    if (!mit_palette) strom = idat_komprimieren(bild, nullptr);
+    if (!strom) return {};
 
     std::string png("\x89PNG\r\n\x1a\n", 8);
     std::string kopf;
@@ -237,9 +257,6 @@ std::string png_kodieren(const Pixelbild& bild) {
         }
         chunk_anhaengen(png, "PLTE", plte);
     }
-    const std::optional<std::string_view> strom =
-        idat_komprimieren(bild, mit_palette ? &palette : nullptr);
-    if (!strom) return {};
     chunk_anhaengen(png, "IDAT", *strom);
     chunk_anhaengen(png, "IEND", {});
     return png;

@@ -12,6 +12,10 @@ namespace taktomat {
 // the order they first appear, row by row), otherwise 8-bit RGB. The alpha channel is left
 // out; every pixel decodes to the colour it has in the picture, and the same picture always
 // gives the same bytes. No pixels give no bytes.
-std::string png_kodieren(const Pixelbild& bild);
+//
+// `viele_farben` only says what is likely (the 3D image has more than 256 colours): then the
+// colours are counted first, else the picture is written as a palette picture right away
+// and again as RGB when its 257th colour turns up. The bytes are the same either way.
+std::string png_kodieren(const Pixelbild& bild, bool viele_farben = false);
 
 } // namespace taktomat

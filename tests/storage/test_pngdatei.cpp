@@ -15,10 +15,11 @@ QImage lesen(const std::string& png) {
     return bild;
 }
 
-std::string png_kodieren(const QImage& bild) {
+std::string png_kodieren(const QImage& bild, bool viele_farben = false) {
     return taktomat::png_kodieren(
         Pixelbild{reinterpret_cast<const std::uint32_t*>(bild.constBits()), bild.bytesPerLine() / 4,
-                  bild.width(), bild.height()});
+                  bild.width(), bild.height()},
+        viele_farben);
 }
 
 // A picture of `farben` colours: stripes of runs, so that both the palette lookup and the
@@ -51,6 +52,8 @@ TEST(PngDatei, JedesPixelKommtMitUndOhnePaletteZurueck) {
                 abweichend += vergleich.pixel(x, y) != bild.pixel(x, y);
         EXPECT_EQ(abweichend, 0) << farben;
         EXPECT_EQ(png_kodieren(bild), png) << farben; // the same bytes every time
+        // Counting the colours first is only a way to the same bytes.
+        EXPECT_EQ(png_kodieren(bild, true), png) << farben;
     }
 }
 
