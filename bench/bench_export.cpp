@@ -2,6 +2,7 @@
 // QImage::save, and one whole file of a batch run (load, compute, draw, encode).
 
 #include "export_befehle.h"
+#include "graphics/qbild.h"
 #include "graphics/rasterleinwand.h"
 #include "storage/pngdatei.h"
 
@@ -20,14 +21,14 @@ const char* const beispiel = TAKTOMAT_BEISPIEL;
 QImage uebersicht() {
     Rasterleinwand l;
     datei_exportieren({nullptr, Ansicht::uebersicht, false}, beispiel, &l, false);
-    return l.bild().copy();
+    return qbild(l);
 }
 
 void BM_PngUebersicht(benchmark::State& state) {
     const QImage bild = uebersicht();
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::string png = png_kodieren(bild);
+        std::string png = png_kodieren(pixelbild_von(bild));
         bytes = png.size();
         benchmark::DoNotOptimize(png.data());
     }
@@ -43,7 +44,7 @@ void BM_PngUebersichtPalette(benchmark::State& state) {
                             .convertToFormat(QImage::Format_RGB32);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::string png = png_kodieren(bild);
+        std::string png = png_kodieren(pixelbild_von(bild));
         bytes = png.size();
         benchmark::DoNotOptimize(png.data());
     }

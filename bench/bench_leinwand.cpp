@@ -53,7 +53,7 @@ void BM_Netz(benchmark::State& state) {
                 l.LineTo(250 + i + j, netz.y[i * n + j]);
             }
         }
-        benchmark::DoNotOptimize(l.bild().constBits());
+        benchmark::DoNotOptimize(l.bild().pixel());
     }
     state.counters["segmente"] = static_cast<double>(segmente);
     state.SetItemsProcessed(state.iterations() * segmente);
@@ -68,7 +68,7 @@ void BM_Wertetabelle(benchmark::State& state) {
         l.festschrift_waehlen(-11, 0);
         for (int r = 0; r < 50; ++r) l.TextOut(212, 70 + 11 * r + 5 * (r / 5), zeile);
         l.festschrift_freigeben();
-        benchmark::DoNotOptimize(l.bild().constBits());
+        benchmark::DoNotOptimize(l.bild().pixel());
     }
 }
 BENCHMARK(BM_Wertetabelle)->Unit(benchmark::kMillisecond);
@@ -86,7 +86,7 @@ void BM_Formeltext(benchmark::State& state) {
     };
     for (auto _ : state) {
         for (int r = 0; r < 50; ++r) l.TextOut(40, 20 + 13 * r, zeilen[r % 5]);
-        benchmark::DoNotOptimize(l.bild().constBits());
+        benchmark::DoNotOptimize(l.bild().pixel());
     }
 }
 BENCHMARK(BM_Formeltext)->Unit(benchmark::kMillisecond);

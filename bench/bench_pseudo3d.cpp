@@ -9,9 +9,7 @@
 #include "pseudo3d/bild3d.h"
 #include "pseudo3d/flaeche.h"
 #include "pseudo3d/verdeckung.h"
-
-#include <QBuffer>
-#include <QImage>
+#include "storage/pngdatei.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,12 +48,10 @@ Zustand sechs_pole_sechs_nullstellen() {
     return z;
 }
 
-// Saves the canvas image as PNG into memory, as the bitmap export and the batch tool do.
+// Encodes the canvas image as PNG into memory, as the batch tool does.
 void png_speichern(const Rasterleinwand& l) {
-    QBuffer puffer;
-    puffer.open(QIODevice::WriteOnly);
-    l.bild().save(&puffer, "PNG");
-    benchmark::DoNotOptimize(puffer.data().constData());
+    const std::string png = png_kodieren(l.bild().ansicht(), true);
+    benchmark::DoNotOptimize(png.data());
 }
 
 // Runs `schritt` once per iteration; with nach_png, a PNG save (not timed) before each.
@@ -78,7 +74,7 @@ void BM_Bild3d(benchmark::State& state, bool nach_png) {
     bild_3d_zeichnen(l, z);
     messen(state, l, nach_png, [&] {
         bild_3d_zeichnen(l, z);
-        benchmark::DoNotOptimize(l.bild().constBits());
+        benchmark::DoNotOptimize(l.bild().pixel());
     });
 }
 BENCHMARK_CAPTURE(BM_Bild3d, sauber, false)

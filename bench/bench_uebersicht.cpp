@@ -34,7 +34,7 @@ void BM_Uebersicht(benchmark::State& state) {
         ergebnisse_verwerfen(z);
         ergebnisse_berechnen(z);
         uebersicht_rendern(l, z);
-        benchmark::DoNotOptimize(l.bild().constBits());
+        benchmark::DoNotOptimize(l.bild().pixel());
     }
 }
 BENCHMARK(BM_Uebersicht)->Unit(benchmark::kMillisecond);
@@ -54,7 +54,7 @@ void BM_UebersichtNachEinerAenderung(benchmark::State& state) {
         summe_nach_produkt(z);
         ergebnisse_berechnen(z);
         uebersicht_rendern(l, z);
-        benchmark::DoNotOptimize(l.bild().constBits());
+        benchmark::DoNotOptimize(l.bild().pixel());
     }
 }
 BENCHMARK(BM_UebersichtNachEinerAenderung)->Unit(benchmark::kMillisecond);
@@ -70,7 +70,7 @@ void BM_Tabelle(benchmark::State& state) {
         zeichenflaeche_loeschen(l, z);
         koeffizienten_zeichnen(l, z);
         tabelle(l, z);
-        benchmark::DoNotOptimize(l.bild().constBits());
+        benchmark::DoNotOptimize(l.bild().pixel());
     }
 }
 BENCHMARK(BM_Tabelle<zeittabelle_zeichnen>)->Name("BM_Zeittabelle")->Unit(benchmark::kMillisecond);

@@ -18,7 +18,7 @@ fehler=0
 melden() { echo "FEHLER: $*" >&2; fehler=1; }
 
 dpkg-deb --contents "$paket" | awk '{print $6}' >"$tmp/inhalt"
-for datei in ./usr/bin/taktomat ./usr/bin/taktomat-export \
+for datei in ./usr/bin/taktomat ./usr/bin/taktomat-export ./usr/libexec/taktomat/taktomat-export-maler \
     ./usr/share/applications/taktomat.desktop \
     ./usr/share/icons/hicolor/scalable/apps/taktomat.svg \
     ./usr/share/man/man1/taktomat.1.gz ./usr/share/man/man1/taktomat-export.1.gz \
@@ -30,9 +30,11 @@ for datei in ./usr/bin/taktomat ./usr/bin/taktomat-export \
     grep -qx "$datei" "$tmp/inhalt" || melden "$datei fehlt im Paket"
 done
 # Nothing of the build's tests, benchmarks or headers goes into the package.
-if grep -v -e '/$' "$tmp/inhalt" | grep -qv -e '^./usr/bin/taktomat' -e '^./usr/share/'; then
+if grep -v -e '/$' "$tmp/inhalt" | grep -qv -e '^./usr/bin/taktomat' -e '^./usr/share/' \
+    -e '^./usr/libexec/taktomat/taktomat-export-maler$'; then
     melden "unerwartete Dateien im Paket: $(grep -v -e '/$' -e '^./usr/bin/taktomat' \
-        -e '^./usr/share/' "$tmp/inhalt" | tr '\n' ' ')"
+        -e '^./usr/share/' -e '^./usr/libexec/taktomat/taktomat-export-maler$' "$tmp/inhalt" |
+        tr '\n' ' ')"
 fi
 abhaengig=$(dpkg-deb --field "$paket" Depends)
 for p in libqt6widgets6 libqt6gui6 libstdc++6 fonts-liberation; do
@@ -58,6 +60,15 @@ ausgabe=$("$tmp/wurzel/usr/bin/taktomat" --version) || melden "taktomat --versio
 [ "$ausgabe" = "taktomat $version" ] || melden "--version sagt \"$ausgabe\""
 "$tmp/wurzel/usr/bin/taktomat-export" bild uebersicht "$quellen/docs/TAKTOMAT01.DAT" \
     "$tmp/bild.png" || melden "das Programm aus dem Paket zeichnet keine Übersicht"
+# The companion links no Qt; its painter tool, found in libexec, draws the SVG.
+if readelf -d "$tmp/wurzel/usr/bin/taktomat-export" | grep NEEDED | grep -qi qt; then
+    melden "taktomat-export braucht Qt: $(readelf -d "$tmp/wurzel/usr/bin/taktomat-export" |
+        grep NEEDED | grep -i qt | tr '\n' ' ')"
+fi
+QT_QPA_PLATFORM=offscreen "$tmp/wurzel/usr/bin/taktomat-export" bild uebersicht \
+    "$quellen/docs/TAKTOMAT01.DAT" "$tmp/bild.svg" ||
+    melden "das Programm aus dem Paket findet taktomat-export-maler nicht"
+head -c 5 "$tmp/bild.svg" 2>/dev/null | grep -q '<?xml' || melden "das SVG aus dem Paket ist keines"
 # Both languages hold every page, without a warning from man; the English page is English
 # and the German one German (their section headings say which).
 for seite in taktomat taktomat-export; do

@@ -5,28 +5,23 @@
 #include "entwurf_befehle.h"
 #include "laden.h"
 #include "loesung_befehle.h"
+#include "malerei.h"
 
 #include "stapel.h"
 
 #include "dokument/dokument.h"
 #include "graphics/rasterleinwand.h"
 #include "storage/atomar.h"
-#include "storage/pngdatei.h"
 #include "storage/systemfehler.h"
 
-#include <QGuiApplication>
-#include <QImage>
-
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <variant>
 
 namespace taktomat {
@@ -334,38 +329,32 @@ std::variant<Dateiaufruf, Falschaufruf> dateiaufruf_lesen(const std::vector<std:
 
 namespace {
 
-// Set by the tool's main only: there the process ends right after the export.
-bool anwendung_behalten = false;
-// An application kept to the end, as a pointer the leak checker counts as still reachable.
-QGuiApplication* bleibende_anwendung = nullptr;
+std::atomic<const Malerei*> angemeldete_malerei{nullptr};
+std::atomic<const Malerweg*> angemeldeter_malerweg{nullptr};
 
 } // namespace
 
-void anwendung_bis_zum_ende_behalten() {
-    anwendung_behalten = true;
+void malerei_anmelden(const Malerei* m) {
+    angemeldete_malerei.store(m);
 }
 
-void Grafikende::operator()(QGuiApplication* app) const {
-    if (anwendung_behalten && !schriftmaschine_benutzt())
-        bleibende_anwendung = app;
-    else
-        delete app;
+const Malerei* malerei() {
+    return angemeldete_malerei.load();
 }
 
-// Text needs a QGuiApplication; a batch tool has no display, so it takes the offscreen
-// platform unless the caller chose one.
-Grafiksitzung grafik_starten() {
-    if (QGuiApplication::instance() != nullptr) return nullptr;
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
-        std::string ordner = "/tmp/taktomat-export-" + std::to_string(::getuid());
-        ::mkdir(ordner.c_str(), 0700);
-        ::setenv("XDG_RUNTIME_DIR", ordner.c_str(), 1);
-    }
-    static int argc = 1;
-    static char name[] = "taktomat-export";
-    static char* argv[] = {name, nullptr};
-    return Grafiksitzung(new QGuiApplication(argc, argv));
+void malerweg_anmelden(const Malerweg* w) {
+    angemeldeter_malerweg.store(w);
+}
+
+const Malerweg* malerweg() {
+    return angemeldeter_malerweg.load();
+}
+
+int maler_uebergeben(const std::vector<std::string>& argumente, std::ostream& fehler) {
+    if (const Malerweg* w = malerweg()) return w->uebergeben(argumente, fehler);
+    fehler << "taktomat-export: Dieses Bild zeichnet nur taktomat-export-maler (SVG, PDF, "
+              "--skala oder ein Text außerhalb der eingebauten Schrifttabellen).\n";
+    return 2;
 }
 
 std::optional<Exportart> exportart_namens(const std::string& befehl, const std::string& ansicht,
@@ -396,12 +385,17 @@ Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei,
     };
     if (art.bild()) {
         d.ansicht_waehlen(art.ansicht);
+        const Zeichnung zeichnung = [&](Leinwand& leinwand) { d.zeichnen(leinwand); };
         if (art.exaktes_bild()) {
-            d.zeichnen(*l);
-            e.bytes = png_kodieren(l->bild());
+            l->text_fehlt_zuruecksetzen();
+            const bool viele_farben =
+                art.ansicht == Ansicht::bild_3d || art.ansicht == Ansicht::bild_3d_sichtbar;
+            e.bytes = exaktes_png(zeichnung, *l, viele_farben);
+            e.text_fehlt = l->text_fehlt();
+        } else if (const Malerei* m = malerei()) {
+            e.bytes = m->erzeugen(art.format, zeichnung, art.skala);
         } else {
-            e.bytes = bild_erzeugen(
-                art.format, [&](Leinwand& maler) { d.zeichnen(maler); }, art.skala);
+            e.text_fehlt = true;
         }
         endlich_pruefen();
         return e;
@@ -428,6 +422,9 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
         return 2;
     }
     Dateiaufruf& a = std::get<Dateiaufruf>(gelesen);
+    // Only the painter draws these formats and scales: the whole call goes there.
+    if (a.art.bild() && !a.art.exaktes_bild() && malerei() == nullptr)
+        return maler_uebergeben(argumente, fehler);
     if (a.ordner)
         return stapel_ausfuehren(Stapelauftrag{a.art, *a.ordner, a.dateien}, fehler, 0,
                                  fortschritt);
@@ -437,13 +434,15 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
         fehler << eingabe_ueberschreiben_text(a.ausgabe, *ein);
         return 2;
     }
-    Grafiksitzung app;
+    std::shared_ptr<void> sitzung;
     std::optional<Rasterleinwand> l;
     if (a.art.bild()) {
-        app = grafik_starten();
+        if (const Malerei* m = malerei()) sitzung = m->sitzung();
         if (a.art.exaktes_bild()) l.emplace();
     }
     Exportergebnis e = datei_exportieren(a.art, a.dateien[0], l ? &*l : nullptr, false);
+    // Nothing is written yet: the painter tool does the whole call again.
+    if (e.gelungen && e.text_fehlt) return maler_uebergeben(argumente, fehler);
     fehler << e.meldungen;
     if (!e.gelungen) return 1;
     if (!a.art.bild()) {

@@ -2,15 +2,12 @@
 // The commands of taktomat-export, callable in-process so that tests need no child process.
 
 #include "dokument/ansicht.h"
-#include "graphics/bildausgabe.h"
+#include "graphics/bildformat.h"
 
 #include <iosfwd>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-class QGuiApplication;
 
 namespace taktomat {
 
@@ -25,24 +22,6 @@ struct Umformungsfehler;
 // rewritten in place.
 int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& aus,
                       std::ostream& fehler, bool fortschritt = false);
-
-// Ends the application grafik_starten made. In the tool's own process (after
-// anwendung_bis_zum_ende_behalten) and where no Qt font was made (the exact picture draws
-// its text from the glyph tables) the application stays until the process ends:
-// destroying it makes Qt's font database load the whole fontconfig setup only to free it
-// again, a tenth of a picture's export. Where fonts were used, or the caller goes on (the
-// tests), it is destroyed, so that everything it holds is given back.
-struct Grafikende {
-    void operator()(QGuiApplication* app) const;
-};
-using Grafiksitzung = std::unique_ptr<QGuiApplication, Grafikende>;
-
-// Called by the tool's main, whose process ends right after the export.
-void anwendung_bis_zum_ende_behalten();
-
-// Text needs a QGuiApplication: one on the offscreen platform (unless the caller chose
-// another) when there is none yet, else null.
-Grafiksitzung grafik_starten();
 
 // A CSV command's text of one loaded and computed data set, with the root search's outcome.
 using Csvschreiber = void (*)(std::ostream& aus, const Zustand& z, const Umformungsfehler& suche);
@@ -72,17 +51,24 @@ std::optional<Exportart> exportart_namens(const std::string& befehl, const std::
 // The output of one file: the CSV text or the picture file's bytes, and the lines for standard
 // error. `gelungen` is false when the file could not be used; `meldungen` then says why. `endlich`
 // is false when the output holds values that are not finite: it is written all the same,
-// `meldungen` names them, and the call fails.
+// `meldungen` names them, and the call fails. `text_fehlt`: the exact picture has a text that
+// only a font engine can draw and there is none in this process; it must be drawn by the
+// painter tool (the bytes are not the picture).
 struct Exportergebnis {
     bool gelungen = false;
     bool endlich = true;
+    bool text_fehlt = false;
     std::string bytes, meldungen;
 };
 
 // Loads, computes and, for a picture, draws it: the exact picture on `l` (which every such
-// picture may reuse; only they need it), any other through the painter back end. With
-// `datei_nennen` a failed root search names the file.
+// picture may reuse; only they need it), any other through the registered painter
+// (malerei.h). With `datei_nennen` a failed root search names the file.
 Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei, Rasterleinwand* l,
                                  bool datei_nennen);
+
+// A picture call that needs the painter tool, run there: through the registered Malerweg,
+// or (without one) refused with a message. Returns the exit code.
+int maler_uebergeben(const std::vector<std::string>& argumente, std::ostream& fehler);
 
 } // namespace taktomat

@@ -1,12 +1,11 @@
 #include "stapel.h"
 
 #include "ausgabepruefung.h"
+#include "malerei.h"
 
 #include "graphics/rasterleinwand.h"
 #include "storage/atomar.h"
 #include "storage/systemfehler.h"
-
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <atomic>
@@ -14,11 +13,29 @@
 #include <mutex>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <thread>
+
+#include <sched.h>
 
 namespace taktomat {
 
 namespace {
+
+// The processors this process may run on (taskset, a container's share), not all the
+// machine has: more workers than that only share them and each holds its own canvas.
+unsigned prozessoren() {
+    cpu_set_t menge;
+    if (::sched_getaffinity(0, sizeof menge, &menge) == 0 && CPU_COUNT(&menge) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&menge));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+std::string ansicht_name(Ansicht a) {
+    for (const Ansichtsname& n : ansichtsnamen)
+        if (n.ansicht == a && n.name != nullptr) return n.name;
+    return {};
+}
 
 // The shared part of a run: the next file to take, and standard error with the progress line.
 class Stapellauf {
@@ -33,6 +50,11 @@ class Stapellauf {
         for (std::size_t i = naechste_++; i < s_.dateien.size(); i = naechste_++) {
             const std::string& datei = s_.dateien[i];
             Exportergebnis e = datei_exportieren(s_.art, datei, l ? &*l : nullptr, true);
+            if (e.gelungen && e.text_fehlt) {
+                std::lock_guard<std::mutex> sperre(ausgabe_);
+                fuer_den_maler_.push_back(i);
+                continue;
+            }
             if (e.gelungen) {
                 const std::filesystem::path ziel = ausgabe_pfad(s_, datei);
                 if (int f = atomar_schreiben(ziel, e.bytes, true, false); f != 0) {
@@ -43,6 +65,30 @@ class Stapellauf {
             }
             fertig(datei, e);
         }
+    }
+
+    // The files whose pictures need a font engine this process lacks go to the painter tool,
+    // all in one run of its batch form, after the others: it writes their outputs and its
+    // messages name them, as this batch would.
+    void maler_zeichnen() {
+        if (fuer_den_maler_.empty()) return;
+        std::sort(fuer_den_maler_.begin(), fuer_den_maler_.end());
+        std::vector<std::string> a{"bild", ansicht_name(s_.art.ansicht), "--ausgabe",
+                                   s_.ordner.string()};
+        for (std::size_t i : fuer_den_maler_) a.push_back(s_.dateien[i]);
+        if (s_.art.dunkel) a.emplace_back("--dunkel");
+        Exportergebnis e;
+        const Malerweg* w = malerweg();
+        if (w == nullptr) {
+            std::ostringstream text;
+            maler_uebergeben(a, text);
+            e.meldungen = text.str();
+        } else {
+            // 1: a file failed or holds values that are not finite; the tool said which.
+            e.gelungen = w->ausfuehren(a, e.meldungen) == 0;
+        }
+        fertige_ += fuer_den_maler_.size() - 1;
+        fertig(s_.dateien[fuer_den_maler_.back()], e);
     }
 
     // Ends the progress line; true when every file was exported.
@@ -68,6 +114,7 @@ class Stapellauf {
     const bool fortschritt_;
     std::atomic<std::size_t> naechste_{0};
     std::mutex ausgabe_;
+    std::vector<std::size_t> fuer_den_maler_;
     std::size_t fertige_ = 0, fehlgeschlagen_ = 0;
 };
 
@@ -109,14 +156,16 @@ int stapel_ausfuehren(const Stapelauftrag& s, std::ostream& fehler, unsigned arb
         return 1;
     }
 
-    auto app = s.art.bild() ? grafik_starten() : nullptr;
-    if (arbeiter == 0) arbeiter = std::max(1u, std::thread::hardware_concurrency());
+    const Malerei* m = malerei();
+    const std::shared_ptr<void> sitzung = s.art.bild() && m != nullptr ? m->sitzung() : nullptr;
+    if (arbeiter == 0) arbeiter = prozessoren();
     arbeiter = static_cast<unsigned>(std::min<std::size_t>(arbeiter, s.dateien.size()));
     Stapellauf lauf(s, fehler, fortschritt);
     std::vector<std::thread> threads;
     for (unsigned i = 1; i < arbeiter; ++i) threads.emplace_back([&lauf] { lauf.arbeiten(); });
     lauf.arbeiten();
     for (std::thread& t : threads) t.join();
+    lauf.maler_zeichnen();
     return lauf.abschliessen() ? 0 : 1;
 }
 

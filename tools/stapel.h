@@ -20,10 +20,11 @@ struct Stapelauftrag {
 // in the folder.
 std::filesystem::path ausgabe_pfad(const Stapelauftrag& s, const std::string& datei);
 
-// Exports every file into the folder, spread over `arbeiter` threads (0: one per core),
-// each with its own canvas for exact pictures. A file that fails is reported on `fehler`
-// and the others are still written. Returns 0, 1 when any file failed, 2 when two files
-// would give the same output name.
+// Exports every file into the folder, spread over `arbeiter` threads (0: one per processor this
+// process may run on), each with its own canvas for exact pictures. A file that fails is reported
+// on `fehler` and the others are still written. Returns 0, 1 when any file failed, 2 when two files
+// would give the same output name. Exact pictures with a text this process cannot draw (no font
+// engine) go to the painter tool afterwards, all in one run of it.
 int stapel_ausfuehren(const Stapelauftrag& s, std::ostream& fehler, unsigned arbeiter,
                       bool fortschritt);
 

@@ -1,17 +1,15 @@
-// taktomat-export: the headless companion of the program for teachers and scripts.
+// taktomat-export: the headless companion of the program for teachers and scripts. It links
+// no Qt: pictures that need Qt are drawn by taktomat-export-maler, which it runs with the
+// same command line.
 
 #include "ausgabepruefung.h"
 #include "export_befehle.h"
-
-#include <QHashSeed>
+#include "malerweg.h"
 
 #include <iostream>
 #include <unistd.h>
 
 int main(int argc, char** argv) {
-    // Qt's PDF writer puts the embedded fonts in the order of a hash table; with the seed
-    // fixed before the QGuiApplication exists, every run writes the same bytes.
-    QHashSeed::setDeterministicGlobalSeed();
     std::vector<std::string> argumente(argv + 1, argv + argc);
     // Standard output redirected onto an input would write into it while it is read.
     if (std::optional<std::string> ein = taktomat::ausgabe_als_argument(argumente, 1)) {
@@ -19,7 +17,7 @@ int main(int argc, char** argv) {
                   << "; sie wird nicht überschrieben, nichts wurde geschrieben.\n";
         return 2;
     }
-    taktomat::anwendung_bis_zum_ende_behalten();
+    taktomat::malerweg_zum_programm_anmelden();
     int code = taktomat::export_ausfuehren(argumente, std::cout, std::cerr, ::isatty(2) == 1);
     std::cout.flush();
     if (!std::cout) return 1;

@@ -1,6 +1,7 @@
 #include "graphics/bildausgabe.h"
 
 #include "graphics/malerleinwand.h"
+#include "graphics/qbild.h"
 #include "graphics/rasterleinwand.h"
 #include "storage/atomar.h"
 #include "storage/pngdatei.h"
@@ -15,7 +16,6 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -52,26 +52,6 @@ void malen(QPainter& p, const Zeichnung& zeichnen) {
 
 } // namespace
 
-std::optional<Bildformat> bildformat_namens(std::string_view name) {
-    for (const Bildformatname& n : bildformatnamen)
-        if (name == n.name) return n.format;
-    return std::nullopt;
-}
-
-const char* bildformat_name(Bildformat format) {
-    for (const Bildformatname& n : bildformatnamen)
-        if (n.format == format) return n.name;
-    return "";
-}
-
-std::optional<Bildformat> bildformat_aus_endung(const std::filesystem::path& pfad) {
-    std::string endung = pfad.extension().string();
-    if (endung.empty()) return std::nullopt;
-    std::transform(endung.begin(), endung.end(), endung.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return bildformat_namens(std::string_view(endung).substr(1));
-}
-
 QImage gemaltes_bild(const Zeichnung& zeichnen, double skala) {
     if (!(skala > 0) || skala > skala_max)
         throw std::invalid_argument("scale of a painted picture out of range");
@@ -88,10 +68,10 @@ std::string png_erzeugen(const Zeichnung& zeichnen, double skala) {
     if (!(skala >= 1 && skala <= skala_max)) throw std::invalid_argument("PNG scale out of range");
     if (skala == 1) {
         Rasterleinwand l;
-        zeichnen(l);
-        return png_kodieren(l.bild());
+        return exaktes_png(zeichnen, l);
     }
-    return png_kodieren(gemaltes_bild(zeichnen, skala));
+    const QImage bild = gemaltes_bild(zeichnen, skala);
+    return png_kodieren(pixelbild_von(bild));
 }
 
 std::string svg_erzeugen(const Zeichnung& zeichnen) {

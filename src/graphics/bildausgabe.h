@@ -10,44 +10,14 @@
 // text (in the SVG searchable and editable, in the PDF with its fonts embedded), the page is
 // the picture, 1024 x 740 pixels at 96 dpi.
 
-#include "graphics/leinwand.h"
+#include "graphics/bildformat.h"
 
 #include <QImage>
 
-#include <array>
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace taktomat {
-
-enum class Bildformat { png, svg, pdf };
-
-// The one table of the formats' names, which are also their file extensions (without the
-// dot): the batch tool's --format takes them, an output's extension chooses by them.
-struct Bildformatname {
-    Bildformat format;
-    const char* name;
-};
-inline constexpr std::array<Bildformatname, 3> bildformatnamen{{
-    {Bildformat::png, "png"},
-    {Bildformat::svg, "svg"},
-    {Bildformat::pdf, "pdf"},
-}};
-
-// The format of a name of the table (exactly as there), if any, and a format's name.
-std::optional<Bildformat> bildformat_namens(std::string_view name);
-const char* bildformat_name(Bildformat format);
-
-using Zeichnung = std::function<void(Leinwand&)>;
-
-// The largest scale a PNG may be asked for.
-inline constexpr double skala_max = 8;
-
-// The format named by a file's extension (".png", ".svg", ".pdf", in any case), if any.
-std::optional<Bildformat> bildformat_aus_endung(const std::filesystem::path& pfad);
 
 // The picture drawn by the painter back end at `skala` (> 0): an image of 1024 x 740 times
 // the scale, rounded up, white before the drawing starts. For the window at a device pixel

@@ -1,12 +1,6 @@
 #include "graphics/leinwand.h"
 
 #include "graphics/glyphen.h"
-#include "graphics/schriften.h"
-
-#include <QFontMetrics>
-#include <QFontMetricsF>
-#include <QString>
-#include <QStringList>
 
 #include <algorithm>
 #include <atomic>
@@ -18,70 +12,39 @@ namespace taktomat {
 
 namespace {
 
-QFont festschrift_machen(int hoehe, int breite) {
-    return festschrift_font(hoehe, breite);
-}
+std::atomic<const Schriftmaschine*> maschine{nullptr};
 
-QFont grundschrift_machen(int pixel, int fett) {
-    return pixel < 0 ? grundschrift_font() : grundschrift_font(pixel, fett != 0);
-}
-
-} // namespace
-
-// The measures come from the glyph table where there is one (it holds Qt's own); asking
-// the font engine would load the fonts for nothing.
-namespace {
-
-std::atomic<bool> fonts_gemacht{false};
-
-} // namespace
-
-bool schriftmaschine_benutzt() {
-    return fonts_gemacht.load();
-}
-
-Schrift::Schrift(QFont f, const glyphen::Schriftbild* bild) : glyphen(bild) {
-    fonts_gemacht = true;
-    if (bild != nullptr) {
-        oberlaenge = bild->oberlaenge;
-        zellenhoehe = bild->zellenhoehe;
+// A font with its table where the build made one, measured by the table or else by the font
+// engine.
+Schrift schrift_beschreiben(glyphen::Art art, int hoehe, int schritt) {
+    Schrift s;
+    s.art = art;
+    s.hoehe = hoehe;
+    s.schritt = schritt;
+    s.glyphen = glyphen::schriftbild_suchen(art, hoehe, schritt);
+    if (s.glyphen != nullptr) {
+        s.oberlaenge = s.glyphen->oberlaenge;
+        s.zellenhoehe = s.glyphen->zellenhoehe;
+    } else if (const Schriftmaschine* m = schriftmaschine()) {
+        m->vermessen(s);
     } else {
-        const QFontMetrics m(f);
-        oberlaenge = m.ascent();
-        zellenhoehe = m.height();
+        s.vermessen = false;
     }
-    zelle_ = std::make_shared<Zelle>();
-    zelle_->font = std::move(f);
-}
-
-Schrift::Schrift(QFont (*machen)(int, int), int a, int b, const glyphen::Schriftbild& bild)
-    : oberlaenge(bild.oberlaenge), zellenhoehe(bild.zellenhoehe), glyphen(&bild),
-      zelle_(std::make_shared<Zelle>(Zelle{machen, a, b, std::nullopt})) {}
-
-const QFont& Schrift::font() const {
-    static const QFont leer;
-    if (!zelle_) return leer;
-    if (!zelle_->font) {
-        fonts_gemacht = true;
-        zelle_->font = zelle_->machen(zelle_->a, zelle_->b);
-    }
-    return *zelle_->font;
-}
-
-namespace {
-
-// A font with its table where the build made one; made now only where there is none.
-Schrift schrift_waehlen(QFont (*machen)(int, int), int a, int b, const glyphen::Schriftbild* bild) {
-    if (bild != nullptr) return Schrift(machen, a, b, *bild);
-    return Schrift(machen(a, b), nullptr);
+    return s;
 }
 
 } // namespace
+
+void schriftmaschine_anmelden(const Schriftmaschine* m) {
+    maschine.store(m);
+}
+
+const Schriftmaschine* schriftmaschine() {
+    return maschine.load(std::memory_order_acquire);
+}
 
 Leinwand::Leinwand()
-    : grundschrift_(schrift_waehlen(grundschrift_machen, -1, 0,
-                                    glyphen::schriftbild_suchen(glyphen::Art::grund, 11, -1))),
-      schrift_(grundschrift_) {}
+    : grundschrift_(schrift_beschreiben(glyphen::Art::grund, 11, -1)), schrift_(grundschrift_) {}
 
 Leinwand::~Leinwand() = default;
 
@@ -109,16 +72,20 @@ void Leinwand::Polygon(std::span<const Punkt> punkte) {
 
 void Leinwand::TextOut(int x, int y, std::string_view text) {
     if (text.empty()) return;
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const std::int64_t breite_text = textbreite(text);
-    // Text far outside is left out before QPainter sees its coordinates; a cell height of
+    const std::optional<int> breite_text_oder = messen(text);
+    if (!breite_text_oder) {
+        text_fehlt_ = true;
+        return;
+    }
+    const std::int64_t breite_text = *breite_text_oder;
+    // Text far outside is left out before a back end sees its coordinates; a cell height of
     // margin keeps overhanging glyph parts.
     const std::int64_t rand = schrift_.zellenhoehe;
     if (std::int64_t{x} >= breite + rand || std::int64_t{y} >= hoehe + rand ||
         std::int64_t{x} + breite_text + rand <= 0 ||
         std::int64_t{y} + schrift_.zellenhoehe + rand <= 0)
         return;
-    text_ausgeben(x, y, s, text, static_cast<int>(breite_text));
+    text_ausgeben(x, y, text, static_cast<int>(breite_text));
 }
 
 const Schrift& Leinwand::festschrift_holen(int hoehe, int breite) {
@@ -129,10 +96,7 @@ const Schrift& Leinwand::festschrift_holen(int hoehe, int breite) {
     const int b = std::clamp(breite, 0, 1000);
     auto it = festschriften_.find({h, b});
     if (it == festschriften_.end())
-        it = festschriften_
-                 .emplace(std::pair{h, b},
-                          schrift_waehlen(festschrift_machen, h, b,
-                                          glyphen::schriftbild_suchen(glyphen::Art::fest, h, b)))
+        it = festschriften_.emplace(std::pair{h, b}, schrift_beschreiben(glyphen::Art::fest, h, b))
                  .first;
     return it->second;
 }
@@ -150,29 +114,34 @@ void Leinwand::grundschrift_waehlen(int pixel, bool fett) {
     if (it == grundschriften_.end()) {
         it = grundschriften_
                  .emplace(std::pair{h, fett},
-                          schrift_waehlen(
-                              grundschrift_machen, h, fett ? 1 : 0,
-                              glyphen::schriftbild_suchen(
-                                  fett ? glyphen::Art::grund_fett : glyphen::Art::grund, h, 0)))
+                          schrift_beschreiben(fett ? glyphen::Art::grund_fett : glyphen::Art::grund,
+                                              h, 0))
                  .first;
     }
     festschrift_freigeben();
     schrift_ = it->second;
 }
 
-int Leinwand::textbreite(std::string_view text) const {
+std::optional<int> Leinwand::messen(std::string_view text) const {
     if (schrift_.glyphen != nullptr)
-        if (std::optional<int> b = glyphen::textbreite(*schrift_.glyphen, text)) return *b;
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return QFontMetrics(schrift_.font()).horizontalAdvance(s);
+        if (std::optional<int> b = glyphen::textbreite(*schrift_.glyphen, text)) return b;
+    if (const Schriftmaschine* m = schriftmaschine()) return m->textbreite(schrift_, text);
+    return std::nullopt;
+}
+
+int Leinwand::textbreite(std::string_view text) const {
+    if (std::optional<int> b = messen(text)) return *b;
+    text_fehlt_ = true;
+    return 0;
 }
 
 double Leinwand::textbreite_genau(std::string_view text) const {
     if (schrift_.glyphen != nullptr)
         if (std::optional<std::int64_t> b = glyphen::vorschub64(*schrift_.glyphen, text))
             return static_cast<double>(*b) / 64;
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return QFontMetricsF(schrift_.font()).horizontalAdvance(s);
+    if (const Schriftmaschine* m = schriftmaschine()) return m->textbreite_genau(schrift_, text);
+    text_fehlt_ = true;
+    return 0;
 }
 
 void Leinwand::festschrift_freigeben() {

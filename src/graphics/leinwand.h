@@ -3,7 +3,10 @@
 // brush and font state of a classic window canvas and its drawing operations.
 //
 // Leinwand is the interface: it holds the state, the fonts and their measures, and hands
-// each operation to its back end. Two back ends draw the same picture:
+// each operation to its back end. It needs no Qt: text the glyph tables hold is measured
+// from them, and any other text goes to the font engine a Qt-linked part of the program
+// registers (schriftmaschine_anmelden); without one such a text is recorded as missing
+// (text_fehlt) and neither measured nor drawn. Two back ends draw the same picture:
 // - Rasterleinwand (rasterleinwand.h), the exact picture in an off-screen image, pixel by
 //   pixel as the layout specifies it (raster.h); the window, the bitmap export and the
 //   pixel tests use it;
@@ -21,13 +24,8 @@
 #include "graphics/glyphen.h"
 #include "model/zustand.h"
 
-#include <QFont>
-#include <QRgb>
-#include <QString>
-
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -43,45 +41,50 @@ struct Punkt {
 };
 
 // 0x00BBGGRR to the image's 0xFFRRGGBB and back.
-constexpr QRgb qrgb_aus_farbe(Farbe f) {
+constexpr std::uint32_t qrgb_aus_farbe(Farbe f) {
     return 0xFF000000u | ((f & 0xFFu) << 16) | (f & 0xFF00u) | ((f >> 16) & 0xFFu);
 }
-constexpr Farbe farbe_aus_qrgb(QRgb q) {
+constexpr Farbe farbe_aus_qrgb(std::uint32_t q) {
     return ((q >> 16) & 0xFFu) | (q & 0xFF00u) | ((q & 0xFFu) << 16);
 }
 
-// A font with the two measures TextOut needs: the ascent (from the cell's top to the
-// baseline) and the height of the character cell, and its glyph table where the build made
-// one (text it covers is measured and drawn from the table, other text by Qt).
-//
-// The Qt font itself is made when something first asks for it (the painter back end, text
-// the tables lack): the exact picture drawn from the tables never loads the font engine.
-class Schrift {
-  public:
-    Schrift() = default;
-    // A font made now, measured by the table where there is one.
-    Schrift(QFont f, const glyphen::Schriftbild* bild);
-    // A font made on first use by `machen`, measured by the table `bild` (not null).
-    Schrift(QFont (*machen)(int, int), int a, int b, const glyphen::Schriftbild& bild);
-
-    const QFont& font() const;
+// A font as the canvas describes it: the face (the window's base face, plain or bold, or the
+// fixed-pitch face), its pixel height and, for the fixed face, its character step; the two
+// measures TextOut needs, the ascent (from the cell's top to the baseline) and the height of
+// the character cell; and its glyph table where the build made one. The base face at
+// `schritt` -1 is the window's own font as it is, at 0 that face set to `hoehe` pixels.
+struct Schrift {
+    glyphen::Art art = glyphen::Art::grund;
+    int hoehe = 11;
+    int schritt = -1;
     int oberlaenge = 0;
     int zellenhoehe = 0;
     const glyphen::Schriftbild* glyphen = nullptr;
-
-  private:
-    struct Zelle {
-        QFont (*machen)(int, int) = nullptr;
-        int a = 0, b = 0;
-        std::optional<QFont> font;
-    };
-    // Shared by the copies the canvas's state guards keep, so a font is made once.
-    std::shared_ptr<Zelle> zelle_;
+    // False for a font without a table that no font engine measured: its measures are 0.
+    bool vermessen = true;
 };
 
-// Whether this process has made a Qt font for a canvas: for text the glyph tables lack,
-// for the painter back end, or where the build made no table.
-bool schriftmaschine_benutzt();
+class Bildpuffer;
+
+// Text the glyph tables cannot do: measured and drawn by the platform's font engine. The
+// window program and the painter tool register Qt's (schriftmaschine_qt.h), which draws as
+// the canvas always has; the Qt-free tool registers none.
+class Schriftmaschine {
+  public:
+    virtual ~Schriftmaschine() = default;
+    // Fills in the ascent and the cell height of a font that has no table.
+    virtual void vermessen(Schrift& s) const = 0;
+    virtual int textbreite(const Schrift& s, std::string_view utf8) const = 0;
+    virtual double textbreite_genau(const Schrift& s, std::string_view utf8) const = 0;
+    // Draws the text without anti-aliasing in `farbe` (0xFFRRGGBB), its baseline starting
+    // at (x, y).
+    virtual void text_zeichnen(Bildpuffer& bild, const Schrift& s, int x, int y,
+                               std::string_view utf8, std::uint32_t farbe) const = 0;
+};
+
+// Registers the engine for the whole process (null: none); it must live as long.
+void schriftmaschine_anmelden(const Schriftmaschine* m);
+const Schriftmaschine* schriftmaschine();
 
 // Pen, brush and font as a LeinwandWaechter saves them.
 struct Zeichenzustand {
@@ -165,6 +168,11 @@ class Leinwand {
 
     const Schrift& schrift() const { return schrift_; }
 
+    // Whether a text was asked for that neither the glyph tables nor a font engine could do;
+    // the picture then lacks it (or has it misplaced) and must be drawn where an engine is.
+    bool text_fehlt() const { return text_fehlt_; }
+    void text_fehlt_zuruecksetzen() { text_fehlt_ = false; }
+
     // The window's face at another pixel size, plain or bold, for typeset formulas; the
     // LeinwandWaechter of the drawing routine puts the previous font back.
     void grundschrift_waehlen(int pixel, bool fett);
@@ -193,17 +201,19 @@ class Leinwand {
     virtual void polygon(std::span<const Punkt> punkte) = 0;
     // `textbreite` is the advance of `text` in the exact picture; the box behind the text
     // is that wide and one cell high.
-    // `utf8` is the same text as `text`, for back ends that draw from the glyph tables.
-    virtual void text_ausgeben(int x, int y, const QString& text, std::string_view utf8,
-                               int textbreite) = 0;
+    virtual void text_ausgeben(int x, int y, std::string_view utf8, int textbreite) = 0;
 
-    QRgb stift_qrgb() const { return stift_qrgb_; }
+    std::uint32_t stift_qrgb() const { return stift_qrgb_; }
+    // A back end that could not draw a text says so here.
+    void text_fehlt_melden() { text_fehlt_ = true; }
 
   private:
     const Schrift& festschrift_holen(int hoehe, int breite);
+    // The advance from the table or the engine, or nothing where neither can do the text.
+    std::optional<int> messen(std::string_view text) const;
 
     Farbe stiftfarbe_ = 0x000000;
-    QRgb stift_qrgb_ = qrgb_aus_farbe(0x000000);
+    std::uint32_t stift_qrgb_ = qrgb_aus_farbe(0x000000);
     int stiftbreite_ = 1;
     Stiftart stiftart_ = Stiftart::durchgezogen;
     Farbe pinselfarbe_ = 0xFFFFFF;
@@ -218,6 +228,8 @@ class Leinwand {
     // Fixed-pitch fonts by (height, step): measuring the face once is enough.
     std::map<std::pair<int, int>, Schrift> festschriften_;
     std::map<std::pair<int, bool>, Schrift> grundschriften_;
+    // Mutable: measuring a text the engine lacks happens in the const textbreite.
+    mutable bool text_fehlt_ = false;
 };
 
 // Saves pen, brush and font of the canvas and puts them back when it goes out of scope;

@@ -1,5 +1,7 @@
 #include "graphics/malerleinwand.h"
 
+#include "graphics/schriftmaschine_qt.h"
+
 #include <QColor>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -294,14 +296,14 @@ const QFont& Malerleinwand::malschrift(const QFont& raster) {
     return schriften_.emplace(schluessel, f).first->second;
 }
 
-void Malerleinwand::text_ausgeben(int x, int y, const QString& text, std::string_view,
-                                  int textbreite) {
+void Malerleinwand::text_ausgeben(int x, int y, std::string_view utf8, int textbreite) {
     abschliessen();
     const Schrift& s = schrift();
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     if (pinselart() == Pinselart::voll)
         maler_.fillRect(QRectF(x, y, textbreite, s.zellenhoehe),
                         farbe(qrgb_aus_farbe(pinselfarbe())));
-    const QFont& f = malschrift(s.font());
+    const QFont& f = malschrift(qfont_von(s));
     // The exact picture's advances are whole pixels of the hinted face; the text is scaled
     // across to the same width, so layouts that measured it stay as they were.
     const double natuerlich = QFontMetricsF(f).horizontalAdvance(text);

@@ -15,6 +15,7 @@
 
 #include <QFont>
 #include <QPointF>
+#include <QRgb>
 #include <QString>
 
 #include <map>
@@ -41,8 +42,7 @@ class Malerleinwand final : public Leinwand {
     void ellipse(int x1, int y1, int x2, int y2) override;
     void bogen(int x1, int y1, int x2, int y2, Punkt anfang, Punkt ende) override;
     void polygon(std::span<const Punkt> punkte) override;
-    void text_ausgeben(int x, int y, const QString& text, std::string_view utf8,
-                       int textbreite) override;
+    void text_ausgeben(int x, int y, std::string_view utf8, int textbreite) override;
 
     void einzelne_linie(Punkt von, Punkt bis, bool gepunktet);
     // The painter's face for a font of the exact picture.

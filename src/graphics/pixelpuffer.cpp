@@ -1,5 +1,6 @@
 #include "graphics/pixelpuffer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -15,21 +16,38 @@ constexpr std::size_t grosse_seite = std::size_t{2} << 20;
 } // namespace
 
 std::uint32_t* pixel_anfordern(std::size_t anzahl) {
-    const std::size_t bytes = anzahl * sizeof(std::uint32_t);
+    std::size_t bytes = anzahl * sizeof(std::uint32_t);
+    // The canvas's 3 MB take two large pages rather than one and 256 small ones: a megabyte
+    // more of memory, but the small pages' faults cost a tenth of an overview's export.
+    if (bytes >= grosse_seite) bytes = (bytes + grosse_seite - 1) / grosse_seite * grosse_seite;
     void* p = nullptr;
     if (posix_memalign(&p, grosse_seite, bytes) != 0) throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
     // Only a hint: where large pages are off or used up, the buffer is made of small ones.
-    // Only whole large pages inside the buffer are asked for; a large page for the rest
-    // would hold a megabyte that is never used.
-    if (const std::size_t ganz = bytes / grosse_seite * grosse_seite; ganz > 0)
-        ::madvise(p, ganz, MADV_HUGEPAGE);
+    if (bytes >= grosse_seite) ::madvise(p, bytes, MADV_HUGEPAGE);
 #endif
     return static_cast<std::uint32_t*>(p);
 }
 
 void pixel_freigeben(void* pixel) {
     std::free(pixel);
+}
+
+Bildpuffer::Bildpuffer(int breite, int hoehe)
+    : breite_(breite), hoehe_(hoehe),
+      pixel_(pixel_anfordern(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe))) {}
+
+void Bildpuffer::fuellen(std::uint32_t farbe) {
+    std::fill_n(pixel_.get(), static_cast<std::size_t>(breite_) * static_cast<std::size_t>(hoehe_),
+                farbe);
+}
+
+bool operator==(const Bildpuffer& a, const Bildpuffer& b) {
+    if (a.breite_ != b.breite_ || a.hoehe_ != b.hoehe_) return false;
+    return std::equal(a.pixel_.get(),
+                      a.pixel_.get() +
+                          static_cast<std::size_t>(a.breite_) * static_cast<std::size_t>(a.hoehe_),
+                      b.pixel_.get());
 }
 
 } // namespace taktomat

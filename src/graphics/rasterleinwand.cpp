@@ -1,11 +1,7 @@
 #include "graphics/rasterleinwand.h"
 
 #include "graphics/glyphen.h"
-#include "graphics/pixelpuffer.h"
 #include "graphics/raster.h"
-
-#include <QColor>
-#include <QPainter>
 
 #include <cstdint>
 #include <vector>
@@ -14,24 +10,14 @@ namespace taktomat {
 
 namespace {
 
-raster::Ziel ziel_von(QImage& bild) {
-    // bits() detaches the image from any copy the window or the export still holds.
-    return {reinterpret_cast<std::uint32_t*>(bild.bits()), bild.bytesPerLine() / 4, bild.width(),
-            bild.height()};
-}
-
-// The image owns its pixels: the last copy of it (the window's, a test's) gives them back.
-// Qt hands the cleanup its info pointer, so that is the buffer itself.
-QImage bild_anlegen() {
-    std::uint32_t* pixel = pixel_anfordern(std::size_t{Leinwand::breite} * Leinwand::hoehe);
-    return QImage(reinterpret_cast<uchar*>(pixel), Leinwand::breite, Leinwand::hoehe,
-                  Leinwand::breite * 4, QImage::Format_RGB32, pixel_freigeben, pixel);
+raster::Ziel ziel_von(Bildpuffer& bild) {
+    return {bild.pixel(), bild.zeilenlaenge(), bild.breite(), bild.hoehe()};
 }
 
 } // namespace
 
-Rasterleinwand::Rasterleinwand() : bild_(bild_anlegen()) {
-    bild_.fill(qrgb_aus_farbe(0xFFFFFF));
+Rasterleinwand::Rasterleinwand() : bild_(Leinwand::breite, Leinwand::hoehe) {
+    bild_.fuellen(qrgb_aus_farbe(0xFFFFFF));
 }
 
 void Rasterleinwand::linie(Punkt von, Punkt bis) {
@@ -79,25 +65,23 @@ void Rasterleinwand::polygon(std::span<const Punkt> punkte) {
     }
 }
 
-void Rasterleinwand::text_ausgeben(int x, int y, const QString& text, std::string_view utf8,
-                                   int textbreite) {
+void Rasterleinwand::text_ausgeben(int x, int y, std::string_view utf8, int textbreite) {
     const Schrift& s = schrift();
     const std::uint32_t farbe = qrgb_aus_farbe(schriftfarbe());
-    if (s.glyphen != nullptr && glyphen::textbreite(*s.glyphen, utf8)) {
-        const raster::Ziel z = ziel_von(bild_);
-        if (pinselart() == Pinselart::voll)
-            raster::rechteck_fuellen(z, qrgb_aus_farbe(pinselfarbe()), x, y,
-                                     std::int64_t{x} + textbreite, std::int64_t{y} + s.zellenhoehe);
-        glyphen::text_zeichnen(z, *s.glyphen, utf8, x, y + s.oberlaenge, farbe);
+    const bool aus_tabelle = s.glyphen != nullptr && glyphen::textbreite(*s.glyphen, utf8);
+    const Schriftmaschine* maschine = aus_tabelle ? nullptr : schriftmaschine();
+    if (!aus_tabelle && maschine == nullptr) {
+        text_fehlt_melden();
         return;
     }
-    QPainter p(&bild_);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setFont(s.font());
+    const raster::Ziel z = ziel_von(bild_);
     if (pinselart() == Pinselart::voll)
-        p.fillRect(QRect(x, y, textbreite, s.zellenhoehe), QColor(qrgb_aus_farbe(pinselfarbe())));
-    p.setPen(QColor(farbe));
-    p.drawText(QPoint(x, y + s.oberlaenge), text);
+        raster::rechteck_fuellen(z, qrgb_aus_farbe(pinselfarbe()), x, y,
+                                 std::int64_t{x} + textbreite, std::int64_t{y} + s.zellenhoehe);
+    if (aus_tabelle)
+        glyphen::text_zeichnen(z, *s.glyphen, utf8, x, y + s.oberlaenge, farbe);
+    else
+        maschine->text_zeichnen(bild_, s, x, y + s.oberlaenge, utf8, farbe);
 }
 
 } // namespace taktomat

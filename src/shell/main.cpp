@@ -1,5 +1,6 @@
 // The program: the application object, the main window, the event loop.
 
+#include "graphics/schriftmaschine_qt.h"
 #include "masks/meldung_qt.h"
 #include "shell/hauptfenster.h"
 #include "shell/zeichenflaeche.h"
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
+    // The canvas's text beyond its glyph tables is drawn by Qt, as it always was.
+    taktomat::qt_schriftmaschine_anmelden();
     QApplication::setApplicationName(QStringLiteral("taktomat"));
     QApplication::setDesktopFileName(QStringLiteral("taktomat"));
     // The program speaks German whatever the locale: the toolkit's own texts too (the file

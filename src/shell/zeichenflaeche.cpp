@@ -1,6 +1,7 @@
 #include "shell/zeichenflaeche.h"
 
 #include "graphics/malerleinwand.h"
+#include "graphics/qbild.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -144,7 +145,8 @@ void Zeichenflaeche::im_hintergrund_malen(double skala) {
 void Zeichenflaeche::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     if (exakt()) {
-        p.drawImage(e->rect(), leinwand_.bild(), e->rect());
+        // The canvas's own pixels, without a copy: they live as long as the window.
+        p.drawImage(e->rect(), qbild_ansicht(leinwand_.bild()), e->rect());
     } else {
         // Around the picture the window colour; under it nothing, the picture covers it.
         const QRect bildrechteck(ursprung_, QSize(static_cast<int>(Leinwand::breite * massstab_),

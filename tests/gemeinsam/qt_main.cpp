@@ -1,6 +1,8 @@
 // Text and widgets need a QApplication. Run from ctest, the platform and the runtime folder
 // come from the test's environment; run by hand, the same offscreen setup is filled in here.
 
+#include "graphics/schriftmaschine_qt.h"
+
 #include <QApplication>
 #include <QtGlobal>
 
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
                                  std::filesystem::perm_options::replace);
 
     QApplication app(argc, argv);
+    // Text beyond the glyph tables is drawn by Qt, as in the window.
+    taktomat::qt_schriftmaschine_anmelden();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 // at a place, pixel for pixel as TextOut draws it there.
 
 #include "graphics/rasterleinwand.h"
+#include "graphics/schriftmaschine_qt.h"
 #include "graphics/uebersicht.h"
 #include "pixel_hilfen.h"
 
@@ -37,7 +38,7 @@ inline testing::AssertionResult text_steht_an(const Rasterleinwand& l, const Zus
     Rasterleinwand vorlage;
     zeichenflaeche_loeschen(vorlage, z);
     vorlage.TextOut(x, y, text);
-    const QFontMetrics m(vorlage.schrift().font());
+    const QFontMetrics m(qfont_von(vorlage.schrift()));
     const int breite = m.horizontalAdvance(QString::fromUtf8(text.data(), text.size()));
     const int x_ende = std::min(x + breite, grenze);
     int abweichend = 0;

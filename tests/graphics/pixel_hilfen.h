@@ -5,6 +5,8 @@
 
 #include <QRect>
 
+#include <cstdint>
+
 #include <set>
 #include <string>
 #include <utility>
@@ -23,9 +25,9 @@ using Pixelmenge = std::set<std::pair<int, int>>;
 inline Pixelmenge gesetzte_pixel(const Rasterleinwand& l, QRect bereich = QRect(0, 0, 1024, 740),
                                  Farbe hintergrund = weiss) {
     Pixelmenge m;
-    const QRgb h = qrgb_aus_farbe(hintergrund);
+    const std::uint32_t h = qrgb_aus_farbe(hintergrund);
     for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
-        const auto* zeile = reinterpret_cast<const QRgb*>(l.bild().constScanLine(y));
+        const std::uint32_t* zeile = l.bild().pixel() + y * l.bild().zeilenlaenge();
         for (int x = bereich.left(); x <= bereich.right(); ++x)
             if (zeile[x] != h) m.insert({x, y});
     }
@@ -35,9 +37,9 @@ inline Pixelmenge gesetzte_pixel(const Rasterleinwand& l, QRect bereich = QRect(
 // Every pixel of the area in exactly that colour.
 inline Pixelmenge pixel_der_farbe(const Rasterleinwand& l, QRect bereich, Farbe farbe) {
     Pixelmenge m;
-    const QRgb f = qrgb_aus_farbe(farbe);
+    const std::uint32_t f = qrgb_aus_farbe(farbe);
     for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
-        const auto* zeile = reinterpret_cast<const QRgb*>(l.bild().constScanLine(y));
+        const std::uint32_t* zeile = l.bild().pixel() + y * l.bild().zeilenlaenge();
         for (int x = bereich.left(); x <= bereich.right(); ++x)
             if (zeile[x] == f) m.insert({x, y});
     }

@@ -3,6 +3,7 @@
 
 #include "abgleich.h"
 #include "ansichten_hilfen.h"
+#include "graphics/qbild.h"
 #include "graphics/rasterleinwand.h"
 #include "storage/pngdatei.h"
 
@@ -32,7 +33,7 @@ using test::abgleichen;
 QImage exakt(const Zeichnung& zeichnen) {
     Rasterleinwand l;
     zeichnen(l);
-    return l.bild().copy();
+    return qbild(l);
 }
 
 // The data sets and schemes every view is checked in.
@@ -187,8 +188,9 @@ TEST(Pdf, EineSeiteMitEingebettetenSchriftenWieDasBild) {
 TEST(Png, SkalaEinsIstDasExakteBildGroessereSindGemalt) {
     const Zustand& z = faelle()[0].z;
     const Zeichnung zeichnen = [&](Leinwand& l) { uebersicht_rendern(l, z); };
-    EXPECT_EQ(png_erzeugen(zeichnen), png_kodieren(exakt(zeichnen)));
-    EXPECT_EQ(bild_erzeugen(Bildformat::png, zeichnen, 1), png_kodieren(exakt(zeichnen)));
+    EXPECT_EQ(png_erzeugen(zeichnen), png_kodieren(pixelbild_von(exakt(zeichnen))));
+    EXPECT_EQ(bild_erzeugen(Bildformat::png, zeichnen, 1),
+              png_kodieren(pixelbild_von(exakt(zeichnen))));
     const std::string png = png_erzeugen(zeichnen, 3);
     QImage gelesen;
     ASSERT_TRUE(gelesen.loadFromData(QByteArray::fromStdString(png), "PNG"));

@@ -1,6 +1,8 @@
 // Rectangles, ellipses, arcs and polygons, and clearing the drawing area.
 
+#include "graphics/qbild.h"
 #include "graphics/rasterleinwand.h"
+#include "graphics/schriftmaschine_qt.h"
 #include "pixel_hilfen.h"
 
 #include <gtest/gtest.h>
@@ -111,7 +113,7 @@ TEST(Zeichenflaeche, LoeschenFuelltInFensterfarbeUndSetztDenGrundzustand) {
     EXPECT_EQ(l.stiftart(), Stiftart::durchgezogen);
     EXPECT_EQ(l.schriftfarbe(), 0xFFFFFFu);
     EXPECT_FALSE(l.festschrift_aktiv());
-    EXPECT_EQ(l.schrift().font(), Rasterleinwand().schrift().font());
+    EXPECT_EQ(qfont_von(l.schrift()), qfont_von(Rasterleinwand().schrift()));
 
     // The whole area is cleared every time: a stale strip of an old picture would be wrong.
     l.Rectangle(0, 0, 1024, 740);
@@ -130,7 +132,7 @@ TEST(Zeichenflaeche, KopieDesBildesUeberlebtDieLeinwandUndBleibtUnveraendert) {
         l.pinselart_setzen(Pinselart::voll);
         l.pinselfarbe_setzen(rot);
         l.Rectangle(0, 0, 10, 10);
-        kopie = l.bild();
+        kopie = qbild(l);
         l.pinselfarbe_setzen(gruen);
         l.Rectangle(0, 0, 10, 10);
         EXPECT_EQ(l.farbe_bei(5, 5), gruen);

@@ -184,7 +184,7 @@ class Aufzeichnung : public Leinwand {
     void ellipse(int, int, int, int) override {}
     void bogen(int, int, int, int, Punkt, Punkt) override {}
     void polygon(std::span<const Punkt>) override {}
-    void text_ausgeben(int, int, const QString&, std::string_view utf8, int) override {
+    void text_ausgeben(int, int, std::string_view utf8, int) override {
         if (schrift().glyphen == nullptr)
             ++ohne_tabelle;
         else

@@ -238,7 +238,7 @@ TEST(Farbe, ModellfarbeWirdBeimZeichnenInBildfarbeUmgesetzt) {
     l.stiftfarbe_setzen(0x563412); // blue 0x56, green 0x34, red 0x12
     l.MoveTo(0, 0);
     l.LineTo(1, 0);
-    EXPECT_EQ(l.bild().pixel(0, 0), qRgb(0x12, 0x34, 0x56));
+    EXPECT_EQ(l.bild().pixel(0, 0), 0xFF123456u);
     EXPECT_EQ(l.farbe_bei(0, 0), 0x563412u);
 }
 

@@ -5,6 +5,7 @@
 #include "abgleich.h"
 #include "graphics/bildausgabe.h"
 #include "graphics/malerleinwand.h"
+#include "graphics/qbild.h"
 #include "graphics/rasterleinwand.h"
 
 #include <QImage>
@@ -22,7 +23,7 @@ namespace {
 QImage exakt(const Zeichnung& zeichnen) {
     Rasterleinwand l;
     zeichnen(l);
-    return l.bild().copy();
+    return qbild(l);
 }
 
 // The first pixels where two pictures of the same size differ, for a failure message.

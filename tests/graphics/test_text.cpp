@@ -2,6 +2,7 @@
 // that restores pen, brush and font.
 
 #include "graphics/rasterleinwand.h"
+#include "graphics/schriftmaschine_qt.h"
 #include "model/zeichensatz.h"
 #include "pixel_hilfen.h"
 
@@ -19,8 +20,8 @@ using namespace taktomat::test;
 namespace {
 
 // The pixels of an area, for comparing two drawings of the same text.
-std::vector<QRgb> pixelblock(const Rasterleinwand& l, int x0, int y0, int b, int h) {
-    std::vector<QRgb> p;
+std::vector<std::uint32_t> pixelblock(const Rasterleinwand& l, int x0, int y0, int b, int h) {
+    std::vector<std::uint32_t> p;
     for (int y = y0; y < y0 + h; ++y)
         for (int x = x0; x < x0 + b; ++x) p.push_back(l.bild().pixel(x, y));
     return p;
@@ -73,7 +74,7 @@ TEST(Text, HintergrundDurchsichtigMitLeeremPinselSonstInPinselfarbe) {
     l.pinselart_setzen(Pinselart::voll);
     l.pinselfarbe_setzen(weiss);
     l.TextOut(100, 100, "Hallo Welt");
-    const int breite = QFontMetrics(l.schrift().font()).horizontalAdvance("Hallo Welt");
+    const int breite = QFontMetrics(qfont_von(l.schrift())).horizontalAdvance("Hallo Welt");
     EXPECT_TRUE(gesetzte_pixel(l, QRect(100, 100, breite, l.schrift().zellenhoehe), gruen).size() ==
                 static_cast<std::size_t>(breite * l.schrift().zellenhoehe))
         << "no green left in the cell";
@@ -140,7 +141,7 @@ TEST(Festschrift, NullIstEinLeeresOval) {
 
 TEST(Text, GrundschriftIstArialOderIhrErsatz) {
     Rasterleinwand l;
-    const QFontInfo info(l.schrift().font());
+    const QFontInfo info(qfont_von(l.schrift()));
     EXPECT_TRUE(info.family() == "Arial" || info.family() == "Liberation Sans")
         << info.family().toStdString();
     EXPECT_EQ(info.pixelSize(), 11);
@@ -156,7 +157,7 @@ TEST(Festschrift, JederSchrittIstGenauDieVerlangteBreite) {
         SCOPED_TRACE(testing::Message() << f.hoehe << " x " << f.breite);
         Rasterleinwand l;
         l.festschrift_waehlen(f.hoehe, f.breite);
-        const QFont& schrift = l.schrift().font();
+        const QFont schrift = qfont_von(l.schrift());
         EXPECT_TRUE(QFontInfo(schrift).fixedPitch());
         EXPECT_EQ(QFontInfo(schrift).pixelSize(), -f.hoehe);
 
@@ -189,8 +190,9 @@ TEST(Festschrift, ZwanzigZeichenInElfMalSechsSindGenau120PixelBreit) {
     l.festschrift_waehlen(-11, 6);
     const std::string zeile = "b[0]= +1.000 000E+00";
     ASSERT_EQ(zeile.size(), 20u);
-    EXPECT_EQ(QFontMetricsF(l.schrift().font()).horizontalAdvance(QString::fromStdString(zeile)),
-              120.0);
+    EXPECT_EQ(
+        QFontMetricsF(qfont_von(l.schrift())).horizontalAdvance(QString::fromStdString(zeile)),
+        120.0);
     // Text after it, started 120 pixels further right, joins without gap or overlap: it
     // gives the same pixels as the 21 characters in one go.
     l.TextOut(10, 10, zeile);
@@ -203,14 +205,14 @@ TEST(Festschrift, ZwanzigZeichenInElfMalSechsSindGenau120PixelBreit) {
 
 TEST(Festschrift, FreigebenKehrtZurVorherigenSchriftZurueck) {
     Rasterleinwand l;
-    const QFont grund = l.schrift().font();
+    const QFont grund = qfont_von(l.schrift());
     l.festschrift_waehlen(-11, 6);
     EXPECT_TRUE(l.festschrift_aktiv());
     l.TextOut(10, 10, std::string(10, 'M'));
     l.TextOut(10, 30, std::string(10, 'M'));
     l.festschrift_freigeben();
     EXPECT_FALSE(l.festschrift_aktiv());
-    EXPECT_EQ(l.schrift().font(), grund);
+    EXPECT_EQ(qfont_von(l.schrift()), grund);
     l.TextOut(10, 50, std::string(10, 'M'));
     // Ten characters of 6 pixels end before x = 70; in the base font "M" is much wider.
     EXPECT_LT(huelle(l, QRect(0, 0, 200, 20)).right(), 70);
@@ -219,7 +221,7 @@ TEST(Festschrift, FreigebenKehrtZurVorherigenSchriftZurueck) {
 
     // Releasing twice, or without a selection, changes nothing.
     l.festschrift_freigeben();
-    EXPECT_EQ(l.schrift().font(), grund);
+    EXPECT_EQ(qfont_von(l.schrift()), grund);
 }
 
 TEST(Text, NimmtUtf8UndDenUmgewandeltenKenntext) {
@@ -271,7 +273,7 @@ TEST(Waechter, StelltStiftPinselUndSchriftWiederHer) {
             l.stiftbreite_setzen(2);
         }
         EXPECT_EQ(l.stiftbreite(), 3);
-        EXPECT_EQ(QFontInfo(l.schrift().font()).pixelSize(), 12);
+        EXPECT_EQ(QFontInfo(qfont_von(l.schrift())).pixelSize(), 12);
         l.festschrift_freigeben();
     }
     EXPECT_EQ(l.stiftfarbe(), gruen);
@@ -281,14 +283,74 @@ TEST(Waechter, StelltStiftPinselUndSchriftWiederHer) {
     EXPECT_EQ(l.pinselfarbe(), vorher.pinselfarbe);
     EXPECT_EQ(l.schriftfarbe(), schwarz);
     EXPECT_TRUE(l.festschrift_aktiv());
-    EXPECT_EQ(l.schrift().font(), vorher.schrift.font());
+    EXPECT_EQ(qfont_von(l.schrift()), qfont_von(vorher.schrift));
     // The restored pen draws in its own colour again.
     l.MoveTo(0, 0);
     l.LineTo(5, 0);
     EXPECT_EQ(l.farbe_bei(2, 0), gruen);
     // And releasing now gives the base font that was there before the selection.
     l.festschrift_freigeben();
-    EXPECT_EQ(l.schrift().font(), Rasterleinwand().schrift().font());
+    EXPECT_EQ(qfont_von(l.schrift()), qfont_von(Rasterleinwand().schrift()));
 }
 
 } // namespace
+
+namespace {
+
+// The process's font engine taken away for one test and put back after it.
+class OhneSchriftmaschine {
+  public:
+    OhneSchriftmaschine() : vorher_(schriftmaschine()) { schriftmaschine_anmelden(nullptr); }
+    ~OhneSchriftmaschine() { schriftmaschine_anmelden(vorher_); }
+    OhneSchriftmaschine(const OhneSchriftmaschine&) = delete;
+    OhneSchriftmaschine& operator=(const OhneSchriftmaschine&) = delete;
+
+  private:
+    const Schriftmaschine* vorher_;
+};
+
+} // namespace
+
+// Without a font engine (the Qt-free tool) the canvas draws what its tables hold and notes
+// any other text instead of drawing or measuring it wrongly: nothing of it, not even its
+// box, reaches the picture, and its width is 0.
+TEST(Text, OhneSchriftmaschineWirdTextAusserhalbDerTabellenVermerktUndNichtGezeichnet) {
+    OhneSchriftmaschine ohne;
+    struct Fall {
+        const char* name;
+        const char* text;
+        int festhoehe; // 0: base font
+        bool fehlt;
+    };
+    ASSERT_EQ(glyphen::schriftbild_suchen(glyphen::Art::fest, 37, 0), nullptr);
+    const Fall faelle[] = {
+        {"Tabellentext", "Hallo 1.5E+000", 0, false},      {"Steuerzeichen", "A\u0081B", 0, true},
+        {"fehlendes Zeichen", "z = \u4E2D", 0, true},      {"kein UTF-8", "A\xFF", 0, true},
+        {"Feste Schrift ohne Tabelle", "Hallo", 37, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Rasterleinwand l;
+        if (f.festhoehe != 0) l.festschrift_waehlen(-f.festhoehe, 0);
+        l.pinselart_setzen(Pinselart::voll);
+        l.pinselfarbe_setzen(rot);
+        EXPECT_EQ(l.textbreite(f.text) == 0, f.fehlt);
+        l.text_fehlt_zuruecksetzen();
+        l.TextOut(20, 20, f.text);
+        EXPECT_EQ(l.text_fehlt(), f.fehlt);
+        EXPECT_EQ(gesetzte_pixel(l).empty(), f.fehlt);
+        l.text_fehlt_zuruecksetzen();
+        EXPECT_FALSE(l.text_fehlt());
+    }
+}
+
+// With Qt's engine registered the same texts are drawn, as the window draws them.
+TEST(Text, MitSchriftmaschineWirdJederTextGezeichnet) {
+    for (const char* text : {"A\u0081B", "z = \u4E2D"}) {
+        SCOPED_TRACE(text);
+        Rasterleinwand l;
+        l.TextOut(20, 20, text);
+        EXPECT_FALSE(l.text_fehlt());
+        EXPECT_FALSE(gesetzte_pixel(l).empty());
+    }
+}

@@ -6,6 +6,7 @@
 #include "analysis/ergebnisse.h"
 #include "analysis/umformung.h"
 #include "gemeinsam/meldungen_skript.h"
+#include "graphics/qbild.h"
 #include "graphics/rasterleinwand.h"
 #include "graphics/uebersicht.h"
 #include "shell/hauptfenster.h"
@@ -39,7 +40,10 @@ struct GestartetesFenster {
     TForm1& f() { return *fenster; }
     Zustand& z() { return fenster->zustand(); }
     Steuerelemente& st() { return fenster->steuerelemente(); }
-    const QImage& bild() { return fenster->leinwand().bild(); }
+    // A copy: the canvas draws on in place.
+    QImage bild() { return qbild(fenster->leinwand()); }
+    // One pixel of the canvas, without copying the picture.
+    QRgb pixel(int x, int y) { return fenster->leinwand().bild().pixel(x, y); }
 
     MeldungenSkript meldungen;
     std::unique_ptr<TForm1> fenster;
@@ -77,7 +81,7 @@ inline QImage uebersicht_von(const Zustand& z) {
     Rasterleinwand l;
     ergebnisse_berechnen(kopie);
     uebersicht_rendern(l, kopie);
-    return l.bild();
+    return qbild(l);
 }
 
 // The switched controls in the order of the visibility table's columns.

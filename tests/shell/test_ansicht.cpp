@@ -26,7 +26,7 @@ QImage ansicht_von(const Zustand& z, int ansicht) {
         frequenztabelle_zeichnen(l, z);
     else
         bild_3d_zeichnen(l, z);
-    return l.bild();
+    return qbild(l);
 }
 
 TEST(Ansicht, JedeAnsichtUndZurueckZurUebersicht) {
@@ -82,7 +82,7 @@ TEST(Ansicht, JedeAnsichtGleichDemBildDesWerkzeugs) {
             const Exportergebnis e = datei_exportieren(*exportart_namens("bild", n.name, dunkel),
                                                        TAKTOMAT_BEISPIEL, &l, false);
             ASSERT_TRUE(e.gelungen) << e.meldungen;
-            EXPECT_EQ(g.bild(), l.bild());
+            EXPECT_EQ(g.bild(), qbild(l));
             QTest::mouseClick(g.st().Btabende, Qt::LeftButton);
         }
     }
@@ -151,7 +151,7 @@ QImage loesung_von(const Zustand& z, bool sprung) {
     koeffizienten_zeichnen(l, z);
     const Loesung w = loesung_berechnen(z);
     loesung_zeichnen(l, z, sprung ? w.sprung : w.impuls);
-    return l.bild();
+    return qbild(l);
 }
 
 TEST(Ansicht, LoesungswegFuerGUndH) {

@@ -27,8 +27,8 @@ TEST(Anzeige, ZeitUndFrequenzachsenwahlZeichnetDieUebersichtNeu) {
         EXPECT_EQ(g.bild(), uebersicht_von(g.z())) << f.n_zeit;
     }
     // Ten steps of 24 pixels in the step response: a stem at k = 10, none 4 pixels right of 0.
-    EXPECT_EQ(g.bild().pixel(453 + 10 * 24, 500), qrgb_aus_farbe(farbe_kurve));
-    EXPECT_NE(g.bild().pixel(457, 500), qrgb_aus_farbe(farbe_kurve));
+    EXPECT_EQ(g.pixel(453 + 10 * 24, 500), qrgb_aus_farbe(farbe_kurve));
+    EXPECT_NE(g.pixel(457, 500), qrgb_aus_farbe(farbe_kurve));
 }
 
 TEST(Anzeige, BetragsskalaZeichnetNurDasBetragsdiagrammNeu) {
@@ -49,12 +49,12 @@ TEST(Anzeige, BetragsskalaZeichnetNurDasBetragsdiagrammNeu) {
     int anders_ausserhalb = 0, anders_innen = 0;
     for (int y = 0; y < 740; ++y)
         for (int x = 0; x < 1024; ++x)
-            if (g.bild().pixel(x, y) != vorher.pixel(x, y))
+            if (g.pixel(x, y) != vorher.pixel(x, y))
                 ++(betrag.contains(x, y) ? anders_innen : anders_ausserhalb);
     EXPECT_EQ(anders_ausserhalb, 0);
     EXPECT_GT(anders_innen, 0);
     // The flat |G| = 1 lies at 0 dB, the top of the dB chart: the line at y = 50 stays.
-    EXPECT_EQ(g.bild().pixel(871, 50), qrgb_aus_farbe(farbe_kurve));
+    EXPECT_EQ(g.pixel(871, 50), qrgb_aus_farbe(farbe_kurve));
 
     anklicken(g.st().RGlinear_auswahl, 0);
     EXPECT_TRUE(g.z().fg_linear);
@@ -88,7 +88,7 @@ TEST(Anzeige, ZweimalInvertiertGibtJedeFarbeZurueck) {
     EXPECT_EQ(farben(), (std::vector<QColor>{Qt::black, Qt::black, Qt::white, Qt::black, Qt::white,
                                              Qt::white}));
     EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
-    EXPECT_EQ(g.bild().pixel(600, 500), qrgb_aus_farbe(0x000000));
+    EXPECT_EQ(g.pixel(600, 500), qrgb_aus_farbe(0x000000));
     EXPECT_EQ(sichtbarkeit(g.st()), sichtbar_uebersicht);
     EXPECT_EQ(g.st().Panel15->palette().color(QPalette::Window), leiste);
     EXPECT_EQ(g.st().Label20->palette().color(QPalette::WindowText), beschriftung);

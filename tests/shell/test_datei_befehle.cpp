@@ -537,7 +537,7 @@ TEST_F(Dateibefehle, BitmapexportSpeichertDenBildschirmUnterDerNaechstenFreienNu
     const Zeichenflaeche& fl = g().f().zeichenflaeche();
     const QPoint stelle = bild.size() == QSize(1024, 768) ? fl.mapToGlobal(QPoint(453, 200))
                                                           : fl.mapTo(&g().f(), QPoint(453, 200));
-    EXPECT_EQ(bild.pixel(stelle), g().bild().pixel(453, 200));
+    EXPECT_EQ(bild.pixel(stelle), g().pixel(453, 200));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     for (int nr = 4; nr <= 99; ++nr) anlegen(bitmap_dateiname(nr), "x");

@@ -271,7 +271,7 @@ TEST(Direktbedienung, BitmapexportZeigtDenCursorWieDerBildschirm) {
         const QPoint stelle = bild.size() == QSize(1024, 768) ? g.fl().mapToGlobal(QPoint(x, 650))
                                                               : QPoint(x, 650) + g.fl().pos();
         EXPECT_EQ(bild.pixel(stelle.x(), stelle.y() - 10), orange);
-        EXPECT_NE(g.bild().pixel(x, 640), orange);
+        EXPECT_NE(g.pixel(x, 640), orange);
     }
     fs::current_path(alt);
     fs::remove_all(ordner);

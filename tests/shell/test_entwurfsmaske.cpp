@@ -273,12 +273,12 @@ TEST(Toleranzschema, LiegtUeberDemBetragsdiagrammUndNichtImBild) {
         const QImage s = g.schirm();
         // f/fs up to 2: 0.3 lies at column 771 + Round(200 · 60 / 399) = 801.
         EXPECT_EQ(s.pixelColor(801, f.grenze_y), grenze) << f.name;
-        EXPECT_NE(s.pixel(801, f.grenze_y - 20), g.bild().pixel(801, f.grenze_y - 20)) << f.name;
+        EXPECT_NE(s.pixel(801, f.grenze_y - 20), g.pixel(801, f.grenze_y - 20)) << f.name;
         // Below the stopband's limit nothing is forbidden.
-        EXPECT_EQ(s.pixel(801, f.grenze_y + 1), g.bild().pixel(801, f.grenze_y + 1)) << f.name;
+        EXPECT_EQ(s.pixel(801, f.grenze_y + 1), g.pixel(801, f.grenze_y + 1)) << f.name;
         // Its mirror image about 0.5 is shaded too; the passband's ripple band is free.
-        EXPECT_NE(s.pixel(841, f.grenze_y - 20), g.bild().pixel(841, f.grenze_y - 20)) << f.name;
-        EXPECT_EQ(s.pixel(776, 52), g.bild().pixel(776, 52)) << f.name;
+        EXPECT_NE(s.pixel(841, f.grenze_y - 20), g.pixel(841, f.grenze_y - 20)) << f.name;
+        EXPECT_EQ(s.pixel(776, 52), g.pixel(776, 52)) << f.name;
         // Nothing outside the magnitude chart.
         EXPECT_EQ(s.copy(0, 0, 760, 740), g.bild().copy(0, 0, 760, 740)) << f.name;
     }
@@ -291,7 +291,7 @@ TEST(Toleranzschema, VerschwindetNachEinerBearbeitungUndUeberEinerMaske) {
     g.oeffnen();
     waehlen(g.liste("CBverfahren"), cauer);
     g.beenden();
-    auto schattiert = [&g] { return g.schirm().pixel(801, 200) != g.bild().pixel(801, 200); };
+    auto schattiert = [&g] { return g.schirm().pixel(801, 200) != g.pixel(801, 200); };
     ASSERT_TRUE(schattiert());
     // Over an open mask the chart is covered; the scheme is not painted on its way.
     waehlen(g.st().CBeinwahl, 3);

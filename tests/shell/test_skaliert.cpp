@@ -72,7 +72,7 @@ TEST(Skaliert, BildschirmZeigtDasGemalteBildInGeraetepixeln) {
     int fehlend = 0, dunkle = 0;
     for (int y = 1; y < 677; ++y)
         for (int x = 1; x < 1015; ++x) {
-            if (!dunkel(g.bild().pixel(x, y))) continue;
+            if (!dunkel(g.pixel(x, y))) continue;
             ++dunkle;
             bool gefunden = false;
             for (int dy = -2; dy <= 3 && !gefunden; ++dy)

@@ -42,8 +42,8 @@ TEST(Start, ZustandNachDemAktivierenIstDieUebersichtVonGGleichEins) {
     EXPECT_EQ(g.bild(), uebersicht_von(z));
     const QImage gezeigt = g.f().zeichenflaeche().grab().toImage();
     for (auto [x, y] : {std::pair{453, 200}, {871, 50}, {0, 0}, {600, 500}})
-        EXPECT_EQ(gezeigt.pixel(x, y), g.bild().pixel(x, y)) << x << "," << y;
-    EXPECT_EQ(g.bild().pixel(453, 200), qrgb_aus_farbe(farbe_kurve));
+        EXPECT_EQ(gezeigt.pixel(x, y), g.pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(g.pixel(453, 200), qrgb_aus_farbe(farbe_kurve));
 }
 
 TEST(Start, FenstertitelGroesseUndFarbe) {

@@ -15,6 +15,13 @@ QImage lesen(const std::string& png) {
     return bild;
 }
 
+std::string png_kodieren(const QImage& bild, bool viele_farben = false) {
+    return taktomat::png_kodieren(
+        Pixelbild{reinterpret_cast<const std::uint32_t*>(bild.constBits()), bild.bytesPerLine() / 4,
+                  bild.width(), bild.height()},
+        viele_farben);
+}
+
 // A picture of `farben` colours: stripes of runs, so that both the palette lookup and the
 // run-length friendly rows are exercised, with the colours placed out of order.
 QImage streifen(int farben, int breite = 1024, int hoehe = 8) {
@@ -45,17 +52,9 @@ TEST(PngDatei, JedesPixelKommtMitUndOhnePaletteZurueck) {
                 abweichend += vergleich.pixel(x, y) != bild.pixel(x, y);
         EXPECT_EQ(abweichend, 0) << farben;
         EXPECT_EQ(png_kodieren(bild), png) << farben; // the same bytes every time
+        // Counting the colours first is only a way to the same bytes.
+        EXPECT_EQ(png_kodieren(bild, true), png) << farben;
     }
-}
-
-TEST(PngDatei, AndereFormateWerdenZuerstUmgewandelt) {
-    // The canvas is RGB32; a picture in another layout of its bytes keeps its colours.
-    QImage bild(4, 2, QImage::Format_RGB888);
-    bild.fill(qRgb(10, 20, 30));
-    bild.setPixel(3, 1, qRgb(200, 100, 0));
-    const QImage zurueck = lesen(png_kodieren(bild)).convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(zurueck.pixel(0, 0), qRgb(10, 20, 30));
-    EXPECT_EQ(zurueck.pixel(3, 1), qRgb(200, 100, 0));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "aufruf_hilfen.h"
 #include "export_befehle.h"
+#include "malerei_qt.h"
 
 #include "dokument/dokument.h"
 #include "graphics/leinwand.h"
@@ -365,8 +366,8 @@ class Aufzeichnung final : public Leinwand {
     void ellipse(int, int, int, int) override {}
     void bogen(int, int, int, int, Punkt, Punkt) override {}
     void polygon(std::span<const Punkt>) override {}
-    void text_ausgeben(int x, int y, const QString& text, std::string_view,
-                       int textbreite) override {
+    void text_ausgeben(int x, int y, std::string_view utf8, int textbreite) override {
+        const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
         if (textbreite > 0 && !text.trimmed().isEmpty())
             kaesten.push_back(
                 {x, y, x + textbreite, y + schrift().zellenhoehe, text.toStdString()});
