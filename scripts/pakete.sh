@@ -3,7 +3,7 @@
 
 taktomat_pakete=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev zlib1g-dev libgtest-dev libgmock-dev
     libbenchmark-dev fonts-liberation fonts-dejavu-core fonts-ocr-b xvfb xdotool imagemagick
-    x11-utils poppler-utils dpkg-dev lintian appstream man-db desktop-file-utils openbox qt6-translations-l10n)
+    x11-utils poppler-utils python3 dpkg-dev lintian appstream man-db desktop-file-utils openbox qt6-translations-l10n)
 
 pakete_installieren() {
     local fehlend=()

@@ -3,14 +3,24 @@
 # schemes and every CSV and text command, over a broad, reproducible set of data sets.
 #
 #   scripts/vergleich.sh ALT_EXPORT NEU_EXPORT [ANZAHL_ZUFALL]
+#   scripts/vergleich.sh --fingerabdruck EXPORT [ANZAHL_ZUFALL]
 #
 # ALT_EXPORT and NEU_EXPORT are two taktomat-export binaries (e.g. one built from main
 # before a change). Standard output, standard error, exit status and every written file are
 # compared byte for byte; each difference is listed. Exit 0 when nothing differs, else 1.
+# With --fingerabdruck the same cases run with one binary only and every file of each case
+# (standard output, standard error and status included) is printed with its SHA-256, sorted:
+# the test command compares that list with the one the program gave before (see HACKING).
 # The SVG, PDF and scaled PNG cases need a binary that writes them: where ALT_EXPORT does
 # not (it refuses the call or writes another format), those cases run NEU_EXPORT twice,
 # each run a process of its own, so they still check that its output is reproducible.
 set -uo pipefail
+fingerabdruck=
+if [ "$1" = --fingerabdruck ]; then
+    fingerabdruck=1
+    shift
+    set -- "$1" "$@"
+fi
 alt=$(realpath "$1")
 neu=$(realpath "$2")
 anzahl=${3:-60}
@@ -33,8 +43,9 @@ links=$alt
 vergleiche() {
     local fall=$1
     shift
-    local seite
-    for seite in alt neu; do
+    local seite seiten=(alt neu)
+    [ -n "$fingerabdruck" ] && seiten=(neu)
+    for seite in "${seiten[@]}"; do
         local ordner="$arbeit/$seite/$fall"
         mkdir -p "$ordner/aus"
         local prog=$links
@@ -43,10 +54,15 @@ vergleiche() {
         "$prog" "${argumente[@]}" >"$ordner/stdout" 2>"$ordner/stderr"
         echo $? >"$ordner/status"
         # Both runs name the same inputs; only the output folder differs in the messages.
-        sed -i "s#$ordner/aus#@AUS@#g" "$ordner/stderr" "$ordner/stdout"
+        sed -i "s#$ordner/aus#@AUS@#g; s#$arbeit#@ARBEIT@#g" "$ordner/stderr" "$ordner/stdout"
         # The batch form's workers report failed files in the order they finish.
         case " $* " in *" --ausgabe "*) sort -o "$ordner/stderr" "$ordner/stderr" ;; esac
     done
+    if [ -n "$fingerabdruck" ]; then
+        (cd "$arbeit/neu" && find "$fall" -type f -print0 | LC_ALL=C sort -z |
+            xargs -0 sha256sum) >>"$arbeit/fingerabdruck"
+        return
+    fi
     if ! diff -rq "$arbeit/alt/$fall" "$arbeit/neu/$fall" >"$arbeit/diff" 2>&1; then
         echo "UNTERSCHIED in $fall:"
         sed 's/^/    /' "$arbeit/diff" | head -20
@@ -67,6 +83,10 @@ alt_kann() {
 }
 declare -A alt_links
 for format in svg pdf skala; do
+    if [ -n "$fingerabdruck" ]; then
+        alt_links[$format]=$alt
+        continue
+    fi
     case $format in
     svg) alt_kann '<?xml' "$probe/probe.svg" ;;
     pdf) alt_kann '%PDF-' "$probe/probe.pdf" ;;
@@ -122,5 +142,9 @@ for d in "${dateien[@]}"; do
     fi
     i=$((i + 1))
 done
+if [ -n "$fingerabdruck" ]; then
+    LC_ALL=C sort -k2 "$arbeit/fingerabdruck"
+    exit 0
+fi
 echo "${#dateien[@]} Datensätze verglichen, $unterschiede Fälle mit Unterschieden."
 [ "$unterschiede" -eq 0 ]
