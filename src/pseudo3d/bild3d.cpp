@@ -4,8 +4,10 @@
 #include "pseudo3d/verdeckung.h"
 
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <numbers>
+#include <thread>
 
 namespace taktomat {
 
@@ -247,9 +249,18 @@ void bild_3d_zeichnen(Leinwand& l, const Zustand& z) {
 
     // Every element that is read is written first: no need to clear half a megabyte.
     auto daten = std::make_unique_for_overwrite<Bilddaten>();
-    gitter_berechnen(z, daten->flaeche);
-    if (z.nur_sichtbare) sichtbarkeit_berechnen(daten->flaeche, daten->sichtbarkeit);
-    const Netz netz(*daten, z.nur_sichtbare);
+    // The surface is pure arithmetic on its own arrays and the parts up to the unit circle do
+    // not read it, so a second core samples it while this one clears the canvas and draws
+    // them; the mesh waits for it. The thread reads only z and writes only the arrays.
+    std::exception_ptr flaeche_fehler;
+    std::jthread flaeche_rechnen([&z, &d = *daten, &flaeche_fehler] {
+        try {
+            gitter_berechnen(z, d.flaeche);
+            if (z.nur_sichtbare) sichtbarkeit_berechnen(d.flaeche, d.sichtbarkeit);
+        } catch (...) {
+            flaeche_fehler = std::current_exception();
+        }
+    });
 
     // Leaves the brush clear, the pen solid of width 1 and pen and font in the foreground
     // colour; every text below is drawn transparently in the base font.
@@ -260,6 +271,9 @@ void bild_3d_zeichnen(Leinwand& l, const Zustand& z) {
     beschriftung_zeichnen(l, z);
     grundgitter_zeichnen(l, z);
     einheitskreis_zeichnen(l, z);
+    flaeche_rechnen.join();
+    if (flaeche_fehler) std::rethrow_exception(flaeche_fehler);
+    const Netz netz(*daten, z.nur_sichtbare);
     netz_zeichnen(l, netz);
     betragskurve_zeichnen(l, z, netz);
     markierungen_zeichnen(l, z);

@@ -55,7 +55,8 @@ struct Pegelstufen {
 
 // The height and colour step of L = pegel_normiert(sqrt(v)) for v = |G|², exactly as that
 // extended-precision path gives them, looked up in a table of the |G|² values at which a
-// step changes (built once per run from that very path). No logarithm and no double
+// step changes (found by the build from that very path, so no picture pays for the
+// bisection). No logarithm and no double
 // arithmetic per point: after Qt has used the wide vector registers, those instructions run
 // several times slower, and the window saves and copies images all the time.
 Pegelstufen stufen_zu_betragsquadrat(Real v);
