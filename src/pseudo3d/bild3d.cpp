@@ -3,6 +3,7 @@
 #include "model/zahltext.h"
 #include "pseudo3d/verdeckung.h"
 
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -250,13 +251,14 @@ void bild_3d_zeichnen(Leinwand& l, const Zustand& z) {
     // Every element that is read is written first: no need to clear half a megabyte.
     auto daten = std::make_unique_for_overwrite<Bilddaten>();
     // The surface is pure arithmetic on its own arrays and the parts up to the unit circle do
-    // not read it, so a second core samples it while this one clears the canvas and draws
-    // them; the mesh waits for it. The thread reads only z and writes only the arrays.
+    // not read it, so a second core starts sampling it while this one clears the canvas and
+    // draws them, and then this one takes the rows still left. The thread reads only z and
+    // writes only the rows it takes.
+    std::atomic<int> naechste_zeile = 0;
     std::exception_ptr flaeche_fehler;
-    std::jthread flaeche_rechnen([&z, &d = *daten, &flaeche_fehler] {
+    std::jthread flaeche_rechnen([&z, &d = *daten, &naechste_zeile, &flaeche_fehler] {
         try {
-            gitter_berechnen(z, d.flaeche);
-            if (z.nur_sichtbare) sichtbarkeit_berechnen(d.flaeche, d.sichtbarkeit);
+            gitter_berechnen(z, d.flaeche, naechste_zeile);
         } catch (...) {
             flaeche_fehler = std::current_exception();
         }
@@ -271,8 +273,10 @@ void bild_3d_zeichnen(Leinwand& l, const Zustand& z) {
     beschriftung_zeichnen(l, z);
     grundgitter_zeichnen(l, z);
     einheitskreis_zeichnen(l, z);
+    gitter_berechnen(z, daten->flaeche, naechste_zeile);
     flaeche_rechnen.join();
     if (flaeche_fehler) std::rethrow_exception(flaeche_fehler);
+    if (z.nur_sichtbare) sichtbarkeit_berechnen(daten->flaeche, daten->sichtbarkeit);
     const Netz netz(*daten, z.nur_sichtbare);
     netz_zeichnen(l, netz);
     betragskurve_zeichnen(l, z, netz);

@@ -241,6 +241,11 @@ Farbe farbe_zu_pegel(Real L, bool hintergrund_hell) {
 }
 
 void gitter_berechnen(const Zustand& z, Flaeche& f) {
+    std::atomic<int> naechste_zeile = 0;
+    gitter_berechnen(z, f, naechste_zeile);
+}
+
+void gitter_berechnen(const Zustand& z, Flaeche& f, std::atomic<int>& naechste_zeile) {
     std::vector<Eintrag> nullstellen, pole;
     nullstellen.reserve(6);
     pole.reserve(6);
@@ -251,7 +256,7 @@ void gitter_berechnen(const Zustand& z, Flaeche& f) {
     std::array<Farbe, 256> farben;
     for (int s = 0; s < 256; ++s) farben[s] = farbe_zu_stufe(s, z.hintergrund_hell);
 
-    for (int i = 0; i <= gitter_max; ++i) {
+    const auto zeile_berechnen = [&](int i) {
         for (int j = 0; j <= gitter_max; ++j) {
             // As in gitter_betrag, but the multiplications by the starting 1 are left out:
             // 1·x is x exactly, so the bits stay the same.
@@ -274,6 +279,15 @@ void gitter_berechnen(const Zustand& z, Flaeche& f) {
                                        : farbe_zu_stufe(st.farbstufe, z.hintergrund_hell);
             f.gitter_y[i][j] = bild_y(projektion(i, j).y, st.hoehe);
         }
+    };
+    // A few rows at a time: fewer trips to the shared counter, and two threads seldom write
+    // into the same cache lines.
+    constexpr int zeilen_je_griff = 8;
+    for (;;) {
+        const int i0 = naechste_zeile.fetch_add(zeilen_je_griff, std::memory_order_relaxed);
+        if (i0 > gitter_max) break;
+        const int i1 = std::min(i0 + zeilen_je_griff, gitter_punkte);
+        for (int i = i0; i < i1; ++i) zeile_berechnen(i);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "model/zustand.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -79,5 +80,15 @@ struct Flaeche {
 // Fills both arrays for every grid point from the current product form. The values are
 // exactly those of gitter_betrag, pegel_normiert and farbe_zu_pegel at each point.
 void gitter_berechnen(const Zustand& z, Flaeche& f);
+
+// The same for the rows i that are still free: each call takes the next rows from the
+// counter (starting at 0) until none is left, so that several threads can share one grid.
+// The values do not depend on which thread computes a row.
+void gitter_berechnen(const Zustand& z, Flaeche& f, std::atomic<int>& naechste_zeile);
+
+// The same for the rows i that are still free: each call takes the next rows from the
+// counter (starting at 0) until none is left, so that several threads can share one grid.
+// The values do not depend on which thread computes a row.
+void gitter_berechnen(const Zustand& z, Flaeche& f, std::atomic<int>& naechste_zeile);
 
 } // namespace taktomat
