@@ -3,6 +3,7 @@
 #include "model/zahltext.h"
 #include "pseudo3d/verdeckung.h"
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <exception>
@@ -36,6 +37,19 @@ class Netz {
     const Bilddaten& d_;
     bool nur_sichtbare_;
 };
+
+// The grid points of the unit circle at every degree 0 .. 360, for the circle in the base
+// plane and the curve above it: made once, as 361 extended sines and cosines cost as much as
+// the whole base plane, twice in every picture.
+const std::array<Gitterindex, 361>& kreis_punkte() {
+    static const std::array<Gitterindex, 361> punkte = [] {
+        std::array<Gitterindex, 361> p{};
+        for (int grad = 0; grad <= 360; ++grad)
+            p[static_cast<std::size_t>(grad)] = kreis_index(grad);
+        return p;
+    }();
+    return punkte;
+}
 
 void linie(Leinwand& l, int x1, int y1, int x2, int y2) {
     l.MoveTo(x1, y1);
@@ -118,7 +132,7 @@ void einheitskreis_zeichnen(Leinwand& l, const Zustand& z) {
     const Bildpunkt start = projektion(225, 150);
     l.MoveTo(start.x, start.y);
     for (int grad = 1; grad <= 360; ++grad) {
-        const Gitterindex k = kreis_index(grad);
+        const Gitterindex k = kreis_punkte()[static_cast<std::size_t>(grad)];
         const Bildpunkt p = projektion(k.i, k.j);
         l.LineTo(p.x, p.y);
     }
@@ -157,7 +171,7 @@ void betragskurve_zeichnen(Leinwand& l, const Zustand& z, const Netz& netz) {
     const Bildpunkt start = netz.punkt(225, 150);
     l.MoveTo(start.x, start.y);
     for (int grad = 1; grad <= 360; ++grad) {
-        const Gitterindex k = kreis_index(grad);
+        const Gitterindex k = kreis_punkte()[static_cast<std::size_t>(grad)];
         const Bildpunkt p = netz.punkt(k.i, k.j);
         if (netz.sichtbar(k.i, k.j)) {
             l.stiftbreite_setzen(2);
@@ -258,6 +272,7 @@ void bild_3d_zeichnen(Leinwand& l, const Zustand& z) {
     std::exception_ptr flaeche_fehler;
     std::jthread flaeche_rechnen([&z, &d = *daten, &naechste_zeile, &flaeche_fehler] {
         try {
+            kreis_punkte();
             gitter_berechnen(z, d.flaeche, naechste_zeile);
         } catch (...) {
             flaeche_fehler = std::current_exception();
