@@ -3,7 +3,8 @@
 // its two expensive parts on their own. The image and the sampling are measured twice: in
 // a clean process, and right after a QImage has been saved as PNG, which leaves the CPU in
 // the state the window is in all the time (Qt's own code has used the wide vector
-// registers); the two must not differ much.
+// registers); the two must not differ much. Last, the whole picture with its PNG, as the
+// export tool makes it.
 
 #include "graphics/rasterleinwand.h"
 #include "pseudo3d/bild3d.h"
@@ -118,5 +119,21 @@ void BM_Sichtbarkeit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Sichtbarkeit)->ArgName("literal")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// Drawing (the surface sampled on two cores) and the PNG of more than 256 colours: the work
+// of one `bild 3d` apart from the process start.
+void BM_Bild3dMitPng(benchmark::State& state) {
+    const Zustand z = sechs_pole_sechs_nullstellen();
+    Rasterleinwand l;
+    for (auto _ : state) {
+        bild_3d_zeichnen(l, z);
+        png_speichern(l);
+    }
+}
+BENCHMARK(BM_Bild3dMitPng)->Unit(benchmark::kMillisecond);
 
 } // namespace

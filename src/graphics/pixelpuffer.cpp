@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 #include <sys/mman.h>
 
@@ -26,6 +27,17 @@ std::uint32_t* pixel_anfordern(std::size_t anzahl) {
     // Only a hint: where large pages are off or used up, the buffer is made of small ones.
     if (bytes >= grosse_seite) ::madvise(p, bytes, MADV_HUGEPAGE);
 #endif
+    // The kernel clears a large page in the thread that first touches it, a millisecond for
+    // the canvas's two. A second core takes every page but the first, so they are cleared at
+    // the same time; a write of zero into fresh memory changes nothing.
+    if (bytes > grosse_seite) {
+        auto* const b = static_cast<volatile unsigned char*>(p);
+        std::thread helfer([b, bytes] {
+            for (std::size_t a = grosse_seite; a < bytes; a += grosse_seite) b[a] = 0;
+        });
+        b[0] = 0;
+        helfer.join();
+    }
     return static_cast<std::uint32_t*>(p);
 }
 

@@ -3,9 +3,13 @@
 #include "model/zahltext.h"
 #include "pseudo3d/verdeckung.h"
 
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <numbers>
+#include <thread>
 
 namespace taktomat {
 
@@ -33,6 +37,19 @@ class Netz {
     const Bilddaten& d_;
     bool nur_sichtbare_;
 };
+
+// The grid points of the unit circle at every degree 0 .. 360, for the circle in the base
+// plane and the curve above it: made once, as 361 extended sines and cosines cost as much as
+// the whole base plane, twice in every picture.
+const std::array<Gitterindex, 361>& kreis_punkte() {
+    static const std::array<Gitterindex, 361> punkte = [] {
+        std::array<Gitterindex, 361> p{};
+        for (int grad = 0; grad <= 360; ++grad)
+            p[static_cast<std::size_t>(grad)] = kreis_index(grad);
+        return p;
+    }();
+    return punkte;
+}
 
 void linie(Leinwand& l, int x1, int y1, int x2, int y2) {
     l.MoveTo(x1, y1);
@@ -115,7 +132,7 @@ void einheitskreis_zeichnen(Leinwand& l, const Zustand& z) {
     const Bildpunkt start = projektion(225, 150);
     l.MoveTo(start.x, start.y);
     for (int grad = 1; grad <= 360; ++grad) {
-        const Gitterindex k = kreis_index(grad);
+        const Gitterindex k = kreis_punkte()[static_cast<std::size_t>(grad)];
         const Bildpunkt p = projektion(k.i, k.j);
         l.LineTo(p.x, p.y);
     }
@@ -154,7 +171,7 @@ void betragskurve_zeichnen(Leinwand& l, const Zustand& z, const Netz& netz) {
     const Bildpunkt start = netz.punkt(225, 150);
     l.MoveTo(start.x, start.y);
     for (int grad = 1; grad <= 360; ++grad) {
-        const Gitterindex k = kreis_index(grad);
+        const Gitterindex k = kreis_punkte()[static_cast<std::size_t>(grad)];
         const Bildpunkt p = netz.punkt(k.i, k.j);
         if (netz.sichtbar(k.i, k.j)) {
             l.stiftbreite_setzen(2);
@@ -247,9 +264,20 @@ void bild_3d_zeichnen(Leinwand& l, const Zustand& z) {
 
     // Every element that is read is written first: no need to clear half a megabyte.
     auto daten = std::make_unique_for_overwrite<Bilddaten>();
-    gitter_berechnen(z, daten->flaeche);
-    if (z.nur_sichtbare) sichtbarkeit_berechnen(daten->flaeche, daten->sichtbarkeit);
-    const Netz netz(*daten, z.nur_sichtbare);
+    // The surface is pure arithmetic on its own arrays and the parts up to the unit circle do
+    // not read it, so a second core starts sampling it while this one clears the canvas and
+    // draws them, and then this one takes the rows still left. The thread reads only z and
+    // writes only the rows it takes.
+    std::atomic<int> naechste_zeile = 0;
+    std::exception_ptr flaeche_fehler;
+    std::jthread flaeche_rechnen([&z, &d = *daten, &naechste_zeile, &flaeche_fehler] {
+        try {
+            kreis_punkte();
+            gitter_berechnen(z, d.flaeche, naechste_zeile);
+        } catch (...) {
+            flaeche_fehler = std::current_exception();
+        }
+    });
 
     // Leaves the brush clear, the pen solid of width 1 and pen and font in the foreground
     // colour; every text below is drawn transparently in the base font.
@@ -260,6 +288,11 @@ void bild_3d_zeichnen(Leinwand& l, const Zustand& z) {
     beschriftung_zeichnen(l, z);
     grundgitter_zeichnen(l, z);
     einheitskreis_zeichnen(l, z);
+    gitter_berechnen(z, daten->flaeche, naechste_zeile);
+    flaeche_rechnen.join();
+    if (flaeche_fehler) std::rethrow_exception(flaeche_fehler);
+    if (z.nur_sichtbare) sichtbarkeit_berechnen(daten->flaeche, daten->sichtbarkeit);
+    const Netz netz(*daten, z.nur_sichtbare);
     netz_zeichnen(l, netz);
     betragskurve_zeichnen(l, z, netz);
     markierungen_zeichnen(l, z);

@@ -101,28 +101,6 @@ std::uint16_t bild_y(int y, int hoehe) {
     return static_cast<std::uint16_t>(std::clamp(y - hoehe, 0, 0xFFFF));
 }
 
-Pegelstufen stufen_genau(Real betragsquadrat) {
-    const Real L = pegel_normiert(std::sqrt(betragsquadrat));
-    return {Round(L * hoehe_pegel_1), Round(L * 255)};
-}
-
-// The smallest |G|² whose `stufe` (height or colour step) reaches n, by bisection
-// between two neighbouring reals. The levels grow with |G|², so below it the step is less.
-Real schwelle_suchen(int n, int Pegelstufen::*stufe, Real teiler) {
-    const auto erreicht = [&](Real v) { return stufen_genau(v).*stufe >= n; };
-    // The edge lies near the level (n - 1/2)/teiler, that is 10^(dB/10) for its dB value.
-    const Real schaetzung = std::pow(10.0L, ((n - 0.5L) / teiler * 100 - 40) / 10);
-    Real unten = schaetzung, oben = schaetzung;
-    for (Real f = 1E-15L; erreicht(unten); f *= 10) unten = schaetzung * (1 - f);
-    for (Real f = 1E-15L; !erreicht(oben); f *= 10) oben = schaetzung * (1 + f);
-    while (std::nextafter(unten, oben) != oben) {
-        const Real mitte = unten + (oben - unten) / 2;
-        if (mitte == unten || mitte == oben) break;
-        (erreicht(mitte) ? oben : unten) = mitte;
-    }
-    return oben;
-}
-
 // An extended real's two fields: the sign and the exponent, and the 64-bit significand with
 // its explicit leading bit. For positive values, ordering by (exponent, significand) is
 // ordering by value.
@@ -154,37 +132,42 @@ struct Stufentabelle {
     std::vector<std::uint16_t> anfang;
 };
 
+// The edges as the build found them (by bisection on pegel_normiert), ascending.
+struct Kante {
+    Bits bits;
+    bool hoehe;
+};
+constexpr Kante kanten[] = {
+#include "pseudo3d/stufenkanten.inc"
+};
+
+Real real_von(Bits b) {
+    Real v = 0;
+    std::memcpy(&v, &b.signifikand, sizeof b.signifikand);
+    std::memcpy(reinterpret_cast<unsigned char*>(&v) + 8, &b.exponent, sizeof b.exponent);
+    return v;
+}
+
 Stufentabelle stufentabelle_bauen() {
-    struct Kante {
-        Real v;
-        bool hoehe;
-    };
-    std::vector<Kante> kanten;
-    for (int n = 1; n <= hoehe_pegel_1; ++n)
-        kanten.push_back({schwelle_suchen(n, &Pegelstufen::hoehe, hoehe_pegel_1), true});
-    for (int n = 1; n <= 255; ++n)
-        kanten.push_back({schwelle_suchen(n, &Pegelstufen::farbstufe, 255), false});
-    std::sort(kanten.begin(), kanten.end(),
-              [](const Kante& a, const Kante& b) { return a.v < b.v; });
     Stufentabelle t;
     t.stufen.push_back({0, 0});
     for (const Kante& k : kanten) {
-        t.schwellen.push_back(k.v);
-        t.schwellen_bits.push_back(bits_von(k.v));
+        t.schwellen.push_back(real_von(k.bits));
+        t.schwellen_bits.push_back(k.bits);
         Pegelstufen s = t.stufen.back();
         ++(k.hoehe ? s.hoehe : s.farbstufe);
         t.stufen.push_back(s);
     }
     t.schwellen_bits.push_back({0xFFFF, 0});
     t.exponent_min = t.schwellen_bits.front().exponent;
-    t.exponent_max = t.schwellen_bits[kanten.size() - 1].exponent;
+    t.exponent_max = t.schwellen_bits[std::size(kanten) - 1].exponent;
     const int teile = 1 << Stufentabelle::teile_bits;
     std::size_t k = 0;
     for (int e = t.exponent_min; e <= t.exponent_max; ++e) {
         for (int teil = 0; teil < teile; ++teil) {
             const std::uint64_t unten = (std::uint64_t{1} << 63) |
                                         (std::uint64_t(teil) << (63 - Stufentabelle::teile_bits));
-            while (k < kanten.size() &&
+            while (k < std::size(kanten) &&
                    (t.schwellen_bits[k].exponent < e ||
                     (t.schwellen_bits[k].exponent == e && t.schwellen_bits[k].signifikand < unten)))
                 ++k;
@@ -230,15 +213,6 @@ Real gitter_betrag(const Zustand& z, int i, int j) {
     return std::sqrt(q2 * p * d);
 }
 
-Real pegel_normiert(Real betrag) {
-    if (betrag < betrag_min) betrag = betrag_min;
-    Real db = 20 * std::log10(betrag);
-    if (db > 60) db = 60;
-    // Written as "not >=" so that a NaN ends at the floor too.
-    if (!(db >= -40)) db = -40;
-    return (db + 40) / 100;
-}
-
 Pegelstufen stufen_zu_betragsquadrat(Real v) {
     const Stufentabelle& t = stufentabelle();
     // Below the first edge: also 0, negative values and NaN, which the exact path puts at
@@ -267,6 +241,11 @@ Farbe farbe_zu_pegel(Real L, bool hintergrund_hell) {
 }
 
 void gitter_berechnen(const Zustand& z, Flaeche& f) {
+    std::atomic<int> naechste_zeile = 0;
+    gitter_berechnen(z, f, naechste_zeile);
+}
+
+void gitter_berechnen(const Zustand& z, Flaeche& f, std::atomic<int>& naechste_zeile) {
     std::vector<Eintrag> nullstellen, pole;
     nullstellen.reserve(6);
     pole.reserve(6);
@@ -277,7 +256,7 @@ void gitter_berechnen(const Zustand& z, Flaeche& f) {
     std::array<Farbe, 256> farben;
     for (int s = 0; s < 256; ++s) farben[s] = farbe_zu_stufe(s, z.hintergrund_hell);
 
-    for (int i = 0; i <= gitter_max; ++i) {
+    const auto zeile_berechnen = [&](int i) {
         for (int j = 0; j <= gitter_max; ++j) {
             // As in gitter_betrag, but the multiplications by the starting 1 are left out:
             // 1·x is x exactly, so the bits stay the same.
@@ -300,6 +279,15 @@ void gitter_berechnen(const Zustand& z, Flaeche& f) {
                                        : farbe_zu_stufe(st.farbstufe, z.hintergrund_hell);
             f.gitter_y[i][j] = bild_y(projektion(i, j).y, st.hoehe);
         }
+    };
+    // A few rows at a time: fewer trips to the shared counter, and two threads seldom write
+    // into the same cache lines.
+    constexpr int zeilen_je_griff = 8;
+    for (;;) {
+        const int i0 = naechste_zeile.fetch_add(zeilen_je_griff, std::memory_order_relaxed);
+        if (i0 > gitter_max) break;
+        const int i1 = std::min(i0 + zeilen_je_griff, gitter_punkte);
+        for (int i = i0; i < i1; ++i) zeile_berechnen(i);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "model/zustand.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -55,7 +56,8 @@ struct Pegelstufen {
 
 // The height and colour step of L = pegel_normiert(sqrt(v)) for v = |G|², exactly as that
 // extended-precision path gives them, looked up in a table of the |G|² values at which a
-// step changes (built once per run from that very path). No logarithm and no double
+// step changes (found by the build from that very path, so no picture pays for the
+// bisection). No logarithm and no double
 // arithmetic per point: after Qt has used the wide vector registers, those instructions run
 // several times slower, and the window saves and copies images all the time.
 Pegelstufen stufen_zu_betragsquadrat(Real v);
@@ -78,5 +80,15 @@ struct Flaeche {
 // Fills both arrays for every grid point from the current product form. The values are
 // exactly those of gitter_betrag, pegel_normiert and farbe_zu_pegel at each point.
 void gitter_berechnen(const Zustand& z, Flaeche& f);
+
+// The same for the rows i that are still free: each call takes the next rows from the
+// counter (starting at 0) until none is left, so that several threads can share one grid.
+// The values do not depend on which thread computes a row.
+void gitter_berechnen(const Zustand& z, Flaeche& f, std::atomic<int>& naechste_zeile);
+
+// The same for the rows i that are still free: each call takes the next rows from the
+// counter (starting at 0) until none is left, so that several threads can share one grid.
+// The values do not depend on which thread computes a row.
+void gitter_berechnen(const Zustand& z, Flaeche& f, std::atomic<int>& naechste_zeile);
 
 } // namespace taktomat

@@ -22,21 +22,10 @@ void u32_anhaengen(std::string& s, std::uint32_t v) {
     s.push_back(static_cast<char>(v));
 }
 
-// The CRC-32 of PNG chunks (polynomial 0xEDB88320), one table step per byte.
-constexpr std::array<std::uint32_t, 256> crc_tabelle = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k) c = (c & 1u) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        t[n] = c;
-    }
-    return t;
-}();
-
-std::uint32_t crc32(std::string_view bytes) {
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (char ch : bytes) c = crc_tabelle[(c ^ static_cast<unsigned char>(ch)) & 0xFFu] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+// The CRC-32 of PNG chunks (polynomial 0xEDB88320), zlib's, which takes several bytes a step.
+std::uint32_t crc32_von(std::string_view bytes) {
+    return static_cast<std::uint32_t>(
+        ::crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
 }
 
 void chunk_anhaengen(std::string& png, const char* typ, std::string_view daten) {
@@ -44,7 +33,7 @@ void chunk_anhaengen(std::string& png, const char* typ, std::string_view daten) 
     const std::size_t anfang = png.size();
     png.append(typ, 4);
     png.append(daten);
-    u32_anhaengen(png, crc32(std::string_view(png).substr(anfang)));
+    u32_anhaengen(png, crc32_von(std::string_view(png).substr(anfang)));
 }
 
 // At most 256 colours, found with a small open-addressed table; more gives up.

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <complex>
 #include <limits>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 using namespace taktomat;
@@ -167,21 +169,32 @@ TEST(Flaeche, BetragAusDerProduktform) {
             EXPECT_EQ(gitter_betrag(gespiegelt, i, j), gitter_betrag(z, i, j));
 }
 
+// Alone, and with two threads sharing the rows as the drawing does: every row is computed
+// once and comes out the same (a row left out keeps its zeros and fails).
 TEST(Flaeche, AbgetastetesGitterWieEinzelnePunkte) {
-    for (const bool hell : {true, false}) {
-        const Zustand z = sechs_pole_sechs_nullstellen(hell);
-        auto f = std::make_unique<Flaeche>();
-        gitter_berechnen(z, *f);
-        int fehler = 0;
-        for (int i = 0; i <= gitter_max; ++i)
-            for (int j = 0; j <= gitter_max; ++j) {
-                const Real L = pegel_normiert(gitter_betrag(z, i, j));
-                const bool gleich = f->gitter_farbe[i][j] == farbe_zu_pegel(L, hell) &&
-                                    f->gitter_y[i][j] == projektion(i, j).y - Round(L * 300);
-                if (!gleich && ++fehler <= 5) ADD_FAILURE() << "(" << i << ", " << j << ")";
+    for (const bool hell : {true, false})
+        for (const bool zwei_threads : {false, true}) {
+            SCOPED_TRACE(zwei_threads ? "zwei Threads" : "ein Thread");
+            const Zustand z = sechs_pole_sechs_nullstellen(hell);
+            auto f = std::make_unique<Flaeche>();
+            if (zwei_threads) {
+                std::atomic<int> naechste_zeile = 0;
+                std::thread zweiter([&] { gitter_berechnen(z, *f, naechste_zeile); });
+                gitter_berechnen(z, *f, naechste_zeile);
+                zweiter.join();
+            } else {
+                gitter_berechnen(z, *f);
             }
-        EXPECT_EQ(fehler, 0);
-    }
+            int fehler = 0;
+            for (int i = 0; i <= gitter_max; ++i)
+                for (int j = 0; j <= gitter_max; ++j) {
+                    const Real L = pegel_normiert(gitter_betrag(z, i, j));
+                    const bool gleich = f->gitter_farbe[i][j] == farbe_zu_pegel(L, hell) &&
+                                        f->gitter_y[i][j] == projektion(i, j).y - Round(L * 300);
+                    if (!gleich && ++fehler <= 5) ADD_FAILURE() << "(" << i << ", " << j << ")";
+                }
+            EXPECT_EQ(fehler, 0);
+        }
 }
 
 TEST(Flaeche, IdentitaetIstEineEbeneAufPegel04) {
