@@ -21,13 +21,19 @@ mkdir "$arbeit/anderswo"
 cp "$2" "$arbeit/anderswo/TAKTOMAT05.DAT"
 programm_starten "$1" "$arbeit/anderswo/TAKTOMAT05.DAT"
 
-titel=
-for _ in $(seq 50); do
-    titel=$(xdotool getwindowname "$fenster")
-    case "$titel" in "TAKTOMAT – 05 RESONANZ MIT NULLSTELLENPAAR "*) break ;; esac
-    sleep 0.1
-done
-pruefen "Titel" "TAKTOMAT – 05 RESONANZ MIT NULLSTELLENPAAR" "${titel%%      *}"
+# Waits until the window's title starts with that text (about 5 s at most) and prints the
+# title up to the wide gap before its note on causal functions.
+titel_warten() { # <start of the title>
+    local titel=
+    for _ in $(seq 50); do
+        titel=$(xdotool getwindowname "$fenster")
+        case "$titel" in "$1"*) break ;; esac
+        sleep 0.1
+    done
+    echo "${titel%%      *}"
+}
+pruefen "Titel" "TAKTOMAT – 05 RESONANZ MIT NULLSTELLENPAAR" \
+    "$(titel_warten "TAKTOMAT – 05 RESONANZ MIT NULLSTELLENPAAR ")"
 sleep 0.5
 bild
 [ -n "${E2E_BILD:-}" ] && cp "$arbeit/shot.png" "$E2E_BILD"
@@ -67,12 +73,8 @@ bild
 kopie dateidialog.png
 xdotool windowactivate --sync "$dialog" type --delay 20 "$arbeit/zweiter/TAKTOMAT07.DAT"
 xdotool key Return
-for _ in $(seq 50); do
-    titel=$(xdotool getwindowname "$fenster")
-    case "$titel" in "TAKTOMAT – 07 "*) break ;; esac
-    sleep 0.1
-done
-pruefen "Titel nach Strg+O" "TAKTOMAT – 07 RESONANZ MIT NULLSTELLENPAAR" "${titel%%      *}"
+pruefen "Titel nach Strg+O" "TAKTOMAT – 07 RESONANZ MIT NULLSTELLENPAAR" \
+    "$(titel_warten "TAKTOMAT – 07 ")"
 pruefen "kein Dialog mehr nach dem Öffnen" "" "$(xdotool search --onlyvisible --name '^Datensatz öffnen$' 2>/dev/null)"
 
 # Hilfe, "Über TAKTOMAT" by the access keys; Enter closes the box.
@@ -89,12 +91,7 @@ sleep 0.5
 
 # F1: the handbook opens in a window of its own; Escape there closes it again.
 xdotool windowactivate --sync "$fenster" key F1
-handbuch=
-for _ in $(seq 50); do
-    handbuch=$(xdotool search --onlyvisible --name '^TAKTOMAT – Handbuch$' 2>/dev/null | head -n1)
-    [ -n "$handbuch" ] && break
-    sleep 0.1
-done
+handbuch=$(warten_auf_fenster '^TAKTOMAT – Handbuch$')
 [ -n "$handbuch" ] || abbrechen "kein Handbuch nach F1"
 sleep 0.3
 xdotool windowactivate --sync "$handbuch" key Escape
