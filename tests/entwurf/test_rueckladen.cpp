@@ -186,6 +186,9 @@ TEST_P(Rueckladen, datei_traegt_den_entwurf) {
     }
     ergebnisse_berechnen(zustand);
 
+    // The zeros are not held to the table: a multiple zero of the design (Butterworth's at
+    // z = -1) comes out of the 15-digit file as a tight cluster, which the root search may
+    // rightly give as one multiple zero again. |G| judges them where it counts.
     const std::vector<Pol> soll(s.pole.begin(), s.pole.end());
     const std::vector<Pol> ist = pole_von(zustand);
     if (suche->nenner != Nullstellenfehler::keiner || ist.size() != soll.size()) {
