@@ -134,6 +134,34 @@ TEST_F(Loesung, LoesungswegInDreiFormaten) {
     EXPECT_NE(tex.find("\\begin{tabular}{rrr}"), std::string::npos);
 }
 
+// The cancelled cases as files: (z − 1)/(z − 0.5) writes the step's pole at 1 with the
+// coefficient 0 and says that h(k) decays; (1 + z^-1)/(1 + z^-1)² says that g(k) stays bounded
+// and why the system is unstable all the same.
+TEST_F(Loesung, GekuerztePoleImLoesungsweg) {
+    const std::string nullstelle = datei({1, -1}, {1, -0.5L});
+    const auto h = csv(rufen({"partialbruch", nullstelle, "--sprung"}).aus);
+    ASSERT_EQ(h.size(), 3u);
+    EXPECT_EQ(h[1][1], "1.00000000000000000000e+00");
+    EXPECT_EQ(h[1][4], "0.00000000000000000000e+00");
+    const Ergebnis n = rufen({"loesung", nullstelle});
+    ASSERT_EQ(n.code, 0) << n.fehler;
+    EXPECT_NE(n.aus.find("h(k) klingt ab und strebt gegen den Endwert G(1) = 0"), std::string::npos)
+        << n.aus;
+    EXPECT_EQ(n.aus.find("klingt aber nicht ab"), std::string::npos) << n.aus;
+    const auto werte = csv(rufen({"loesung", nullstelle, "--werte"}).aus);
+    ASSERT_EQ(werte.size(), 122u);
+    EXPECT_LE(std::fabs(zahl(werte[121][2])), 1E-36L) << werte[121][2]; // 0.5^120 = 7.5E-37
+
+    const Ergebnis d = rufen({"loesung", datei({1, 1}, {1, 2, 1})});
+    ASSERT_EQ(d.code, 0) << d.fehler;
+    EXPECT_EQ(d.aus.find("wächst unbeschränkt"), std::string::npos) << d.aus;
+    EXPECT_NE(d.aus.find("g(k) bleibt beschränkt, klingt aber nicht ab.\nObwohl g(k) beschränkt "
+                         "bleibt, ist das System selbst instabil: eine Nullstelle kürzt den "
+                         "2-fachen Pol p = −1.000E+000 einmal"),
+              std::string::npos)
+        << d.aus;
+}
+
 // A six-fold pole at −0.5 stops the root search: every worked-solution command says the
 // expansion needs the roots, writes nothing and fails.
 TEST_F(Loesung, GescheiterteNullstellensucheSchreibtNichts) {
