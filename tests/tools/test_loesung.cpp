@@ -162,6 +162,50 @@ TEST_F(Loesung, GekuerztePoleImLoesungsweg) {
         << d.aus;
 }
 
+// Files of systems with a cancelled pole and of the same systems without it: the tool says
+// the same about g(k) and h(k); where the pole lies on or outside the unit circle it adds why
+// the system itself is not stable.
+TEST_F(Loesung, GekuerzteUndUngekuerzteDateienGleichBeurteilt) {
+    struct Paar {
+        const char* name;
+        Koeffizienten b, a, b_gekuerzt, a_gekuerzt;
+        bool satz;
+    };
+    const Paar paare[] = {
+        {"(z−0.5)(z−0.2)/((z−0.5)(z−0.9))",
+         {1, -0.7L, 0.1L},
+         {1, -1.4L, 0.45L},
+         {1, -0.2L},
+         {1, -0.9L},
+         false},
+        {"(z−1)(z−0.2)/((z−1)(z−0.5))",
+         {1, -1.2L, 0.2L},
+         {1, -1.5L, 0.5L},
+         {1, -0.2L},
+         {1, -0.5L},
+         true},
+        {"(z−2)/((z−2)(z−0.5))", {0, 1, -2}, {1, -2.5L, 1}, {0, 1}, {1, -0.5L}, true},
+        {"(z²+1)/((z²+1)(z−0.5))", {0, 1, 0, 1}, {1, -0.5L, 1, -0.5L}, {0, 1}, {1, -0.5L}, true},
+    };
+    auto urteile = [](const std::string& text) {
+        std::vector<std::string> zeilen;
+        std::istringstream s(text);
+        for (std::string z; std::getline(s, z);)
+            if (z.rfind("g(k) ", 0) == 0 || z.rfind("h(k) ", 0) == 0) zeilen.push_back(z);
+        return zeilen;
+    };
+    for (const Paar& p : paare) {
+        const Ergebnis u = rufen({"loesung", datei(p.b, p.a)});
+        const Ergebnis r = rufen({"loesung", datei(p.b_gekuerzt, p.a_gekuerzt)});
+        ASSERT_EQ(u.code, 0) << p.name;
+        ASSERT_EQ(r.code, 0) << p.name;
+        EXPECT_EQ(urteile(u.aus), urteile(r.aus)) << p.name << "\n" << u.aus;
+        EXPECT_EQ(urteile(u.aus).size(), 4u) << p.name;
+        EXPECT_EQ(u.aus.find("ist das System selbst") != std::string::npos, p.satz) << p.name;
+        EXPECT_EQ(r.aus.find("ist das System selbst"), std::string::npos) << p.name;
+    }
+}
+
 // A six-fold pole at −0.5 stops the root search: every worked-solution command says the
 // expansion needs the roots, writes nothing and fails.
 TEST_F(Loesung, GescheiterteNullstellensucheSchreibtNichts) {
