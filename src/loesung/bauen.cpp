@@ -236,9 +236,17 @@ Satz geschlossene_form(const Partialbruch& pb, bool sprung) {
     return s;
 }
 
+// A pair with a term in the solution: one that zeros cancel entirely has none, and neither
+// its values nor the pairs' correspondence belong to the solution.
+bool paar_mit_glied(const Partialbruchpol& pol, const Partialbruch& pb) {
+    return pol.paar && std::any_of(pol.r.begin(), pol.r.end(), [&](const Komplex& r) {
+               return !vernachlaessigbar(std::abs(r), pb);
+           });
+}
+
 void paarwerte(Loesungsdokument& t, const Partialbruch& pb) {
     for (const Partialbruchpol& pol : pb.pole) {
-        if (!pol.paar) continue;
+        if (!paar_mit_glied(pol, pb)) continue;
         const Real omega = std::arg(pol.p) * grad_je_bogenmass;
         Satz s;
         s.t("Polpaar ").komplex(pol.p).t(", ").komplex(std::conj(pol.p)).t(":").umbruch();
@@ -266,7 +274,7 @@ void korrespondenzen(Loesungsdokument& t, const Partialbruch& pb) {
     s.bruch(Satz().t("1"), Satz().t("(1 − p·z").hoch("−1").t(")").hoch("m"));
     t.bloecke.push_back(s.als(Blockart::formel));
     if (std::none_of(pb.pole.begin(), pb.pole.end(),
-                     [](const Partialbruchpol& p) { return p.paar; }))
+                     [&](const Partialbruchpol& p) { return paar_mit_glied(p, pb); }))
         return;
     t.bloecke.push_back(Satz()
                             .t("Ein Polpaar p = ρ·e")

@@ -249,6 +249,12 @@ std::vector<std::string> summanden(const std::string& text, const char* anfang) 
     return terme;
 }
 
+std::size_t anzahl(const std::string& text, const std::string& teil) {
+    std::size_t n = 0;
+    for (std::size_t i = text.find(teil); i != std::string::npos; i = text.find(teil, i + 1)) ++n;
+    return n;
+}
+
 void PrintTo(const Fall& f, std::ostream* os) {
     *os << f.paar.name;
 }
@@ -291,6 +297,9 @@ TEST_P(GekuerztePole, VerhaltenWieDasGekuerzteSystem) {
         const std::string text_r = text_schreiben(loesungsdokument_bauen(r, lr, sprung));
         const char* folge = sprung ? "    h(k) = " : "    g(k) = ";
         EXPECT_EQ(summanden(text, folge), summanden(text_r, folge)) << text << text_r;
+        // A cancelled pair has no term: neither its values nor the pairs' correspondence.
+        for (const char* teil : {"  ρ = ", "Ein Polpaar p = ρ·e"})
+            EXPECT_EQ(anzahl(text, teil), anzahl(text_r, teil)) << teil << "\n" << text;
 
         // The system's own sentence, then g's and h's as for the reduced system, with the
         // sentence on the cancelled poles between them.
