@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -335,5 +336,36 @@ INSTANTIATE_TEST_SUITE_P(Paare, GekuerztePole, testing::ValuesIn(faelle()),
                                     (i.param.weg == Weg::produktform ? "_produktform"
                                                                      : "_koeffizienten");
                          });
+
+// Random product forms, as the mask takes them: every pole that the numerator repeats is
+// cancelled, whatever its value, and g(k) and h(k) are judged as without it.
+TEST(GekuerztePoleZufaellig, WieOhneDenGekuerztenPol) {
+    std::mt19937 zufall(20270104);
+    std::uniform_real_distribution<double> betrag(0.1, 1.6), winkel(0.2, 3.0), wahl(0, 1);
+    auto wurzel = [&]() {
+        const Real r = betrag(zufall), phi = winkel(zufall);
+        if (wahl(zufall) < 0.5) return Wurzel{wahl(zufall) < 0.5 ? r : -r, 0};
+        return Wurzel{r * std::cos(phi), r * std::sin(phi)};
+    };
+    for (int n = 0; n < 300; ++n) {
+        Wurzelliste pole, nullstellen;
+        while (grad(pole) < 3) pole.push_back(wurzel());
+        while (grad(nullstellen) < 1) nullstellen.push_back(wurzel());
+        const Wurzel gekuerzt = wurzel();
+        Wurzelliste pole_mit = pole, nullstellen_mit = nullstellen;
+        pole_mit.push_back(gekuerzt);
+        nullstellen_mit.push_back(gekuerzt);
+        if (grad(pole_mit) > 6) continue;
+        const Entwicklung l = entwicklung_berechnen(aus_produktform(nullstellen_mit, pole_mit));
+        const Entwicklung r = entwicklung_berechnen(aus_produktform(nullstellen, pole));
+        SCOPED_TRACE("system " + std::to_string(n) + ", cancelled " +
+                     std::to_string(static_cast<double>(gekuerzt.re)) + " + j" +
+                     std::to_string(static_cast<double>(gekuerzt.im)));
+        EXPECT_EQ(l.urteil.g, r.urteil.g);
+        EXPECT_EQ(l.urteil.h, r.urteil.h);
+        const bool draussen = std::hypot(gekuerzt.re, gekuerzt.im) >= 1;
+        EXPECT_EQ(!l.urteil.gekuerzt.empty(), draussen && l.urteil.art > r.urteil.art);
+    }
+}
 
 } // namespace
