@@ -19,6 +19,12 @@ constexpr Real eins_toleranz = 1E-12L;
 // The root search cannot tell an imaginary part below 1E-6·|z| from zero (it makes such a
 // root real), so two poles closer than twice that are one multiple pole within its accuracy.
 constexpr Real gleich_toleranz = 2E-6L;
+// What rounding can leave over, relative to the sizes that make up a number: a product of up
+// to seven factors rounds each coefficient up to seven times, the root search reproduces the
+// coefficients within a few units of the last place more, and a residue passes through as
+// many products again. 64 units of the last place (7E-18) hold all of that and still tell a
+// zero 1E-16 from its pole apart.
+constexpr Real rundung = 64 * std::numeric_limits<Real>::epsilon();
 
 Polynom mal(const Polynom& p, const Polynom& q) {
     Polynom r(p.size() + q.size() - 1, 0);
@@ -44,6 +50,43 @@ struct Wurzel {
     int M;
     bool paar;
 };
+
+Real betrag_max(const Polynom& p) {
+    Real m = 0;
+    for (Real x : p) m = std::max(m, std::fabs(x));
+    return m;
+}
+
+// The product of the factors of every root in the list, one factor of the entry `ohne` left
+// out (none when it is past the end).
+Polynom wurzelprodukt(const std::vector<Wurzel>& liste,
+                      std::size_t ohne = std::numeric_limits<std::size_t>::max()) {
+    Polynom p{1};
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        for (int m = (i == ohne ? 1 : 0); m < liste[i].M; ++m)
+            p = mal(p, linearfaktor(liste[i].p, liste[i].paar));
+    return p;
+}
+
+// Whether the zero `nullstellen[i]` cancels the pole `pole[j]`: replacing the zero's factor
+// and the pole's by their mean, the common factor, changes the numerator and the denominator
+// by no more than rounding of their coefficients. Then the two are the same root, which the
+// root search found in each polynomial on its own.
+bool kuerzt(const std::vector<Wurzel>& nullstellen, std::size_t i, const std::vector<Wurzel>& pole,
+            std::size_t j) {
+    const Wurzel& n = nullstellen[i];
+    const Wurzel& p = pole[j];
+    if (n.paar != p.paar || n.p == Komplex(0)) return false;
+    Polynom halbe_differenz = linearfaktor(n.p, n.paar);
+    const Polynom fp = linearfaktor(p.p, p.paar);
+    for (std::size_t k = 0; k < fp.size(); ++k)
+        halbe_differenz[k] = (halbe_differenz[k] - fp[k]) / 2;
+    auto klein = [&](const std::vector<Wurzel>& liste, std::size_t ohne) {
+        return betrag_max(mal(halbe_differenz, wurzelprodukt(liste, ohne))) <=
+               rundung * betrag_max(wurzelprodukt(liste));
+    };
+    return klein(nullstellen, i) && klein(pole, j);
+}
 
 // The used entries of one side of the product form, identical entries merged, and whether
 // they add up to the degree. A pair is stored with its positive imaginary part.
@@ -142,13 +185,23 @@ Real binomial(int k, int m) { // C(k + m − 1, m − 1)
 }
 
 // r_{j,m} for one pole: the Taylor series of φ(w) = G(w)·(1 − p_j·w)^M at w0 = 1/p_j, read in
-// powers of u = 1 − p_j·w = −p_j·(w − w0).
+// powers of u = 1 − p_j·w = −p_j·(w − w0). Beside each coefficient goes the size of what it
+// is summed from (the same steps on the magnitudes): a coefficient within rounding of that
+// size is 0, the rest of a zero that cancels the pole or of a term that is 0 exactly.
 std::vector<Komplex> koeffizienten_am_pol(const Polynom& P, const std::vector<Wurzel>& pole,
                                           std::size_t j) {
     const Komplex pj = pole[j].p;
     const int M = pole[j].M;
     const Komplex w0 = Komplex(1) / pj;
     std::vector<Komplex> reihe = taylor_polynom(P, w0, M);
+    Polynom betraege(P.size());
+    std::transform(P.begin(), P.end(), betraege.begin(), [](Real x) { return std::fabs(x); });
+    std::vector<Real> groesse(static_cast<std::size_t>(M));
+    {
+        const std::vector<Komplex> t = taylor_polynom(betraege, std::abs(w0), M);
+        for (int l = 0; l < M; ++l)
+            groesse[static_cast<std::size_t>(l)] = t[static_cast<std::size_t>(l)].real();
+    }
 
     auto faktor_einrechnen = [&](Komplex pi, int Mi) {
         // (1 − pi·(w0 + t))^-Mi = α^-Mi · Σ C(n + Mi − 1, n)·β^n·t^n
@@ -161,11 +214,16 @@ std::vector<Komplex> koeffizienten_am_pol(const Polynom& P, const std::vector<Wu
             potenz *= beta;
         }
         std::vector<Komplex> neu(static_cast<std::size_t>(M), 0);
+        std::vector<Real> neu_groesse(static_cast<std::size_t>(M), 0);
         for (int a = 0; a < M; ++a)
-            for (int b = 0; a + b < M; ++b)
-                neu[static_cast<std::size_t>(a + b)] +=
-                    reihe[static_cast<std::size_t>(a)] * f[static_cast<std::size_t>(b)];
+            for (int b = 0; a + b < M; ++b) {
+                const std::size_t ia = static_cast<std::size_t>(a),
+                                  ib = static_cast<std::size_t>(b);
+                neu[ia + ib] += reihe[ia] * f[ib];
+                neu_groesse[ia + ib] += groesse[ia] * std::abs(f[ib]);
+            }
         reihe = neu;
+        groesse = neu_groesse;
     };
     for (std::size_t i = 0; i < pole.size(); ++i) {
         if (i != j) faktor_einrechnen(pole[i].p, pole[i].M);
@@ -176,7 +234,10 @@ std::vector<Komplex> koeffizienten_am_pol(const Polynom& P, const std::vector<Wu
     const Komplex schritt = Komplex(-1) / pj;
     Komplex potenz = 1;
     for (int l = 0; l < M; ++l) { // l = M − m
-        r[static_cast<std::size_t>(M - l - 1)] = reihe[static_cast<std::size_t>(l)] * potenz;
+        const std::size_t il = static_cast<std::size_t>(l);
+        Komplex& x = r[static_cast<std::size_t>(M - l - 1)];
+        x = reihe[il] * potenz;
+        if (std::isfinite(groesse[il]) && std::abs(reihe[il]) <= rundung * groesse[il]) x = 0;
         potenz *= schritt;
     }
     if (!pole[j].paar)
@@ -240,12 +301,27 @@ Partialbruch partialbruch_berechnen(const Zustand& z, bool sprung, bool zusammen
         }
     }
 
-    Polynom Q{1};
-    for (const Wurzel& p : pole)
-        for (int m = 0; m < p.M; ++m) Q = mal(Q, linearfaktor(p.p, p.paar));
-    pb.direkt = polynomteil(P, Q);
+    // A zero that cancels a pole lowers the order of the pole in G (or H) by its
+    // multiplicity: the coefficients of the orders above the rest are 0, not what rounding
+    // leaves of them.
+    std::vector<int> rest(pole.size());
+    for (std::size_t j = 0; j < pole.size(); ++j) rest[j] = pole[j].M;
+    std::vector<int> frei(nullstellen.size());
+    for (std::size_t i = 0; i < nullstellen.size(); ++i) frei[i] = nullstellen[i].M;
     for (std::size_t j = 0; j < pole.size(); ++j)
-        pb.pole.push_back({pole[j].p, pole[j].M, pole[j].paar, koeffizienten_am_pol(P, pole, j)});
+        for (std::size_t i = 0; i < nullstellen.size() && rest[j] > 0; ++i) {
+            if (frei[i] == 0 || !kuerzt(nullstellen, i, pole, j)) continue;
+            const int gekuerzt = std::min(frei[i], rest[j]);
+            frei[i] -= gekuerzt;
+            rest[j] -= gekuerzt;
+        }
+
+    pb.direkt = polynomteil(P, wurzelprodukt(pole));
+    for (std::size_t j = 0; j < pole.size(); ++j) {
+        std::vector<Komplex> r = koeffizienten_am_pol(P, pole, j);
+        for (std::size_t m = static_cast<std::size_t>(rest[j]); m < r.size(); ++m) r[m] = 0;
+        pb.pole.push_back({pole[j].p, pole[j].M, pole[j].paar, std::move(r)});
+    }
     return pb;
 }
 
@@ -300,13 +376,30 @@ Real groesster_summand(const Partialbruch& pb) {
     return groesster;
 }
 
+int wirksame_vielfachheit(const Partialbruchpol& pol) {
+    for (int m = static_cast<int>(pol.r.size()); m > 0; --m)
+        if (pol.r[static_cast<std::size_t>(m - 1)] != Komplex(0)) return m;
+    return 0;
+}
+
+namespace {
+
+// How poles of modulus rho and multiplicity M rank: inside the circle, simple on it, outside
+// it or multiple on it.
+Stabilitaet einordnen(Real rho, int M) {
+    if (M == 0 || rho < 1 - kreis_toleranz) return Stabilitaet::stabil;
+    if (rho > 1 + kreis_toleranz || M > 1) return Stabilitaet::instabil;
+    return Stabilitaet::grenzstabil;
+}
+
+} // namespace
+
 Folgenverhalten verhalten(const Partialbruch& pb) {
     Folgenverhalten v = Folgenverhalten::klingt_ab;
     for (const Partialbruchpol& p : pb.pole) {
-        const Real rho = std::abs(p.p);
-        if (rho > 1 + kreis_toleranz || (rho >= 1 - kreis_toleranz && p.M > 1))
-            return Folgenverhalten::waechst;
-        if (rho >= 1 - kreis_toleranz) v = Folgenverhalten::beschraenkt;
+        const Stabilitaet s = einordnen(std::abs(p.p), wirksame_vielfachheit(p));
+        if (s == Stabilitaet::instabil) return Folgenverhalten::waechst;
+        if (s == Stabilitaet::grenzstabil) v = Folgenverhalten::beschraenkt;
     }
     return v;
 }
@@ -316,12 +409,18 @@ Stabilitaetsurteil stabilitaet_beurteilen(const Partialbruch& g, const Partialbr
     u.g = verhalten(g);
     u.h = verhalten(h);
     std::vector<Stabilitaetspol> grenz, instabil;
+    Stabilitaet folge = Stabilitaet::stabil; // the system G reduced to its sequence
+    std::vector<Gekuerzterpol> gekuerzt;
     for (const Partialbruchpol& p : g.pole) {
         const Real rho = std::abs(p.p);
-        if (rho > 1 + kreis_toleranz || (rho >= 1 - kreis_toleranz && p.M > 1))
+        const Stabilitaet s = einordnen(rho, p.M);
+        if (s == Stabilitaet::instabil)
             instabil.push_back({p.p, p.M});
-        else if (rho >= 1 - kreis_toleranz)
+        else if (s == Stabilitaet::grenzstabil)
             grenz.push_back({p.p, p.M});
+        const int rest = wirksame_vielfachheit(p);
+        folge = std::max(folge, einordnen(rho, rest));
+        if (s != Stabilitaet::stabil && rest < p.M) gekuerzt.push_back({p.p, p.paar, p.M, rest});
     }
     if (!instabil.empty()) {
         u.art = Stabilitaet::instabil;
@@ -330,6 +429,7 @@ Stabilitaetsurteil stabilitaet_beurteilen(const Partialbruch& g, const Partialbr
         u.art = Stabilitaet::grenzstabil;
         u.pole = grenz;
     }
+    if (folge < u.art) u.gekuerzt = std::move(gekuerzt);
     return u;
 }
 

@@ -28,7 +28,8 @@ enum class Partialbruchfehler {
 
 // One distinct pole p ≠ 0 with its multiplicity M and the coefficients r[m − 1], m = 1 .. M.
 // A conjugate pair is one entry: p has the positive imaginary part, the partner p̄ carries
-// the conjugate coefficients.
+// the conjugate coefficients. A coefficient that is 0 within rounding is exactly 0: so are
+// those of the orders that a zero cancelling the pole takes away.
 struct Partialbruchpol {
     Komplex p;
     int M = 1;
@@ -62,10 +63,15 @@ Real groesster_summand(const Partialbruch& pb);
 enum class Stabilitaet { stabil, grenzstabil, instabil };
 
 // How a response behaves for k → ∞: from its transform's poles on and outside the unit
-// circle and their multiplicities.
+// circle and the orders they keep in the sequence.
 enum class Folgenverhalten { klingt_ab, beschraenkt, waechst };
 
-// Poles within 1E-10 of the unit circle count as on it.
+// The order a pole keeps in the sequence: the highest m whose coefficient is not 0 (0 when a
+// zero cancels the pole entirely).
+int wirksame_vielfachheit(const Partialbruchpol& pol);
+
+// Poles within 1E-10 of the unit circle count as on it; a pole counts with its order in the
+// sequence, so a cancelled one does not count.
 Folgenverhalten verhalten(const Partialbruch& pb);
 
 // A pole of the system with |p| ≥ 1 that the verdict names (pairs once, positive imaginary
@@ -75,16 +81,28 @@ struct Stabilitaetspol {
     int M = 1;
 };
 
+// A pole of the system on or outside the unit circle that zeros cancel, entirely (rest 0)
+// or down to the order rest.
+struct Gekuerzterpol {
+    Komplex p;
+    bool paar = false;
+    int M = 1, rest = 0;
+};
+
 struct Stabilitaetsurteil {
     Stabilitaet art = Stabilitaet::stabil;
     Folgenverhalten g = Folgenverhalten::klingt_ab, h = Folgenverhalten::beschraenkt;
     // grenzstabil: the simple poles on the unit circle; instabil: the poles outside it and
     // the multiple ones on it.
     std::vector<Stabilitaetspol> pole;
+    // Where cancelled poles make g(k) behave better than the system is: those poles (else
+    // empty). g(k) is then bounded, the system itself grenzstabil or instabil.
+    std::vector<Gekuerzterpol> gekuerzt;
 };
 
-// The system's verdict from the poles of G's expansion, g's and h's behaviour from those of
-// G and H (H adds the step's pole at 1).
+// The system's verdict from the poles of G's expansion with their multiplicities in the
+// product form, g's and h's behaviour from the orders the poles of G and H keep in the
+// sequences (H adds the step's pole at 1).
 Stabilitaetsurteil stabilitaet_beurteilen(const Partialbruch& g, const Partialbruch& h);
 
 // The closed form against the recursion over k = 0 .. 120.

@@ -1,5 +1,7 @@
 #include "loesung/bauen.h"
 
+#include "loesung/urteil.h"
+
 #include "model/zahltext.h"
 
 #include <algorithm>
@@ -236,9 +238,17 @@ Satz geschlossene_form(const Partialbruch& pb, bool sprung) {
     return s;
 }
 
+// A pair with a term in the solution: one that zeros cancel entirely has none, and neither
+// its values nor the pairs' correspondence belong to the solution.
+bool paar_mit_glied(const Partialbruchpol& pol, const Partialbruch& pb) {
+    return pol.paar && std::any_of(pol.r.begin(), pol.r.end(), [&](const Komplex& r) {
+               return !vernachlaessigbar(std::abs(r), pb);
+           });
+}
+
 void paarwerte(Loesungsdokument& t, const Partialbruch& pb) {
     for (const Partialbruchpol& pol : pb.pole) {
-        if (!pol.paar) continue;
+        if (!paar_mit_glied(pol, pb)) continue;
         const Real omega = std::arg(pol.p) * grad_je_bogenmass;
         Satz s;
         s.t("Polpaar ").komplex(pol.p).t(", ").komplex(std::conj(pol.p)).t(":").umbruch();
@@ -266,7 +276,7 @@ void korrespondenzen(Loesungsdokument& t, const Partialbruch& pb) {
     s.bruch(Satz().t("1"), Satz().t("(1 − p·z").hoch("−1").t(")").hoch("m"));
     t.bloecke.push_back(s.als(Blockart::formel));
     if (std::none_of(pb.pole.begin(), pb.pole.end(),
-                     [](const Partialbruchpol& p) { return p.paar; }))
+                     [&](const Partialbruchpol& p) { return paar_mit_glied(p, pb); }))
         return;
     t.bloecke.push_back(Satz()
                             .t("Ein Polpaar p = ρ·e")
@@ -286,56 +296,10 @@ void korrespondenzen(Loesungsdokument& t, const Partialbruch& pb) {
                             .als(Blockart::formel));
 }
 
-std::string pol_text(Komplex p) {
-    std::string s = formel_zahl(p.real());
-    if (p.imag() != 0) s += " ± j·" + formel_zahl(std::fabs(p.imag()));
-    return s;
-}
-
-const char* verhalten_text(Folgenverhalten v) {
-    switch (v) {
-    case Folgenverhalten::klingt_ab:
-        return "klingt ab";
-    case Folgenverhalten::beschraenkt:
-        return "bleibt beschränkt, klingt aber nicht ab";
-    case Folgenverhalten::waechst:
-        return "wächst unbeschränkt";
-    }
-    return "";
-}
-
 void stabilitaet(Loesungsdokument& t, const Stabilitaetsurteil& u) {
     t.bloecke.push_back(ueberschrift("6. Stabilität"));
-    std::string s;
-    if (u.art == Stabilitaet::stabil) {
-        s = "Alle Pole liegen im Einheitskreis (|p| < 1): das System ist stabil.";
-    } else if (u.art == Stabilitaet::grenzstabil) {
-        s = "Einfache Pole auf dem Einheitskreis und keiner außerhalb: das System ist "
-            "grenzstabil. Pole mit |p| = 1:";
-        for (const Stabilitaetspol& p : u.pole) s += " p = " + pol_text(p.p) + ";";
-        s.back() = '.';
-    } else {
-        s = "Das System ist instabil:";
-        for (const Stabilitaetspol& p : u.pole) {
-            const Real rho = std::abs(p.p);
-            if (rho > 1 + 1E-10L)
-                s += " der Pol p = " + pol_text(p.p) +
-                     " liegt außerhalb des Einheitskreises (|p| = " + formel_zahl(rho) + ");";
-            else
-                s += " der Pol p = " + pol_text(p.p) + " liegt " + std::to_string(p.M) +
-                     "-fach auf dem Einheitskreis;";
-        }
-        s.back() = '.';
-    }
-    t.bloecke.push_back(Satz().t(s).als(Blockart::prosa));
-    t.bloecke.push_back(
-        Satz().t(std::string("g(k) ") + verhalten_text(u.g) + ".").als(Blockart::prosa));
-    std::string h = std::string("h(k) ") + verhalten_text(u.h);
-    if (u.h == Folgenverhalten::beschraenkt && u.g == Folgenverhalten::klingt_ab)
-        h += " und strebt gegen den Endwert G(1)";
-    else if (u.h == Folgenverhalten::waechst && u.g != Folgenverhalten::waechst)
-        h += ": der Pol der Sprungfolge bei z = 1 trifft auf einen Pol des Systems";
-    t.bloecke.push_back(Satz().t(h + ".").als(Blockart::prosa));
+    for (const std::string& satz : stabilitaetssaetze(u))
+        t.bloecke.push_back(Satz().t(satz).als(Blockart::prosa));
 }
 
 const char* fehlersatz(Partialbruchfehler f) {
@@ -359,18 +323,6 @@ std::string fehlermeldung(Partialbruchfehler f) {
     return fehlersatz(f);
 }
 
-std::string probe_warnung(const Formelprobe& p, const char* folge) {
-    const std::string k = std::to_string(p.k);
-    if (!std::isfinite(p.abweichung))
-        return std::string("Achtung: ") + folge + " ist ab k = " + k +
-               " nicht endlich; von dort an lässt sich die "
-               "geschlossene Form unten nicht gegen die Rekursion prüfen.";
-    return std::string("Achtung: Die geschlossene Form unten ist keine Lösung. Sie weicht von "
-                       "der Rekursion ab: ") +
-           folge + " um " + formel_zahl(p.abweichung) + " bei k = " + k +
-           ", mehr als 1E−6 · max |" + folge + "|.";
-}
-
 std::string pi_bruch(Real grad) {
     for (int q = 1; q <= 24; ++q) {
         const Real p = std::round(grad * q / 180);
@@ -380,7 +332,7 @@ std::string pi_bruch(Real grad) {
         std::string s = p < 0 ? "−" : "";
         if (zahl != 1) s += std::to_string(zahl);
         s += "π";
-        if (q != 1) s += "/" + std::to_string(q);
+        if (q != 1) s.append("/").append(std::to_string(q));
         return s;
     }
     return "";
@@ -394,7 +346,7 @@ Loesungsdokument loesungsdokument_bauen(const Zustand& z, const Entwicklung& l, 
         ueberschrift(sprung ? "Lösungsweg: Sprungantwort h(k)" : "Lösungsweg: Impulsantwort g(k)"));
     const Formelprobe& probe = sprung ? l.h_probe : l.g_probe;
     if (pb.erfolg() && !probe.stimmt)
-        t.bloecke.push_back(Satz().t(probe_warnung(probe, folge)).als(Blockart::prosa));
+        t.bloecke.push_back(Satz().t(probe_warnung(probe, folge, l.urteil)).als(Blockart::prosa));
     if (pb.fehler == Partialbruchfehler::produktform_unvollstaendig) {
         // Without the roots the product form is not known: the sum form is the system.
         t.bloecke.push_back(ueberschrift("1. Übertragungsfunktion in Summenform"));

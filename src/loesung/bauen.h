@@ -4,6 +4,7 @@
 
 #include "analysis/partialbruch.h"
 #include "loesung/dokument.h"
+#include "loesung/urteil.h"
 
 #include <string>
 
@@ -15,10 +16,6 @@ Loesungsdokument loesungsdokument_bauen(const Zustand& z, const Entwicklung& e, 
 
 // The sentence that says why there is no expansion ("" for keiner).
 std::string fehlermeldung(Partialbruchfehler f);
-
-// The warning above a closed form that does not reproduce the recursion; folge is "g(k)" or
-// "h(k)".
-std::string probe_warnung(const Formelprobe& p, const char* folge);
 
 // An angle in degrees as a fraction of π when it is one with a denominator up to 24 (to
 // 1E-9 degrees): "π/4", "−2π/3", "π"; empty otherwise.

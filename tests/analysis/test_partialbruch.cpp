@@ -265,6 +265,73 @@ TEST(Partialbruch, Stabilitaetsurteil) {
     }
 }
 
+// A zero cancels a pole when the two agree within rounding: its coefficients are then exactly
+// 0 and the pole no longer counts for g(k). A zero 1E-15 away is another system: the pole at 2
+// keeps a coefficient of about 1E-15 and makes g(k) grow. Where a zero cancels the step's
+// pole (a zero at z = 1), h(k) decays.
+TEST(Partialbruch, KuerzenImRahmenDerRundung) {
+    using V = Folgenverhalten;
+    const Real eps = std::numeric_limits<Real>::epsilon();
+    struct Kuerzfall {
+        const char* name;
+        Real nullstelle; // of (z − q)/((z − 2)(z − 0.5))
+        bool gekuerzt;
+        V g, h;
+    };
+    const Kuerzfall faelle[] = {
+        {"same root", 2, true, V::klingt_ab, V::beschraenkt},
+        {"four units of the last place apart", 2 * (1 + 4 * eps), true, V::klingt_ab,
+         V::beschraenkt},
+        {"1E-15 apart", 2 + 2E-15L, false, V::waechst, V::waechst},
+        {"1E-6 apart", 2.000002L, false, V::waechst, V::waechst},
+    };
+    for (const Kuerzfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Entwicklung l =
+            entwicklung_berechnen(system_aus({0, 1, -f.nullstelle}, {1, -2.5L, 1}));
+        ASSERT_EQ(l.g.pole.size(), 2u);
+        const auto zwei = std::find_if(l.g.pole.begin(), l.g.pole.end(),
+                                       [](const Partialbruchpol& p) { return p.p.real() > 1; });
+        ASSERT_NE(zwei, l.g.pole.end());
+        EXPECT_EQ(zwei->r[0] == Komplex(0), f.gekuerzt) << static_cast<double>(zwei->r[0].real());
+        EXPECT_EQ(l.urteil.art, Stabilitaet::instabil);
+        EXPECT_EQ(l.urteil.g, f.g);
+        EXPECT_EQ(l.urteil.h, f.h);
+        ASSERT_EQ(l.urteil.gekuerzt.size(), f.gekuerzt ? 1u : 0u);
+        if (f.gekuerzt) {
+            EXPECT_EQ(l.urteil.gekuerzt[0].M, 1);
+            EXPECT_EQ(l.urteil.gekuerzt[0].rest, 0);
+        }
+    }
+
+    // (z − 1)/(z − 0.5): the step's pole at 1 keeps the coefficient 0, not 1E-19.
+    const Entwicklung n = entwicklung_berechnen(system_aus({1, -1}, {1, -0.5L}));
+    ASSERT_EQ(n.h.pole.size(), 2u);
+    EXPECT_EQ(n.h.pole[1].p, Komplex(1));
+    EXPECT_EQ(n.h.pole[1].r[0], Komplex(0));
+    EXPECT_EQ(wirksame_vielfachheit(n.h.pole[1]), 0);
+    EXPECT_EQ(n.urteil.h, V::klingt_ab);
+    EXPECT_TRUE(n.urteil.gekuerzt.empty()); // the step's pole is not the system's
+    // Relative to 0.5^k, down to 7.5E-37 at k = 120: no constant of 1E-19 is left over.
+    for (int k = 0; k <= 120; ++k)
+        EXPECT_TRUE(nahe(n.h_formel[static_cast<std::size_t>(k)], std::pow(0.5L, k),
+                         1E-15L * std::pow(0.5L, k)))
+            << "k = " << k;
+
+    // (1 + z^-1)/(1 + z^-1)²: the zero at −1 takes one order of the double pole; the lower
+    // coefficient stays.
+    const Entwicklung d = entwicklung_berechnen(system_aus({1, 1}, {1, 2, 1}));
+    ASSERT_EQ(d.g.pole.size(), 1u);
+    EXPECT_EQ(d.g.pole[0].M, 2);
+    EXPECT_EQ(wirksame_vielfachheit(d.g.pole[0]), 1);
+    EXPECT_TRUE(nahe(d.g.pole[0].r[0].real(), 1, 1E-18L));
+    EXPECT_EQ(d.urteil.art, Stabilitaet::instabil);
+    EXPECT_EQ(d.urteil.g, V::beschraenkt);
+    EXPECT_EQ(d.urteil.h, V::beschraenkt);
+    ASSERT_EQ(d.urteil.gekuerzt.size(), 1u);
+    EXPECT_EQ(d.urteil.gekuerzt[0].rest, 1);
+}
+
 // The state after a product-form entry: c, d from the roots, b, a and the recursion from them.
 struct Wurzelangabe {
     Real re, im;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace taktomat;
 
@@ -92,6 +93,60 @@ TEST(Loesungsdokument, VerschmolzenerSprungpol) {
         << text;
     EXPECT_TRUE(enthaelt(text, "g(k) bleibt beschränkt, klingt aber nicht ab.")) << text;
     EXPECT_TRUE(enthaelt(text, "h(k) wächst unbeschränkt")) << text;
+}
+
+// The verdict follows the sequence just derived. (z − 1)/(z − 0.5): the zero at 1 cancels the
+// step's pole, h(k) = 0.5^k decays to G(1) = 0. (1 + z^-1)/(1 + z^-1)²: g(k) = (−1)^k stays
+// bounded, the system with its double pole at −1 is unstable all the same. (z − 2)/((z − 2)·
+// (z − 0.5)): the recursion carries the cancelled pole at 2, its rounding errors grow by 2^k.
+TEST(Loesungsdokument, UrteilNachDerFolge) {
+    struct Urteilsfall {
+        const char* name;
+        Koeffizienten b, a;
+        bool sprung;
+        std::vector<std::string> enthalten, nicht;
+    };
+    const Urteilsfall faelle[] = {
+        {"zero at 1",
+         {1, -1},
+         {1, -0.5L},
+         true,
+         {"h(k) = 1.000E+000·5.000E−001ᵏ,   k ≥ 0",
+          "\nh(k) klingt ab und strebt gegen den Endwert G(1) = 0: eine Nullstelle bei z = 1 "
+          "kürzt den Pol der Sprungfolge.\n"},
+         {"klingt aber nicht ab", "Obwohl"}},
+        {"double pole at -1 cancelled once",
+         {1, 1},
+         {1, 2, 1},
+         false,
+         {"g(k) = 1.000E+000·(−1.000E+000)ᵏ,   k ≥ 0",
+          "Das System ist instabil: der Pol p = −1.000E+000 liegt 2-fach auf dem "
+          "Einheitskreis.\ng(k) bleibt beschränkt, klingt aber nicht ab.\nObwohl g(k) "
+          "beschränkt bleibt, ist das System selbst instabil: eine Nullstelle kürzt den "
+          "2-fachen Pol p = −1.000E+000 einmal, in g(k) kommt er nur einfach vor.\nh(k) bleibt "
+          "beschränkt, klingt aber nicht ab.\n"},
+         {"wächst"}},
+        {"pole at 2 cancelled",
+         {0, 1, -2},
+         {1, -2.5L, 1},
+         true,
+         {"Achtung: Die Rekursion weicht von der geschlossenen Form unten ab: h(k) um ",
+          "Die Differenzengleichung enthält noch den gekürzten Pol p = 2.000E+000 außerhalb "
+          "des Einheitskreises, und ihre Rundungsfehler wachsen mit ihm.",
+          "Obwohl g(k) abklingt, ist das System selbst instabil: eine Nullstelle kürzt den Pol "
+          "p = 2.000E+000, in g(k) kommt er nicht vor.",
+          "h(k) bleibt beschränkt, klingt aber nicht ab und strebt gegen den Endwert G(1).\n"},
+         {"keine Lösung", "wächst"}},
+    };
+    for (const Urteilsfall& f : faelle) {
+        const Zustand z = system_aus(f.b, f.a);
+        const std::string text =
+            text_schreiben(loesungsdokument_bauen(z, entwicklung_berechnen(z), f.sprung));
+        for (const std::string& teil : f.enthalten)
+            EXPECT_TRUE(enthaelt(text, teil)) << f.name << ": " << teil << "\n" << text;
+        for (const std::string& teil : f.nicht)
+            EXPECT_FALSE(enthaelt(text, teil)) << f.name << ": " << teil << "\n" << text;
+    }
 }
 
 // The integrator's pole comes out of the root search a few units of the last place below 1;

@@ -134,6 +134,78 @@ TEST_F(Loesung, LoesungswegInDreiFormaten) {
     EXPECT_NE(tex.find("\\begin{tabular}{rrr}"), std::string::npos);
 }
 
+// The cancelled cases as files: (z − 1)/(z − 0.5) writes the step's pole at 1 with the
+// coefficient 0 and says that h(k) decays; (1 + z^-1)/(1 + z^-1)² says that g(k) stays bounded
+// and why the system is unstable all the same.
+TEST_F(Loesung, GekuerztePoleImLoesungsweg) {
+    const std::string nullstelle = datei({1, -1}, {1, -0.5L});
+    const auto h = csv(rufen({"partialbruch", nullstelle, "--sprung"}).aus);
+    ASSERT_EQ(h.size(), 3u);
+    EXPECT_EQ(h[1][1], "1.00000000000000000000e+00");
+    EXPECT_EQ(h[1][4], "0.00000000000000000000e+00");
+    const Ergebnis n = rufen({"loesung", nullstelle});
+    ASSERT_EQ(n.code, 0) << n.fehler;
+    EXPECT_NE(n.aus.find("h(k) klingt ab und strebt gegen den Endwert G(1) = 0"), std::string::npos)
+        << n.aus;
+    EXPECT_EQ(n.aus.find("klingt aber nicht ab"), std::string::npos) << n.aus;
+    const auto werte = csv(rufen({"loesung", nullstelle, "--werte"}).aus);
+    ASSERT_EQ(werte.size(), 122u);
+    EXPECT_LE(std::fabs(zahl(werte[121][2])), 1E-36L) << werte[121][2]; // 0.5^120 = 7.5E-37
+
+    const Ergebnis d = rufen({"loesung", datei({1, 1}, {1, 2, 1})});
+    ASSERT_EQ(d.code, 0) << d.fehler;
+    EXPECT_EQ(d.aus.find("wächst unbeschränkt"), std::string::npos) << d.aus;
+    EXPECT_NE(d.aus.find("g(k) bleibt beschränkt, klingt aber nicht ab.\nObwohl g(k) beschränkt "
+                         "bleibt, ist das System selbst instabil: eine Nullstelle kürzt den "
+                         "2-fachen Pol p = −1.000E+000 einmal"),
+              std::string::npos)
+        << d.aus;
+}
+
+// Files of systems with a cancelled pole and of the same systems without it: the tool says
+// the same about g(k) and h(k); where the pole lies on or outside the unit circle it adds why
+// the system itself is not stable.
+TEST_F(Loesung, GekuerzteUndUngekuerzteDateienGleichBeurteilt) {
+    struct Paar {
+        const char* name;
+        Koeffizienten b, a, b_gekuerzt, a_gekuerzt;
+        bool satz;
+    };
+    const Paar paare[] = {
+        {"(z−0.5)(z−0.2)/((z−0.5)(z−0.9))",
+         {1, -0.7L, 0.1L},
+         {1, -1.4L, 0.45L},
+         {1, -0.2L},
+         {1, -0.9L},
+         false},
+        {"(z−1)(z−0.2)/((z−1)(z−0.5))",
+         {1, -1.2L, 0.2L},
+         {1, -1.5L, 0.5L},
+         {1, -0.2L},
+         {1, -0.5L},
+         true},
+        {"(z−2)/((z−2)(z−0.5))", {0, 1, -2}, {1, -2.5L, 1}, {0, 1}, {1, -0.5L}, true},
+        {"(z²+1)/((z²+1)(z−0.5))", {0, 1, 0, 1}, {1, -0.5L, 1, -0.5L}, {0, 1}, {1, -0.5L}, true},
+    };
+    auto urteile = [](const std::string& text) {
+        std::vector<std::string> zeilen;
+        std::istringstream s(text);
+        for (std::string z; std::getline(s, z);)
+            if (z.rfind("g(k) ", 0) == 0 || z.rfind("h(k) ", 0) == 0) zeilen.push_back(z);
+        return zeilen;
+    };
+    for (const Paar& p : paare) {
+        const Ergebnis u = rufen({"loesung", datei(p.b, p.a)});
+        const Ergebnis r = rufen({"loesung", datei(p.b_gekuerzt, p.a_gekuerzt)});
+        ASSERT_EQ(u.code, 0) << p.name;
+        ASSERT_EQ(r.code, 0) << p.name;
+        EXPECT_EQ(urteile(u.aus), urteile(r.aus)) << p.name << "\n" << u.aus;
+        EXPECT_EQ(urteile(u.aus).size(), 4u) << p.name;
+        EXPECT_EQ(u.aus.find("ist das System selbst") != std::string::npos, p.satz) << p.name;
+        EXPECT_EQ(r.aus.find("ist das System selbst"), std::string::npos) << p.name;
+    }
+}
+
 // A six-fold pole at −0.5 stops the root search: every worked-solution command says the
 // expansion needs the roots, writes nothing and fails.
 TEST_F(Loesung, GescheiterteNullstellensucheSchreibtNichts) {
