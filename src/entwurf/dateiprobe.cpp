@@ -17,27 +17,41 @@ namespace {
 
 using Quad = __float128;
 
-// |P(w)|² for P(w) = k0 + k1 w + … + k6 w^6 and w = cos - j sin, by Horner's rule.
-Quad betrag2(const Koeffizienten& k, Quad c, Quad s) {
-    Quad re = k[6], im = 0;
+// |P(w)|² for P(w) = k0 + k1 w + … + k6 w^6 and w = c - j s, by Horner's rule.
+template <typename T>
+T betrag2_in(const Koeffizienten& k, T c, T s) {
+    T re = k[6], im = 0;
     for (int i = 5; i >= 0; --i) {
-        const Quad r = re * c + im * s;
+        const T r = re * c + im * s;
         im = im * c - re * s;
         re = r + k[i];
     }
     return re * re + im * im;
 }
 
-// |G|² in dB of b/a at every point (cos, sin); minus infinity at a zero, plus infinity at a
-// pole on the unit circle.
+// A point of the unit circle in both types.
 struct Punkt {
-    Real f;
-    Quad c, s;
+    Real f, c, s;
+    Quad qc, qs;
 };
 
+// |P(w)|² in long double where its rounding error (below 16 n u times the sum of the
+// magnitudes of the coefficients, u = 2^-64) is under 1E-7 of it, else in __float128: only
+// a nearly vanishing denominator needs the wider type.
+Real betrag2(const Koeffizienten& k, const Punkt& p) {
+    Real summe = 0;
+    for (int i = 0; i <= 6; ++i) summe += std::fabs(k[i]);
+    const Real schranke = 96 * std::ldexp(summe, -64);
+    const Real w = betrag2_in<Real>(k, p.c, p.s);
+    if (w > (1E7L * schranke) * (1E7L * schranke)) return w;
+    return static_cast<Real>(betrag2_in<Quad>(k, p.qc, p.qs));
+}
+
+// |G|² in dB of b/a at the point; minus infinity at a zero, plus infinity at a pole on the
+// unit circle.
 Real db(const Koeffizienten& b, const Koeffizienten& a, const Punkt& p) {
-    const Real z = static_cast<Real>(betrag2(b, p.c, p.s));
-    const Real n = static_cast<Real>(betrag2(a, p.c, p.s));
+    const Real z = betrag2(b, p);
+    const Real n = betrag2(a, p);
     if (n == 0) return INFINITY;
     if (z == 0) return -INFINITY;
     return 10 * (std::log10(z) - std::log10(n));
@@ -81,8 +95,8 @@ std::vector<Real> frequenzen(const Entwurf& e) {
     for (int teil = 0; teil < 2; ++teil) {
         const bool durchlass = teil == 0;
         if (!(durchlass ? s.durchlass : s.sperr)) continue;
-        for (auto [links, rechts] : baender(s.art, durchlass, durchlass ? s.fd1 : s.fs1,
-                                            durchlass ? s.fd2 : s.fs2))
+        for (auto [links, rechts] :
+             baender(s.art, durchlass, durchlass ? s.fd1 : s.fs1, durchlass ? s.fd2 : s.fs2))
             for (int i = 0; i <= 32; ++i) f.push_back(links + (rechts - links) * i / 32);
     }
     std::erase_if(f, [](Real x) { return !(x >= 0 && x <= Real{0.5}); });
@@ -132,8 +146,8 @@ std::string abhilfe(const Entwurfsparameter& p) {
         durchlass = !innen_enger;
         break;
     }
-    const std::string breiter = durchlass ? "einen breiteren Durchlassbereich"
-                                          : "einen breiteren Sperrbereich";
+    const std::string breiter =
+        durchlass ? "einen breiteren Durchlassbereich" : "einen breiteren Sperrbereich";
     if (p.ordnung > 1) return " Wählen Sie eine kleinere Ordnung oder " + breiter + ".";
     return " Wählen Sie " + breiter + ".";
 }
@@ -167,8 +181,9 @@ std::optional<Ablehnung> datei_pruefen(const Entwurf& e, const Entwurfsparameter
     } catch (const Datensatzfehler& f) {
         std::string grund = f.what();
         if (grund.rfind(name + ": ", 0) == 0) grund.erase(0, name.size() + 2);
-        return Ablehnung(vorspann + std::string("so gespeichert ließe sich dieser Entwurf nicht "
-                                                "wieder einlesen (") +
+        return Ablehnung(vorspann +
+                             std::string("so gespeichert ließe sich dieser Entwurf nicht "
+                                         "wieder einlesen (") +
                              grund + ")." + abhilfe(p),
                          wert_der_abhilfe(p));
     }
@@ -177,7 +192,8 @@ std::optional<Ablehnung> datei_pruefen(const Entwurf& e, const Entwurfsparameter
     std::vector<Punkt> punkte;
     for (Real x : f) {
         const Real w = 2 * pi * x;
-        punkte.push_back({x, std::cos(w), std::sin(w)});
+        const Real c = std::cos(w), si = std::sin(w);
+        punkte.push_back({x, c, si, c, si});
     }
     std::vector<Real> soll, ist;
     Real hoechster = -INFINITY;
@@ -199,8 +215,9 @@ std::optional<Ablehnung> datei_pruefen(const Entwurf& e, const Entwurfsparameter
         }
     }
     if (!(abweichung <= toleranz_db))
-        return Ablehnung(vorspann + std::string("so gespeichert wiche dieser Entwurf im "
-                                                "Durchlassbereich um ") +
+        return Ablehnung(vorspann +
+                             std::string("so gespeichert wiche dieser Entwurf im "
+                                         "Durchlassbereich um ") +
                              (std::isfinite(abweichung) ? gerundet(abweichung) : "unbegrenzt") +
                              " dB von sich selbst ab (bei f/fs = " + gerundet(bei, 6) +
                              "; erlaubt sind 0.01 dB)." + abhilfe(p),
@@ -211,21 +228,20 @@ std::optional<Ablehnung> datei_pruefen(const Entwurf& e, const Entwurfsparameter
         for (int teil = 0; teil < 2; ++teil) {
             const bool durchlass = teil == 0;
             if (!(durchlass ? s.durchlass : s.sperr)) continue;
-            const auto bereich = baender(s.art, durchlass, durchlass ? s.fd1 : s.fs1,
-                                         durchlass ? s.fd2 : s.fs2);
+            const auto bereich =
+                baender(s.art, durchlass, durchlass ? s.fd1 : s.fs1, durchlass ? s.fd2 : s.fs2);
             for (std::size_t i = 0; i < punkte.size(); ++i) {
                 if (!in_baendern(bereich, punkte[i].f)) continue;
                 const Real x = werte[i];
                 if (durchlass ? x >= -s.rp - toleranz_db : x <= -s.rs + toleranz_db) continue;
-                const std::string stelle =
-                    " (bei f/fs = " + gerundet(punkte[i].f, 6) + ": " + gerundet(x, 4) +
-                    " dB statt " +
-                    (durchlass ? "mindestens " + gerundet(-s.rp, 6)
-                               : "höchstens " + gerundet(-s.rs, 6)) +
-                    " dB).";
+                const std::string stelle = " (bei f/fs = " + gerundet(punkte[i].f, 6) + ": " +
+                                           gerundet(x, 4) + " dB statt " +
+                                           (durchlass ? "mindestens " + gerundet(-s.rp, 6)
+                                                      : "höchstens " + gerundet(-s.rs, 6)) +
+                                           " dB).";
                 if (wer == 0)
-                    return Ablehnung("Dieser Entwurf hält sein Toleranzschema nicht ein" +
-                                         stelle + abhilfe(p),
+                    return Ablehnung("Dieser Entwurf hält sein Toleranzschema nicht ein" + stelle +
+                                         abhilfe(p),
                                      wert_der_abhilfe(p));
                 return Ablehnung(vorspann +
                                      std::string("so gespeichert hielte dieser Entwurf sein "
