@@ -359,15 +359,23 @@ std::string werte_aufzaehlen(const std::vector<std::string>& behalten) {
 
 namespace {
 
+// A value as the writer's 15 digits leave it.
+Real fuenfzehnstellig(Real x) {
+    std::string t = text_datei(x);
+    if (t[0] == ' ') t.erase(0, 1);
+    return dezimaltext_lesen(t);
+}
+
 // A coefficient below 1E-10 of the largest one of its polynomial is the rounding residue of
 // a 0 (a product form multiplied out leaves 1E-29 next to 1E-10), never data: a narrow
-// filter's numerator lies wholly near 1E-12 and stays as it is.
+// filter's numerator lies wholly near 1E-12 and stays as it is. The comparison is made on
+// the values as the writer writes them, so a file written from what was read is cut alike.
 void rest_nullen(Koeffizienten& k) {
     Real groesster = 0;
     for (int i = 0; i <= 6; ++i) groesster = std::fmax(groesster, std::fabs(k[i]));
-    const Real schwelle = groesster * Real{1E-10L};
+    const Real schwelle = fuenfzehnstellig(groesster) * Real{1E-10L};
     for (int i = 0; i <= 6; ++i)
-        if (std::fabs(k[i]) < schwelle) k[i] = 0;
+        if (std::fabs(fuenfzehnstellig(k[i])) < schwelle) k[i] = 0;
 }
 
 } // namespace

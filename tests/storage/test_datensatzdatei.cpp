@@ -90,6 +90,23 @@ TEST(Datensatzdatei, GeschriebeneDateiLiestSichZuIhrenFuenfzehnstelligenWerten) 
     Zustand z = startzustand();
     z.fmax_fs = 0.1L;
     EXPECT_EQ(laden(datensatz_text(z)).fmax_fs, 0.1L); // and so selects "  0.10" again
+
+    // A hand-made file with 20 digits, a coefficient within rounding of the cut at 1E-10 of
+    // the largest: what is read, written and read again is cut alike.
+    for (long double groesster : {1.0L, 3.0L, 7.7L, 0.3L, 123.456L})
+        for (int k = -8; k <= 8; ++k) {
+            const long double klein = groesster * 1E-10L * (1 + k * 1E-16L);
+            char zeile[64];
+            std::string hand = "HAND\r\n";
+            std::snprintf(zeile, sizeof zeile, "%.19Le\r\n", groesster);
+            hand += zeile;
+            std::snprintf(zeile, sizeof zeile, "%.19Le\r\n", klein);
+            hand += zeile;
+            for (int i = 2; i <= 6; ++i) hand += "0\r\n";
+            hand += "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\nLIN\r\n60\r\n2\r\n";
+            const std::string einmal = datensatz_text(laden(hand));
+            EXPECT_EQ(datensatz_text(laden(einmal)), einmal) << zeile;
+        }
 }
 
 TEST(Datensatzdatei, Leseregeln) {
