@@ -132,9 +132,10 @@ std::string abhilfe(const Entwurfsparameter& p) {
     if (p.art == Entwurfsart::fir) return " Wählen Sie eine andere Grenzfrequenz.";
     const Real f1 = p.grenze1, f2 = band(p.filter) ? p.grenze2 : p.grenze1;
     const Real mitte = f2 - f1, aussen = std::fmin(f1, Real{0.5} - f2);
+    // Whether the narrow band is the one between the edges (band filters) or below the edge
+    // (low-pass, high-pass); it is the pass band of a band-pass or low-pass, else the stop
+    // band.
     const bool innen_enger = band(p.filter) ? mitte < aussen : f1 < Real{0.25};
-    // The narrow band is the pass band where it lies inside for a band-pass, at the low end
-    // for a low-pass, at the high end for a high-pass.
     bool durchlass = false;
     switch (p.filter) {
     case Filterart::tiefpass:
