@@ -153,11 +153,13 @@ std::string abhilfe(const Entwurfsparameter& p) {
     return " Wählen Sie " + breiter + ".";
 }
 
+// The field the remedy names first: the order, or for order 1 the edge.
 Entwurfswert wert_der_abhilfe(const Entwurfsparameter& p) {
     switch (p.art) {
     case Entwurfsart::iir:
+        return p.ordnung > 1 ? Entwurfswert::ordnung : Entwurfswert::grenze1;
     case Entwurfsart::fir:
-        return Entwurfswert::ordnung;
+        return Entwurfswert::grenze1;
     case Entwurfsart::iir_mindestordnung:
         return Entwurfswert::daempfung;
     case Entwurfsart::vorlage:
