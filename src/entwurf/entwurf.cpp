@@ -362,17 +362,25 @@ Ergebnis fir(const Entwurfsparameter& p) {
 } // namespace
 
 std::variant<Entwurf, Ablehnung> filter_entwerfen_begruendet(const Entwurfsparameter& p) {
+    Ergebnis e = Ablehnung("Unbekannte Entwurfsart.");
     switch (p.art) {
     case Entwurfsart::iir:
-        return iir(p);
+        e = iir(p);
+        break;
     case Entwurfsart::iir_mindestordnung:
-        return iir_mindestordnung(p);
+        e = iir_mindestordnung(p);
+        break;
     case Entwurfsart::fir:
-        return fir(p);
+        e = fir(p);
+        break;
     case Entwurfsart::vorlage:
-        return vorlage_entwerfen(p);
+        e = vorlage_entwerfen(p);
+        break;
     }
-    return Ablehnung("Unbekannte Entwurfsart.");
+    // Only a design that its own file carries is handed out: the window saves it as it is.
+    if (const Entwurf* x = std::get_if<Entwurf>(&e))
+        if (auto t = datei_pruefen(*x, p)) return *t;
+    return e;
 }
 
 std::variant<Entwurf, std::string> filter_entwerfen(const Entwurfsparameter& p) {

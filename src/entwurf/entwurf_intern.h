@@ -19,4 +19,11 @@ std::optional<std::string> aus_polnullstellen(const Polnullstellen& d, Zustand& 
 
 std::variant<Entwurf, Ablehnung> vorlage_entwerfen(const Entwurfsparameter& p);
 
+// Writes the design as its data set file would hold it and reads that back through the data
+// set reader. A refusal, naming why and what would help, when the file could not be read,
+// when it differs from the design by more than 0.01 dB in the pass band (within 3 dB of the
+// largest gain, or of the ripple allowed), or when the design or its file misses the
+// tolerance scheme by more than 0.01 dB.
+std::optional<Ablehnung> datei_pruefen(const Entwurf& e, const Entwurfsparameter& p);
+
 } // namespace taktomat

@@ -52,6 +52,9 @@ std::vector<Real> fenster_werte(Fenster f, int laenge, Real beta) {
             break;
         }
         }
+        // Blackman's ends are 0.42 - 0.5 + 0.08 = 0, which keeps a rounding residue of 1E-20
+        // that would make the two-point window a mean value instead of nothing, as Hann's.
+        if (std::fabs(v) < 1E-15L) v = 0;
         w[static_cast<std::size_t>(i)] = v;
     }
     return w;

@@ -308,6 +308,17 @@ Ordnungswahl mindestordnung(Methode m, Filterart art, Real fd1, Real fd2, Real f
     if (m == Methode::tschebyscheff2) {
         o.f1 = fs1;
         o.f2 = fs2;
+        if (art == Filterart::bandpass || art == Filterart::bandsperre) {
+            // The design's band is centred where the passband is (wo² = p1 p2), and its
+            // width puts the attenuation rs exactly at the stopband edge that set the order;
+            // the other stopband edge then gets more. Centred on the stopband edges instead,
+            // the passband of an unsymmetric scheme would miss its ripple by up to 27 dB.
+            const Real wo2 = p1 * p2;
+            const Real bw = art == Filterart::bandpass ? nat * (p2 - p1) : (p2 - p1) / nat;
+            const Real w1 = (std::sqrt(bw * bw + 4 * wo2) - bw) / 2;
+            o.f1 = std::atan(w1) / pi;
+            o.f2 = std::atan(wo2 / w1) / pi;
+        }
     } else if (m == Methode::butterworth) {
         // The -3 dB edge at which the passband edge(s) get exactly rp.
         const Real w0 = std::pow(gp, -1 / (2 * static_cast<Real>(o.n)));

@@ -39,8 +39,9 @@ Polnullstellen iir_entwerfen(Methode m, Filterart art, int n, Real f1, Real f2, 
 
 // The smallest prototype order that meets passband edge(s) fd, stopband edge(s) fs (f/fs),
 // rp and rs, and the edge(s) to design with at that order: for Butterworth the -3 dB edge
-// that meets the passband exactly, for Tschebyscheff II the stopband edge(s), otherwise the
-// passband edge(s). The caller has checked that the edges are ordered as the kind needs.
+// that meets the passband exactly, for Tschebyscheff II the stopband edge (a band filter's
+// edges centred on the passband, with rs at the stopband edge that set the order), otherwise
+// the passband edge(s). The caller has checked that the edges are ordered as the kind needs.
 struct Ordnungswahl {
     int n = 0;
     Real f1 = 0, f2 = 0;

@@ -357,15 +357,38 @@ std::string werte_aufzaehlen(const std::vector<std::string>& behalten) {
     return text;
 }
 
+namespace {
+
+// A value as the writer's 15 digits leave it.
+Real fuenfzehnstellig(Real x) {
+    std::string t = text_datei(x);
+    if (t[0] == ' ') t.erase(0, 1);
+    return dezimaltext_lesen(t);
+}
+
+// A coefficient below 1E-10 of the largest one of its polynomial is the rounding residue of
+// a 0 (a product form multiplied out leaves 1E-29 next to 1E-10), never data: a narrow
+// filter's numerator lies wholly near 1E-12 and stays as it is. The comparison is made on
+// the values as the writer writes them, so a file written from what was read is cut alike.
+void rest_nullen(Koeffizienten& k) {
+    Real groesster = 0;
+    for (int i = 0; i <= 6; ++i) groesster = std::fmax(groesster, std::fabs(k[i]));
+    const Real schwelle = fuenfzehnstellig(groesster) * Real{1E-10L};
+    for (int i = 0; i <= 6; ++i)
+        if (std::fabs(fuenfzehnstellig(k[i])) < schwelle) k[i] = 0;
+}
+
+} // namespace
+
 void datensatz_uebernehmen(const Dateiinhalt& inhalt, const std::string& dateiname, Zustand& z) {
     Koeffizienten b = z.b, a = z.a;
     for (int i = 0; i <= 6; ++i) {
         if (inhalt.b[i]) b[i] = *inhalt.b[i];
-        if (std::fabs(b[i]) < 1E-10L) b[i] = 0;
         if (inhalt.a[i]) a[i] = *inhalt.a[i];
-        if (std::fabs(a[i]) < 1E-10L) a[i] = 0;
     }
     b[7] = a[7] = 0;
+    rest_nullen(b);
+    rest_nullen(a);
 
     const Systempruefung p = differenzengleichung_pruefen(b, a);
     switch (p.fehler) {

@@ -82,9 +82,10 @@ class Oeffnungsfehler : public Datensatzfehler {
 Dateiinhalt datensatz_parsen(std::string_view bytes, const std::string& dateiname);
 
 // Applies what was read to the state, all or nothing: b and a (every coefficient below 1E-10
-// in magnitude becomes 0, read or not), Kenntext, fg_linear (exactly "LIN"), n_zeit (0 keeps
-// the old value), fmax_fs. A data set whose numerator or denominator is all zero, or that is
-// not causal, is refused with Datensatzfehler and nothing changes. Converts nothing.
+// of the largest coefficient of its own polynomial in magnitude becomes 0, read or not),
+// Kenntext, fg_linear (exactly "LIN"), n_zeit (0 keeps the old value), fmax_fs. A data set whose
+// numerator or denominator is all zero, or that is not causal, is refused with Datensatzfehler and
+// nothing changes. Converts nothing.
 void datensatz_uebernehmen(const Dateiinhalt& inhalt, const std::string& dateiname, Zustand& z);
 
 // Reads file `pfad` and applies it; throws Datensatzfehler, changing nothing, on any fault,

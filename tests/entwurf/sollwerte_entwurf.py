@@ -7,8 +7,10 @@ Prints sollwerte_entwurf.h, the tables the test holds:
 Where the program's conventions differ from scipy's defaults, the reference follows the
 program and says so here:
 - Bessel: the -3 dB point at the edge (norm='mag'; scipy's default is 'phase').
-- Minimum order, Tschebyscheff II: the design takes the stopband edge(s) as its edge, where
-  cheb2ord would return the frequency that meets the passband exactly.
+- Minimum order, Tschebyscheff II: the design takes the stopband edge as its edge, where
+  cheb2ord would return the frequency that meets the passband exactly; a band filter's edges
+  are centred on the passband (their prewarped product that of the passband edges) and put
+  the attenuation exactly at the stopband edge that sets the order.
 - Minimum order, Bandsperre: the order and the edges come from the standard transformation
   of the given edges; scipy's *ord functions first move the passband edges by a numerical
   optimisation (fminbound), which is switched off here by letting it return the edge as given.
@@ -91,7 +93,22 @@ def mindest(methode, art, wp, ws, rp, rs):
         fd.optimize.fminbound = orig
     if methode == "cheby2":
         wn = ws
+        if art in ("bandpass", "bandstop"):
+            wn = cheby2_bandkanten(art, wp, ws)
     return n, np.atleast_1d(wn)
+
+
+def cheby2_bandkanten(art, wp, ws):
+    p1, p2 = np.tan(np.pi * np.asarray(wp))
+    s = np.tan(np.pi * np.asarray(ws))
+    if art == "bandpass":
+        nat = np.min(np.abs((s**2 - p1 * p2) / (s * (p1 - p2))))
+        bw = nat * (p2 - p1)
+    else:
+        nat = np.min(np.abs(s * (p1 - p2) / (s**2 - p1 * p2)))
+        bw = (p2 - p1) / nat
+    w1 = (np.sqrt(bw * bw + 4 * p1 * p2) - bw) / 2
+    return [np.arctan(w1) / np.pi, np.arctan(p1 * p2 / w1) / np.pi]
 
 
 def mindest_zeile(name, methode, art, wp, ws, rp, rs):
@@ -116,6 +133,9 @@ MINDEST_FAELLE = [
     ("bp", "bandpass", (0.2, 0.3), (0.1, 0.4), 1.0, 30.0),
     ("bs", "bandstop", (0.1, 0.4), (0.2, 0.3), 1.0, 20.0),
     ("tp_zu_steil", "lowpass", 0.1, 0.11, 0.1, 80.0),
+    # Not centred: the lower stopband edge lies far below, the upper one close above.
+    ("bp_schief", "bandpass", (0.1, 0.12), (0.05, 0.16), 1.0, 40.0),
+    ("bs_schief", "bandstop", (0.05, 0.3), (0.1, 0.13), 1.0, 20.0),
 ]
 
 FENSTER = {

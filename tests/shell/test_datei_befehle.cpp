@@ -221,7 +221,7 @@ TEST_F(Dateibefehle, DieListeZeigtZwanzigZeilen) {
 
 TEST_F(Dateibefehle, LadenLiestDieDateiUndSetztDieAuswahlen) {
     Koeffizienten b = b_bsp;
-    b[2] = 5E-11L; // below 1E-10: loaded as 0
+    b[2] = 4E-11L; // below 1E-10 of the largest, b0 = 0.5: loaded as 0
     anlegen("TAKTOMAT03.DAT", datei("EIN SEHR LANGER KENNTEXT UEBER 29 ZEICHEN", b, a_bsp, "lin",
                                     "120", " 1.00000000000000E-0001"));
     waehlen(g().st().CBeinwahl, einlesen);

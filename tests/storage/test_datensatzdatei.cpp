@@ -69,8 +69,11 @@ TEST(Datensatzdatei, SchreiberGibtDieAchtzehnZeilenDesStartzustands) {
 
 TEST(Datensatzdatei, GeschriebeneDateiLiestSichZuIhrenFuenfzehnstelligenWerten) {
     std::mt19937_64 zufall(7);
-    std::uniform_real_distribution<double> mantisse(-9.99, 9.99);
-    std::uniform_int_distribution<int> exponent(-5, 9); // stays above the 1E-10 flush
+    // Magnitudes over 9 decades stay above the cut at 1E-10 of the largest coefficient.
+    std::uniform_real_distribution<double> betrag(1, 9.99);
+    std::bernoulli_distribution negativ(0.5);
+    auto mantisse = [&](std::mt19937_64& z) { return negativ(z) ? -betrag(z) : betrag(z); };
+    std::uniform_int_distribution<int> exponent(-4, 4);
     for (int lauf = 0; lauf < 200; ++lauf) {
         Zustand z = startzustand();
         for (int i = 0; i <= 6; ++i) {
@@ -87,6 +90,23 @@ TEST(Datensatzdatei, GeschriebeneDateiLiestSichZuIhrenFuenfzehnstelligenWerten) 
     Zustand z = startzustand();
     z.fmax_fs = 0.1L;
     EXPECT_EQ(laden(datensatz_text(z)).fmax_fs, 0.1L); // and so selects "  0.10" again
+
+    // A hand-made file with 20 digits, a coefficient within rounding of the cut at 1E-10 of
+    // the largest: what is read, written and read again is cut alike.
+    for (long double groesster : {1.0L, 3.0L, 7.7L, 0.3L, 123.456L})
+        for (int k = -8; k <= 8; ++k) {
+            const long double klein = groesster * 1E-10L * (1 + k * 1E-16L);
+            char zeile[64];
+            std::string hand = "HAND\r\n";
+            std::snprintf(zeile, sizeof zeile, "%.19Le\r\n", groesster);
+            hand += zeile;
+            std::snprintf(zeile, sizeof zeile, "%.19Le\r\n", klein);
+            hand += zeile;
+            for (int i = 2; i <= 6; ++i) hand += "0\r\n";
+            hand += "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\nLIN\r\n60\r\n2\r\n";
+            const std::string einmal = datensatz_text(laden(hand));
+            EXPECT_EQ(datensatz_text(laden(einmal)), einmal) << zeile;
+        }
 }
 
 TEST(Datensatzdatei, Leseregeln) {
@@ -110,15 +130,55 @@ TEST(Datensatzdatei, Leseregeln) {
     EXPECT_FALSE(laden(datei("X", b_beispiel, a_beispiel, "lin")).fg_linear);
     EXPECT_FALSE(laden(datei("X", b_beispiel, a_beispiel, "LIN ")).fg_linear);
 
-    // Every coefficient below 1E-10 becomes 0, 5E-11 among them.
-    Koeffizienten b = b_beispiel;
-    b[3] = 5E-11L;
-    b[4] = -9.99E-11L;
-    b[5] = 1E-10L;
+    // Next to a coefficient of 1 every coefficient below 1E-10 becomes 0, 5E-11 among them.
+    Koeffizienten b{1, -0.25L, 0, 5E-11L, -9.99E-11L, 1E-10L, 0, 0};
     z = laden(datei("X", b, a_beispiel));
     EXPECT_EQ(z.b[3], 0);
     EXPECT_EQ(z.b[4], 0);
     EXPECT_EQ(z.b[5], 1E-10L);
+    EXPECT_EQ(z.a, a_beispiel);
+
+    // The cut is relative to the largest coefficient of the same polynomial: the numerator
+    // of a narrow band-pass lies wholly near 1E-11 and loads as it is, while the residue of a
+    // multiplied-out 0 next to it (1E-29) goes, and so does a residue in the denominator.
+    const Koeffizienten b_schmal{
+        6.80651819155211E-11L, -1.26217744835362E-29L, -2.04195545746563E-10L, 0,
+        2.04195545746563E-10L, 1.26217744835362E-29L,  -6.80651819155211E-11L, 0};
+    const Koeffizienten a_schmal{1,
+                                 -1.85126727270648L,
+                                 4.14076325253793L,
+                                 -3.93550553318979L,
+                                 4.13850904388411L,
+                                 -1.84925218186481L,
+                                 9.98367705418983E-1L,
+                                 0};
+    z = laden(datei("SCHMAL", b_schmal, a_schmal));
+    EXPECT_EQ(z.b[0], 6.80651819155211E-11L);
+    EXPECT_EQ(z.b[1], 0);
+    EXPECT_EQ(z.b[2], -2.04195545746563E-10L);
+    EXPECT_EQ(z.b[5], 0);
+    EXPECT_EQ(z.b[6], -6.80651819155211E-11L);
+    EXPECT_EQ(z.a, a_schmal);
+    // In the denominator the largest is a2 = 4.14: 3.9E-10 lies below its cut, 4.2E-10 not.
+    Koeffizienten a_rest = a_schmal;
+    a_rest[6] = 3.9E-10L;
+    EXPECT_EQ(laden(datei("SCHMAL", b_schmal, a_rest)).a[6], 0);
+    a_rest[6] = 4.2E-10L;
+    EXPECT_EQ(laden(datei("SCHMAL", b_schmal, a_rest)).a[6], 4.2E-10L);
+    // A whole denominator near 1E-12 (a0 included) is data too.
+    Koeffizienten a_klein{};
+    for (int i = 0; i <= 6; ++i) a_klein[i] = a_schmal[i] * 1E-12L;
+    z = laden(datei("KLEIN", b_schmal, a_klein));
+    EXPECT_EQ(z.a[0], 1E-12L);
+    EXPECT_NE(z.a[6], 0);
+    // Values a short file leaves as they were are cut by the same rule against the
+    // coefficients the file did give.
+    Zustand vorher = startzustand();
+    vorher.b = {1, 0, 0, 0, 0, 0, 5E-11L, 0};
+    const std::string bis_b5 = datei("KURZ", {1, 0.5L, 0, 0, 0, 0, 0, 0}, a_beispiel);
+    std::size_t pos = 0;
+    for (int zeile = 0; zeile < 7; ++zeile) pos = bis_b5.find("\r\n", pos) + 2;
+    EXPECT_EQ(laden(bis_b5.substr(0, pos), vorher).b[6], 0);
 
     // A first line of more than 29 characters loads as its first 29.
     z = laden(datei("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", b_beispiel, a_beispiel));
@@ -248,7 +308,9 @@ TEST(Datensatzdatei, FehlerhafteDateienWerdenAbgelehntOhneEtwasZuAendern) {
         {datei("X", b_beispiel, a_beispiel, "LIN", "60", "zwei"), "Zeile 18"},
         {datei("X", null, a_beispiel), "Der Zähler ist null"},
         {datei("X", verzoegert, null), "Der Nenner ist null"},
-        {datei("X", {1E-11L, 0, 0, 0, 0, 0, 0, 0}, a_beispiel), "Der Zähler ist null"},
+        // a0 = 1E-11 next to a1 = 1 is a residue: cut, it leaves b0 without a0.
+        {datei("X", b_beispiel, {1E-11L, 1, 0, 0, 0, 0, 0, 0}),
+         "nicht kausal (b0 ist ungleich 0, aber a0 ist 0)."},
         {datei("X", b_beispiel, verzoegert), "nicht kausal (b0 ist ungleich 0, aber a0 ist 0)."},
         {datei("X", b_beispiel, {0, 0, 1}), "aber a0 bis a1 sind 0)."},
         // Cut off inside a number, inside the mode line, inside n_zeit, inside the last

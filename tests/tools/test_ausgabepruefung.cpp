@@ -89,8 +89,9 @@ TEST_F(Ausgabepruefung, KurzeDateiLaedtMitWarnung) {
 // with 1; the output is still written. A magnitude that overflowed only on the way is finite.
 TEST_F(Ausgabepruefung, NichtEndlicheWerteWerdenGemeldet) {
     const std::string riesig = " 1.00000000000000E+4000";
-    // g(k) = (1E+308)^k leaves the range at k = 17.
-    const std::string waechst = datei("WAECHST.DAT", {1}, {1, -1E308L});
+    // g(k) = 1E+4785 (1E+9)^k leaves the range at k = 17 (a0 = 1 stays data next to a1: the
+    // reader cuts only what lies 10 decades below the largest coefficient).
+    const std::string waechst = datei("WAECHST.DAT", {1E4785L}, {1, -1E9L});
     // |G| about 2E+4000: representable, but its square is not.
     const std::string gross = datei("GROSS.DAT", {1}, {1, -0.5L}, {{2, riesig}});
     // G about 1: the products of numerator and denominator are not representable.

@@ -63,12 +63,12 @@ class Bildexport : public ::testing::Test {
 // Every row is one call; `ausgabe` is the file a successful call writes in `format`, and a
 // refused one must leave it (and the folder) as it was.
 TEST_F(Bildexport, FormatNachEndungUndFalscheAufrufe) {
-    // g(k) = (1E+308)^k leaves the range at k = 17.
+    // g(k) = 1E+4785 (1E+9)^k leaves the range at k = 17.
     {
         std::ofstream f(pfad("WAECHST.DAT"), std::ios::binary);
-        f << "TEST\r\n" << text_datei(1) << "\r\n";
+        f << "TEST\r\n" << text_datei(1E4785L) << "\r\n";
         for (int i = 1; i <= 6; ++i) f << text_datei(0) << "\r\n";
-        f << text_datei(1) << "\r\n" << text_datei(-1E308L) << "\r\n";
+        f << text_datei(1) << "\r\n" << text_datei(-1E9L) << "\r\n";
         for (int i = 2; i <= 6; ++i) f << text_datei(0) << "\r\n";
         f << "LIN\r\n60\r\n 2.00000000000000E+0000\r\n";
     }

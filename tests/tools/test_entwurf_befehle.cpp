@@ -87,6 +87,13 @@ TEST_F(EntwurfBefehl, FalscheAufrufeUndUnzulaessigeWerteSchreibenNichts) {
          1,
          "N = 3 ist ungerade"},
         {{"vorlage", "allpass2", "--radius", "1.5", "--winkel", "30"}, 1, "r = 1.5"},
+        // A design its own 15-digit file would not carry, and Blackman's two zeros.
+        {{"butterworth", "tiefpass", "--ordnung", "6", "--grenze", "0.001"},
+         1,
+         "Die Datensatzdatei hält die Koeffizienten mit 15 Stellen; so gespeichert wiche"},
+        {{"fir", "blackman", "tiefpass", "--ordnung", "1", "--grenze", "0.1"},
+         1,
+         "bei der Ordnung N = 1 in der Mitte des Durchlassbereichs nichts übrig"},
     };
     for (const Fall& f : faelle) {
         std::string fehler;
