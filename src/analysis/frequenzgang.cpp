@@ -62,6 +62,8 @@ struct Schranke {
             kehrwert = 1 / a;
             gewicht = b / a;
         }
+        grundfehler = 2 * u * (grad + 3) / genauigkeit;
+        fehler_je_x = 2 * u * 20 * gewicht / genauigkeit;
     }
 
     // The error of the sum of auf_einheitskreis at x relative to Σ|k_j|. It is at most
@@ -70,12 +72,14 @@ struct Schranke {
     // grad more; the factor 2 covers both parts and the library's last bit.
     Real relativer_fehler(Real x) const { return 2 * u * ((grad + 3) + 20 * x * gewicht); }
 
-    // Whether the sum s at x is right to `genauigkeit`.
+    // Whether the sum s at x is right to `genauigkeit`: the bound over it, with the
+    // constant and the slope in x taken out of the loop over the points.
     bool genau(Komplex s, Real x) const {
-        const Real relativ = relativer_fehler(x) / genauigkeit;
+        const Real relativ = grundfehler + x * fehler_je_x;
         const Real re = s.re * kehrwert, im = s.im * kehrwert;
         return re * re + im * im >= relativ * relativ;
     }
+    Real grundfehler = 0, fehler_je_x = 0;
 };
 
 // The largest binary exponent of the first grad + 1 coefficients: dividing them by 2^e
@@ -251,15 +255,13 @@ void frequenzgang_berechnen(Zustand& z) {
         // The plain value stands where both sums are accurate and |D|² is above its floor;
         // a cancelled numerator does not matter where |G| lies below its floor all the same.
         const bool endlich = std::isfinite(q) && std::isfinite(betrag) && std::isfinite(phi);
-        const bool nenner_genau = schranke_d.genau(D, x);
+        const bool nenner_genau = !unter_boden && schranke_d.genau(D, x);
         auto unter_betrag_min = [&] {
             const Real n_max = std::sqrt(N.re * N.re + N.im * N.im) +
                                schranke_n.relativer_fehler(x) * schranke_n.summe;
             return n_max / std::sqrt(q) < betrag_min * (1 - 1E-9L);
         };
-        const bool zaehler_genau = schranke_n.genau(N, x) ||
-                                   (nenner_genau && endlich && !unter_boden && unter_betrag_min());
-        if (endlich && !unter_boden && nenner_genau && zaehler_genau) {
+        if (endlich && nenner_genau && (schranke_n.genau(N, x) || unter_betrag_min())) {
             speichern(z, p, {re, im, betrag, db, phi});
             continue;
         }
