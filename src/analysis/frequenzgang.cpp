@@ -70,12 +70,14 @@ struct Schranke {
     // 2u·((grad + 3)·Σ|k_j| + 20·x·Σ j·|k_j|): every angle carries three roundings (2π, j·2π,
     // ·x), so |δθ_j| ≤ 3u·2π·j·x, its cosine, sine and the product three more, and the sum
     // grad more; the factor 2 covers both parts and the library's last bit.
-    Real relativer_fehler(Real x) const { return 2 * u * ((grad + 3) + 20 * x * gewicht); }
+    Real relativer_fehler(Real x) const {
+        return 2 * u * ((grad + 3) + 20 * std::fabs(x) * gewicht);
+    }
 
     // Whether the sum s at x is right to `genauigkeit`: the bound over it, with the
     // constant and the slope in x taken out of the loop over the points.
     bool genau(Komplex s, Real x) const {
-        const Real relativ = grundfehler + x * fehler_je_x;
+        const Real relativ = grundfehler + std::fabs(x) * fehler_je_x;
         const Real re = s.re * kehrwert, im = s.im * kehrwert;
         return re * re + im * im >= relativ * relativ;
     }
@@ -179,9 +181,11 @@ std::optional<Punktwert> genau_auswerten(const Zustand& z, int nz, int nn, Real 
         a += std::fabs(ds[j]);
         b += j * std::fabs(ds[j]);
     }
-    const Quad rest = 4 * u * (a + b * (3 * theta + 2));
+    const Quad rest = 4 * u * (a + b * (3 * std::fabs(theta) + 2));
     const Quad q = D.re * D.re + D.im * D.im;
-    if (q <= rest * rest) return std::nullopt;
+    // Far beyond the axis (an fmax_fs no data set has) z itself is not known well enough to
+    // tell a pole; only an exact 0 counts there.
+    if (q == 0 || (q <= rest * rest && rest < 1E-6L * a)) return std::nullopt;
     const Quad re = (N.re * D.re + N.im * D.im) / q;
     const Quad im = (N.im * D.re - N.re * D.im) / q;
     return punktwert(static_cast<Real>(re), static_cast<Real>(im), ec - ed);
