@@ -46,8 +46,8 @@ inline Real frequenz_ausgewertet(Real fmax_fs, int i, Frequenzpunkt art) {
     const Real f = static_cast<Real>(i) * (fmax_fs / n_freq);
     if (art != Frequenzpunkt::verschoben) return f;
     constexpr Real daneben[] = {0.001L, 1.001L, 2.001L, 3.001L, 4.001L};
-    const int k = static_cast<int>(f + 0.5L);
-    return daneben[k < 0 ? 0 : k > 4 ? 4 : k];
+    const int k = f < 0.5L ? 0 : f >= 3.5L ? 4 : static_cast<int>(f + 0.5L);
+    return daneben[k];
 }
 
 inline constexpr Farbe farbe_hintergrund_hell = 0xDCDCDC;
