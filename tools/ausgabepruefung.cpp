@@ -66,6 +66,18 @@ Wertespalte spalte(const char* name, const Real* werte, int anzahl, Wertespalte:
     return s;
 }
 
+// A column of the frequency response. A pole on the unit circle holds inf and nan by right:
+// it counts as finite here.
+Wertespalte frequenzspalte(const char* name, const Ergebnisreihe& werte, const Zustand& z,
+                           int schritt = 1) {
+    Wertespalte s{name, {}, Wertespalte::Zeilen::frequenzpunkt, schritt};
+    for (int i = 0; i <= n_freq; i += schritt) {
+        const auto p = static_cast<std::size_t>(i);
+        s.werte.push_back(z.fg_art[p] == Frequenzpunkt::pol ? 0 : werte[p]);
+    }
+    return s;
+}
+
 void koeffizienten(std::vector<Wertespalte>& s, const Zustand& z) {
     for (auto [name, k] : {std::pair{"b", &z.b}, {"a", &z.a}, {"c", &z.c}, {"d", &z.d}})
         s.push_back(spalte(name, k->data(), 7, Wertespalte::Zeilen::stelle));
@@ -87,17 +99,16 @@ void wurzeln(std::vector<Wertespalte>& s, const char* name, const Wurzeln& re, c
 
 std::vector<Wertespalte> ausgegebene_spalten(const Exportart& art, const Zustand& z) {
     using Z = Wertespalte::Zeilen;
-    constexpr int n = n_freq + 1;
     std::vector<Wertespalte> s;
     if (!art.bild() && art.inhalt == Csvinhalt::zeit) {
         s.push_back(spalte("g", z.g.data(), 121, Z::k));
         s.push_back(spalte("h", z.h.data(), 121, Z::k));
     } else if (!art.bild() && art.inhalt == Csvinhalt::frequenz) {
-        s.push_back(spalte("betrag", z.fg_betrag.data(), n, Z::frequenzpunkt));
-        s.push_back(spalte("db", z.fg_db.data(), n, Z::frequenzpunkt));
-        s.push_back(spalte("phi", z.fg_phi.data(), n, Z::frequenzpunkt));
-        s.push_back(spalte("re", z.fg_re.data(), n, Z::frequenzpunkt));
-        s.push_back(spalte("im", z.fg_im.data(), n, Z::frequenzpunkt));
+        s.push_back(frequenzspalte("betrag", z.fg_betrag, z));
+        s.push_back(frequenzspalte("db", z.fg_db, z));
+        s.push_back(frequenzspalte("phi", z.fg_phi, z));
+        s.push_back(frequenzspalte("re", z.fg_re, z));
+        s.push_back(frequenzspalte("im", z.fg_im, z));
     } else if (!art.bild() && art.inhalt == Csvinhalt::produktform) {
         s.push_back(spalte("Qz", &z.Qz, 1, Z::stelle));
         wurzeln(s, "nullstelle", z.zo_re, z.zo_im, z.vo);
@@ -109,10 +120,10 @@ std::vector<Wertespalte> ausgegebene_spalten(const Exportart& art, const Zustand
         s.push_back(spalte("g", z.g.data(), z.n_zeit + 1, Z::k));
         s.push_back(spalte("h", z.h.data(), z.n_zeit + 1, Z::k));
         if (z.fg_linear)
-            s.push_back(spalte("betrag", z.fg_betrag.data(), n, Z::frequenzpunkt));
+            s.push_back(frequenzspalte("betrag", z.fg_betrag, z));
         else
-            s.push_back(spalte("db", z.fg_db.data(), n, Z::frequenzpunkt));
-        s.push_back(spalte("phi", z.fg_phi.data(), n, Z::frequenzpunkt));
+            s.push_back(frequenzspalte("db", z.fg_db, z));
+        s.push_back(frequenzspalte("phi", z.fg_phi, z));
     } else if (art.bild() && art.ansicht == Ansicht::zeittabelle) {
         s.push_back(spalte("g", z.g.data(), 100, Z::k));
         s.push_back(spalte("h", z.h.data(), 100, Z::k));
@@ -123,7 +134,7 @@ std::vector<Wertespalte> ausgegebene_spalten(const Exportart& art, const Zustand
                                {"phi", &z.fg_phi},
                                {"re", &z.fg_re},
                                {"im", &z.fg_im}})
-            s.push_back(spalte(name, w->data(), n, Z::frequenzpunkt, 8));
+            s.push_back(frequenzspalte(name, *w, z, 8));
     }
     return s;
 }

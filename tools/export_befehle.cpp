@@ -123,10 +123,16 @@ void zeit_schreiben(std::ostream& aus, const Zustand& z, const Umformungsfehler&
 
 void frequenz_schreiben(std::ostream& aus, const Zustand& z, const Umformungsfehler&) {
     aus << "i,f_fs,betrag,db,phi,re,im\n";
+    // A point beside a pole at z = 1 names the frequency it was evaluated at; a pole on the
+    // unit circle gives inf for betrag and db, nan for the rest.
     for (int i = 0; i <= n_freq; ++i)
-        aus << i << ',' << csv_zahl(i * z.fmax_fs / n_freq) << ',' << csv_zahl(z.fg_betrag[i])
-            << ',' << csv_zahl(z.fg_db[i]) << ',' << csv_zahl(z.fg_phi[i]) << ','
-            << csv_zahl(z.fg_re[i]) << ',' << csv_zahl(z.fg_im[i]) << '\n';
+        aus << i << ','
+            << csv_zahl(z.fg_art[i] == Frequenzpunkt::verschoben
+                            ? frequenz_ausgewertet(z.fmax_fs, i, Frequenzpunkt::verschoben)
+                            : i * z.fmax_fs / n_freq)
+            << ',' << csv_zahl(z.fg_betrag[i]) << ',' << csv_zahl(z.fg_db[i]) << ','
+            << csv_zahl(z.fg_phi[i]) << ',' << csv_zahl(z.fg_re[i]) << ',' << csv_zahl(z.fg_im[i])
+            << '\n';
 }
 
 std::optional<int> version_zeigen(const std::vector<std::string>& a, std::ostream& aus,

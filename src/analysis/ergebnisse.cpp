@@ -3,6 +3,7 @@
 #include "analysis/frequenzgang.h"
 #include "analysis/umformung.h"
 #include "analysis/zeitverhalten.h"
+#include "model/diagrammlage.h"
 
 #include <cmath>
 
@@ -67,7 +68,7 @@ void zeitverhalten_neu(Zustand& z) {
 
 void frequenzgang_neu(Zustand& z) {
     frequenzgang_berechnen(z);
-    z.fg_db_begrenzt = db_begrenzen(z.fg_db);
+    z.fg_db_begrenzt = db_begrenzen(z.fg_db, z.fg_art);
     Berechnungsstand& s = z.stand;
     s.frequenzgang = true;
     s.c = z.c;
@@ -100,21 +101,13 @@ void ergebnisse_verwerfen(Zustand& z) {
     z.stand = Berechnungsstand{};
 }
 
-Ergebnisreihe db_begrenzen(const Ergebnisreihe& fg_db) {
+Ergebnisreihe db_begrenzen(const Ergebnisreihe& fg_db, const Punktarten& art) {
     Ergebnisreihe r = fg_db;
-    bool gefunden = false;
-    Real dmax = 0;
-    for (int i = 1; i <= n_freq; ++i) {
-        const Real v = fg_db[static_cast<std::size_t>(i)];
-        if (std::isfinite(v) && (!gefunden || v > dmax)) {
-            dmax = v;
-            gefunden = true;
-        }
-    }
-    if (!gefunden) return r;
-    for (int i = 1; i <= n_freq; ++i) {
+    const Real dmax = groesster_auf_der_kurve(art, fg_db);
+    if (!std::isfinite(dmax)) return r;
+    for (int i = 0; i <= n_freq; ++i) {
         Real& v = r[static_cast<std::size_t>(i)];
-        if (v - dmax < db_min) v = dmax + db_min;
+        if (auf_der_kurve(art, i) && v - dmax < db_min) v = dmax + db_min;
     }
     return r;
 }

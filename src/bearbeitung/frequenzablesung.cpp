@@ -78,7 +78,10 @@ Frequenzablesung frequenz_ablesen(const Zustand& z, int punkt) {
     Frequenzablesung a;
     const auto i = static_cast<std::size_t>(punkt);
     a.punkt = punkt;
-    a.f_fs = frequenz_fs(z, punkt);
+    a.art = z.fg_art[i];
+    // The reading is taken where the value was computed, beside a pole at z = 1 as well.
+    a.f_fs = a.art == Frequenzpunkt::verschoben ? frequenz_ausgewertet(z.fmax_fs, punkt, a.art)
+                                                : frequenz_fs(z, punkt);
     a.omega = 2 * pi * a.f_fs;
     a.betrag = z.fg_betrag[i];
     a.betrag_db = 20 * std::log10(a.betrag);
@@ -96,8 +99,15 @@ Frequenzablesung frequenz_ablesen(const Zustand& z, int punkt) {
 }
 
 std::vector<std::string> ablesung_zeilen(const Frequenzablesung& a) {
-    std::vector<std::string> zeilen{"f / f s = " + text_e7(a.f_fs) + "   (Punkt " +
-                                    std::to_string(a.punkt) + ")"};
+    std::string kopf = "f / f s = " + text_e7(a.f_fs) + "   (Punkt " + std::to_string(a.punkt);
+    if (a.art == Frequenzpunkt::verschoben) kopf += ", neben dem Pol bei z = 1";
+    std::vector<std::string> zeilen{kopf + ")"};
+    if (a.art == Frequenzpunkt::pol) {
+        zeilen.push_back("| G | = ∞: e^jΩ liegt auf einem Pol");
+        zeilen.push_back("φ ist dort unbestimmt");
+        for (std::string& z : zeilen) z = mit_minuszeichen(z);
+        return zeilen;
+    }
     // In dB the chart's scale starts at the largest value: its reading and the absolute one.
     if (a.db_modus) {
         zeilen.push_back("| G | = " + text_e7(a.betrag) + "   absolut: " + db_text(a.betrag_db));

@@ -14,6 +14,9 @@ namespace taktomat {
 
 struct Frequenzablesung {
     int punkt = 0;
+    // Where the point was evaluated: beside a multiple of fs where G has a pole at z = 1
+    // (verschoben), or not at all because a pole lies on e^{jΩ}.
+    Frequenzpunkt art = Frequenzpunkt::normal;
     Real f_fs = 0;
     Real omega = 0; // 2π · f/fs
     // The computed response at the point.

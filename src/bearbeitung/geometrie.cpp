@@ -13,14 +13,6 @@ const Frequenzdiagramm& lage(Diagramm d) {
     return d == Diagramm::betrag ? betrag_diagramm : phase_diagramm;
 }
 
-// Largest finite value over the points 1 .. 400, as the magnitude chart scales.
-Real groesster(const Ergebnisreihe& r) {
-    Real m = -HUGE_VALL;
-    for (int i = 1; i <= n_freq; ++i)
-        if (std::isfinite(r[i]) && r[i] > m) m = r[i];
-    return m;
-}
-
 } // namespace
 
 Pixel plan_pixel(Real re, Real im) {
@@ -90,12 +82,15 @@ int frequenzpunkt_am_kreis(const Zustand& z, Ebenenpunkt p, int bisher) {
 }
 
 int betrag_y(const Zustand& z, int i) {
-    if (z.fg_linear) return betrag_linear_y(z.fg_betrag[i], groesster(z.fg_betrag));
-    return betrag_db_y(z.fg_db_begrenzt[i], groesster(z.fg_db_begrenzt));
+    // The curve runs off the top beside or on a pole; the cursor's dot follows it.
+    if (!auf_der_kurve(z.fg_art, i)) return betrag_pol_y;
+    if (z.fg_linear)
+        return betrag_linear_y(z.fg_betrag[i], groesster_auf_der_kurve(z.fg_art, z.fg_betrag));
+    return betrag_db_y(z.fg_db_begrenzt[i], groesster_auf_der_kurve(z.fg_art, z.fg_db_begrenzt));
 }
 
 Real betrag_db_skala(const Zustand& z, int i) {
-    return z.fg_db_begrenzt[i] - groesster(z.fg_db_begrenzt);
+    return z.fg_db_begrenzt[i] - groesster_auf_der_kurve(z.fg_art, z.fg_db_begrenzt);
 }
 
 int phase_y(const Zustand& z, int i) {

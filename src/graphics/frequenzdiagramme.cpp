@@ -24,22 +24,32 @@ void flaeche_loeschen(Leinwand& l, const Zustand& z, int x1, int y1, int x2, int
     l.stiftfarbe_setzen(z.farbe_vordergrund);
 }
 
-// The largest of the points 1 .. n_freq: `endlich` over the finite values (the scale),
+// The largest of the points on the curve: `endlich` over the finite values (the scale),
 // `geordnet` over all but NaN (the label). Both are NaN where there is no such value.
 struct Maximum {
     Real endlich = std::numeric_limits<Real>::quiet_NaN();
     Real geordnet = std::numeric_limits<Real>::quiet_NaN();
 };
 
-Maximum maximum_suchen(const Ergebnisreihe& werte) {
+Maximum maximum_suchen(const Zustand& z, const Ergebnisreihe& werte) {
     Maximum m;
-    for (int i = 1; i <= n_freq; ++i) {
+    for (int i = 0; i <= n_freq; ++i) {
         const Real v = werte[static_cast<std::size_t>(i)];
-        if (std::isnan(v)) continue;
+        if (!auf_der_kurve(z.fg_art, i) || std::isnan(v)) continue;
         if (std::isnan(m.geordnet) || v > m.geordnet) m.geordnet = v;
         if (std::isfinite(v) && (std::isnan(m.endlich) || v > m.endlich)) m.endlich = v;
     }
     return m;
+}
+
+// The first point whose value is not finite, leaving out the poles on the unit circle
+// (infinite by right), or -1.
+int erster_nicht_endlicher_punkt(const Zustand& z, const Ergebnisreihe& werte) {
+    for (int i = 0; i <= n_freq; ++i) {
+        const auto p = static_cast<std::size_t>(i);
+        if (z.fg_art[p] != Frequenzpunkt::pol && !std::isfinite(werte[p])) return i;
+    }
+    return -1;
 }
 
 // Axes, arrow heads and grid
@@ -94,23 +104,26 @@ void pegel_zeichnen(Leinwand& l, const Frequenzdiagramm& d, int y, int x_text,
     l.TextOut(x_text, y - 7, text);
 }
 
-// The thick green polyline through the points 1 .. n_freq at the rows `zeile` gives; a point
-// whose value is not finite is left out and breaks the line.
+// The thick green polyline through the points 0 .. n_freq at the rows `zeile` gives; a point
+// whose value is not finite is left out and breaks the line. With `pole_oben` (the
+// magnitude) a point beside or on a pole takes the row betrag_pol_y above the top line
+// instead, so the curve runs off the top there.
 template <class Zeile>
 void kurve_zeichnen(Leinwand& l, const Zustand& z, const Frequenzdiagramm& d,
-                    const Ergebnisreihe& werte, Zeile zeile) {
+                    const Ergebnisreihe& werte, bool pole_oben, Zeile zeile) {
     l.stiftart_setzen(Stiftart::durchgezogen);
     l.stiftbreite_setzen(3);
     l.stiftfarbe_setzen(farbe_kurve);
     bool verbunden = false;
-    for (int i = 1; i <= n_freq; ++i) {
+    for (int i = 0; i <= n_freq; ++i) {
         const Real v = werte[static_cast<std::size_t>(i)];
-        if (!std::isfinite(v)) {
+        const bool oben = pole_oben && !auf_der_kurve(z.fg_art, i);
+        if (!oben && !std::isfinite(v)) {
             verbunden = false;
             continue;
         }
         const int x = frequenz_x(d, i);
-        const int y = zeile(v);
+        const int y = oben ? betrag_pol_y : zeile(v);
         if (verbunden)
             l.LineTo(x, y);
         else
@@ -119,6 +132,25 @@ void kurve_zeichnen(Leinwand& l, const Zustand& z, const Frequenzdiagramm& d,
     }
     l.stiftbreite_setzen(1);
     l.stiftfarbe_setzen(z.farbe_vordergrund);
+}
+
+// Below the frequency axis, in the warning colour: the frequencies where the curve runs off
+// the top, "Pol bei f/fs = 0.500" (the first four of them).
+void pole_nennen(Leinwand& l, const Zustand& z) {
+    std::string liste;
+    int anzahl = 0;
+    for (int i = 0; i <= n_freq; ++i) {
+        if (auf_der_kurve(z.fg_art, i)) continue;
+        if (++anzahl > 4) {
+            liste.append(", \u2026");
+            break;
+        }
+        if (anzahl > 1) liste.append(", ");
+        liste.append(text_fest(i * z.fmax_fs / n_freq, 0, 3));
+    }
+    if (anzahl == 0) return;
+    std::string text = anzahl > 1 ? "Pole bei f/fs = " : "Pol bei f/fs = ";
+    warnzeile_zeichnen(l, z, diagramm_rechts - 6, 324, text.append(liste));
 }
 
 // Magnitude chart
@@ -131,7 +163,7 @@ void betrag_linear_zeichnen(Leinwand& l, const Zustand& z, Real gmax) {
         pegel_zeichnen(l, d, d.y_unten - Round(Real(j * d.hoehe()) / 10), 750, linear_text(j));
     l.stiftart_setzen(Stiftart::durchgezogen);
     if (std::isnan(gmax)) return;
-    kurve_zeichnen(l, z, d, z.fg_betrag, [&](Real v) { return betrag_linear_y(v, gmax); });
+    kurve_zeichnen(l, z, d, z.fg_betrag, true, [&](Real v) { return betrag_linear_y(v, gmax); });
 }
 
 // The curve of the limited dB values the computation step left in fg_db_begrenzt.
@@ -144,7 +176,7 @@ void betrag_db_zeichnen(Leinwand& l, const Zustand& z, Real dmax) {
         pegel_zeichnen(l, d, d.y_unten - Round(Real(j * d.hoehe()) / m), 732, db_text(j));
     l.stiftart_setzen(Stiftart::durchgezogen);
     if (std::isnan(dmax)) return;
-    kurve_zeichnen(l, z, d, z.fg_db_begrenzt, [&](Real v) { return betrag_db_y(v, dmax); });
+    kurve_zeichnen(l, z, d, z.fg_db_begrenzt, true, [&](Real v) { return betrag_db_y(v, dmax); });
 }
 
 void betrag_rahmen_zeichnen(Leinwand& l, const Zustand& z) {
@@ -182,16 +214,16 @@ void betrag_zeichnen(Leinwand& l, const Zustand& z) {
     // The area reaches from right of the time charts' frame line to the window's edge.
     flaeche_loeschen(l, z, 730, 0, 1025, 340);
     l.Rectangle(diagramm_links, betrag_diagramm.oben, diagramm_rechts, betrag_diagramm.unten);
-    const Maximum gmax = maximum_suchen(z.fg_betrag);
-    const Maximum dmax = maximum_suchen(z.fg_db_begrenzt);
+    const Maximum gmax = maximum_suchen(z, z.fg_betrag);
+    const Maximum dmax = maximum_suchen(z, z.fg_db_begrenzt);
     l.TextOut(803, 25, betrag_max_text(gmax.geordnet));
     betrag_rahmen_zeichnen(l, z);
     if (z.fg_linear)
         betrag_linear_zeichnen(l, z, gmax.endlich);
     else
         betrag_db_zeichnen(l, z, dmax.endlich);
-    if (const int i =
-            erster_nicht_endlicher(z.fg_linear ? z.fg_betrag : z.fg_db_begrenzt, n_freq + 1);
+    pole_nennen(l, z);
+    if (const int i = erster_nicht_endlicher_punkt(z, z.fg_linear ? z.fg_betrag : z.fg_db_begrenzt);
         i >= 0)
         warnzeile_zeichnen(l, z, diagramm_rechts - 6, 36, nicht_endlich_ab_punkt(z, i));
     l.stiftfarbe_setzen(z.farbe_vordergrund);
@@ -215,8 +247,8 @@ void phase_zeichnen(Leinwand& l, const Zustand& z) {
     wertachsenpfeil_zeichnen(l, d);
     l.TextOut(744, 349, "PHI  =  WINKEL { G }  f\u00FCr s = j w");
     phase_skala_zeichnen(l, d);
-    kurve_zeichnen(l, z, d, z.fg_phi, [](Real v) { return phase_y(v); });
-    if (const int i = erster_nicht_endlicher(z.fg_phi, n_freq + 1); i >= 0)
+    kurve_zeichnen(l, z, d, z.fg_phi, false, [](Real v) { return phase_y(v); });
+    if (const int i = erster_nicht_endlicher_punkt(z, z.fg_phi); i >= 0)
         warnzeile_zeichnen(l, z, diagramm_rechts - 6, 349, nicht_endlich_ab_punkt(z, i));
     l.stiftfarbe_setzen(z.farbe_vordergrund);
 }

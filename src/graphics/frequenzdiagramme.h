@@ -1,9 +1,11 @@
 #pragma once
 // The charts of the magnitude (linear or in dB) and the phase of the frequency response.
 //
-// Point 0 (f = 0) is never drawn and takes no part in the scaling. Both curves leave out
-// points whose value is not finite (the curve breaks there), and the magnitude is scaled to
-// the largest finite value; its label still reads INF when there is an infinite one.
+// Both curves run over the points 0 .. n_freq (f = 0 to fmax_fs) and leave out points whose
+// value is not finite (the curve breaks there); the magnitude is scaled to the largest finite
+// value, and its label still reads INF when there is an infinite one. Beside or on a pole
+// on the unit circle the magnitude curve runs off the top instead, takes no part in the
+// scale, and a line below the frequency axis names where.
 
 #include "graphics/leinwand.h"
 

@@ -5,6 +5,8 @@
 #include "model/zahltext.h"
 #include "model/zeichensatz.h"
 
+#include <cmath>
+
 namespace taktomat {
 
 namespace {
@@ -44,9 +46,13 @@ std::string zeittabelle_zeile(const Zustand& z, int r) {
 }
 
 std::string frequenztabelle_zeile(const Zustand& z, int r) {
-    const Real df = z.fmax_fs / n_freq;
     const int p = 8 * r;
-    return text_fest(p * df, 6, 3) + " _____" + text_tabelle(z.fg_betrag[p]) + " _____" +
+    const Frequenzpunkt art = z.fg_art[p];
+    // A point beside a pole at z = 1 names the frequency it was evaluated at.
+    std::string zeile = text_fest(frequenz_ausgewertet(z.fmax_fs, p, art), 6, 3);
+    if (art == Frequenzpunkt::pol)
+        return zeile + " _____ unendlich     _____ unendlich     _____ Pol auf dem Einheitskreis";
+    return zeile + " _____" + text_tabelle(z.fg_betrag[p]) + " _____" +
            text_tabelle((z.fg_linear ? z.fg_db : z.fg_db_begrenzt)[p]) + " _____" +
            text_tabelle(z.fg_phi[p]) + " _____" + text_tabelle(z.fg_re[p]) + " _____" +
            text_tabelle(z.fg_im[p]);
@@ -83,12 +89,17 @@ void frequenztabelle_zeichnen(Leinwand& l, const Zustand& z) {
     for (int r = 0; r <= 50; ++r)
         l.TextOut(192, tabellenzeile_y(55, r), frequenztabelle_zeile(z, r));
     l.festschrift_freigeben();
-    // Beside the heading line: from which shown point a column leaves the range.
+    // Beside the title: why rows on a multiple of fs name a frequency beside it.
+    bool verschoben = false;
+    for (int p = 0; p <= n_freq; p += 8) verschoben |= z.fg_art[p] == Frequenzpunkt::verschoben;
+    if (verschoben) warnzeile_zeichnen(l, z, 1008, 23, "Pol bei z = 1: f/fs + 0.001");
+    // Beside the heading line: from which shown point a column leaves the range (a pole on
+    // the unit circle, infinite by right, does not count).
     int i = -1;
     for (const Ergebnisreihe* w :
          {&z.fg_betrag, z.fg_linear ? &z.fg_db : &z.fg_db_begrenzt, &z.fg_phi, &z.fg_re, &z.fg_im})
-        if (const int j = erster_nicht_endlicher(*w, n_freq + 1, 8); j >= 0 && (i < 0 || j < i))
-            i = j;
+        for (int j = 0; j <= n_freq && (i < 0 || j < i); j += 8)
+            if (z.fg_art[j] != Frequenzpunkt::pol && !std::isfinite((*w)[j])) i = j;
     if (i >= 0) {
         std::string text = "INF/NAN ab f/fs = ";
         warnzeile_zeichnen(l, z, 1008, 4, text.append(text_fest(i * z.fmax_fs / n_freq, 0, 3)));

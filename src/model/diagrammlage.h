@@ -57,6 +57,26 @@ inline constexpr Frequenzdiagramm betrag_diagramm{0, 340, 771, 304, 50};
 inline constexpr Frequenzdiagramm phase_diagramm{339, 678, 762, 642, 389};
 inline constexpr int frequenz_breite = 200;
 
+// The points the magnitude chart scales and draws as a curve: 0 .. n_freq but those beside
+// or on a pole, which the curve leaves off the top of the chart.
+inline bool auf_der_kurve(const Punktarten& art, int i) {
+    return art[static_cast<std::size_t>(i)] == Frequenzpunkt::normal;
+}
+
+// The row the magnitude curve runs up to beside or on a pole: above the top line, below the
+// chart's labels.
+inline constexpr int betrag_pol_y = 38;
+
+// The largest finite value of the points on the curve, or -inf where there is none.
+inline Real groesster_auf_der_kurve(const Punktarten& art, const Ergebnisreihe& werte) {
+    Real m = -HUGE_VALL;
+    for (int i = 0; i <= n_freq; ++i) {
+        const Real v = werte[static_cast<std::size_t>(i)];
+        if (auf_der_kurve(art, i) && std::isfinite(v) && v > m) m = v;
+    }
+    return m;
+}
+
 // Point i lies at x0 + Round(W·i / (n_freq − 1)), so the last one is a pixel right of x1.
 inline int frequenz_x(const Frequenzdiagramm& d, int i) {
     return d.x0 + Round(Real(frequenz_breite * i) / (n_freq - 1));

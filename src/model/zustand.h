@@ -27,11 +27,28 @@ using Vielfachheiten = std::array<std::uint8_t, 7>;
 // Result arrays, indices 0 .. 400.
 using Ergebnisreihe = std::array<Real, 401>;
 
+// How a point of the frequency response was evaluated. Most lie where their index puts
+// them. A multiple of fs where G has a pole at z = 1 is evaluated beside it, at f/fs + 0.001,
+// so that it still gives a finite value. At a pole on the unit circle nothing is evaluated:
+// |G| and its dB value are +inf there, the phase, Re and Im NaN.
+enum class Frequenzpunkt : std::uint8_t { normal, verschoben, pol };
+using Punktarten = std::array<Frequenzpunkt, 401>;
+
 // The one π of the program, in the precision of Real.
 inline constexpr Real pi = std::numbers::pi_v<Real>;
 
 inline constexpr int n_freq = 400;
 inline constexpr int db_min = -100;
+
+// The frequency f/fs at which point i was evaluated: i · fmax_fs / n_freq, and beside a
+// multiple of fs where the point is marked as shifted.
+inline Real frequenz_ausgewertet(Real fmax_fs, int i, Frequenzpunkt art) {
+    const Real f = static_cast<Real>(i) * (fmax_fs / n_freq);
+    if (art != Frequenzpunkt::verschoben) return f;
+    constexpr Real daneben[] = {0.001L, 1.001L, 2.001L, 3.001L, 4.001L};
+    const int k = f < 0.5L ? 0 : f >= 3.5L ? 4 : static_cast<int>(f + 0.5L);
+    return daneben[k];
+}
 
 inline constexpr Farbe farbe_hintergrund_hell = 0xDCDCDC;
 inline constexpr Farbe farbe_hintergrund_dunkel = 0x383838;
@@ -129,6 +146,8 @@ struct Zustand : Datensatz {
     // Results, as the last computation step left them.
     Ergebnisreihe g{}, h{};
     Ergebnisreihe fg_betrag{}, fg_db{}, fg_phi{}, fg_re{}, fg_im{};
+    // Which points lie where their index puts them, beside it or on a pole.
+    Punktarten fg_art{};
     // fg_db as the magnitude chart shows it in dB: every point 1 .. n_freq that lies more
     // than -db_min below the largest finite one raised to that limit. The frequency table
     // shows these in dB mode and fg_db in linear mode.

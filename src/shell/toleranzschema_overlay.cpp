@@ -64,22 +64,15 @@ int spalte(const Zustand& z, Real f) {
     return betrag_diagramm.x0 + Round(frequenz_breite * i / (n_freq - 1));
 }
 
-Real groesster_endlicher(const Ergebnisreihe& r) {
-    Real m = -HUGE_VALL;
-    for (int i = 1; i <= n_freq; ++i)
-        if (std::isfinite(r[i]) && r[i] > m) m = r[i];
-    return m;
-}
-
 // The row of a level in dB, as the chart in its current display draws it.
 std::optional<int> zeile(const Zustand& z, Real db) {
     int y = 0;
     if (z.fg_linear) {
-        const Real m = groesster_endlicher(z.fg_betrag);
+        const Real m = groesster_auf_der_kurve(z.fg_art, z.fg_betrag);
         if (!(m > 0) || !std::isfinite(m)) return std::nullopt;
         y = betrag_linear_y(std::pow(Real{10}, db / 20), m);
     } else {
-        const Real m = groesster_endlicher(z.fg_db_begrenzt);
+        const Real m = groesster_auf_der_kurve(z.fg_art, z.fg_db_begrenzt);
         if (!std::isfinite(m)) return std::nullopt;
         y = betrag_db_y(db, m);
     }

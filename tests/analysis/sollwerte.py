@@ -56,22 +56,25 @@ for k in (0, 1, 2, 3, 7, 20, 60, 120):
 
 # Frequency response G = N/D on the unit circle, N = sum c_j e^(j 2 pi j x), x = i / 512.
 abschnitt("frequenzgang_berechnen: re, im, |G|, dB, phase in degrees")
+
+
+def phase(G):
+    # A negative real G has phase -180, as the program writes it.
+    w = mpmath.degrees(mpmath.arg(G))
+    return w - 360 if w >= 180 else w
+
+
 C = [F(1, 4), F(-1, 2), F(1, 8)]
 D = [F(3, 16), F(-1, 2), F(1, 4), F(1)]
 for i in (0, 1, 137, 300, 400):
-    if i == 0:
-        mpmath.mp.prec = 64  # the point beside z = 1 is the long double nearest 0.001
-        x = mpmath.mpf("0.001")
-        mpmath.mp.dps = 60
-    else:
-        x = mpmath.mpf(i) / 512
+    x = mpmath.mpf(i) / 512  # point 0 lies on z = 1 itself
     e = lambda koeff: mpmath.fsum(mp(k) * mpmath.expjpi(2 * j * x)
                                   for j, k in enumerate(koeff))
     G = e(C) / e(D)
     betrag = abs(G)
     print("{%d, %s, %s, %s, %s, %s}," % (i, zahl(G.real), zahl(G.imag), zahl(betrag),
                                          zahl(20 * mpmath.log10(betrag)),
-                                         zahl(mpmath.degrees(mpmath.arg(G)))))
+                                         zahl(phase(G))))
 
 # Magnitudes and angles of roots in cartesian form.
 # Angles as the polar mask holds them: arctan(im/re), plus 180 degrees left of the imaginary

@@ -42,7 +42,7 @@ TEST(Ergebnisse, ErsterLaufLeitetJedesErgebnisWieDieEinzelschritteAb) {
     for (auto feld : {&Zustand::g, &Zustand::h, &Zustand::fg_betrag, &Zustand::fg_db,
                       &Zustand::fg_phi, &Zustand::fg_re, &Zustand::fg_im})
         EXPECT_TRUE(gleiche_bits(z.*feld, soll.*feld));
-    EXPECT_TRUE(gleiche_bits(z.fg_db_begrenzt, db_begrenzen(soll.fg_db)));
+    EXPECT_TRUE(gleiche_bits(z.fg_db_begrenzt, db_begrenzen(soll.fg_db, soll.fg_art)));
     // The zero pair on the unit circle lies far below the maximum: the limit is in effect.
     EXPECT_FALSE(gleiche_bits(z.fg_db_begrenzt, z.fg_db));
 }
@@ -118,7 +118,7 @@ TEST(Ergebnisse, NanEingabeGiltNieAlsUnveraendert) {
     EXPECT_FALSE(ergebnisse_berechnen(z).frequenzgang);
 }
 
-TEST(Ergebnisse, DbGrenzeHebtNurEndlichePunkteNachDemErsten) {
+TEST(Ergebnisse, DbGrenzeHebtNurEndlichePunkteDerKurve) {
     const Real unendlich = std::numeric_limits<Real>::infinity();
     const Real nan = std::numeric_limits<Real>::quiet_NaN();
     Ergebnisreihe db;
@@ -130,9 +130,20 @@ TEST(Ergebnisse, DbGrenzeHebtNurEndlichePunkteNachDemErsten) {
     db[10] = nan;
     db[11] = unendlich;
     db[12] = -unendlich;
-    const Ergebnisreihe r = db_begrenzen(db);
-    EXPECT_EQ(r[0], -300) << "point 0 is not part of the chart";
+    // Beside a pole at z = 1 and on a pole: neither the maximum nor the raising.
+    Punktarten art{};
+    db[13] = 50;
+    art[13] = Frequenzpunkt::verschoben;
+    db[14] = -300;
+    art[14] = Frequenzpunkt::verschoben;
+    db[15] = unendlich;
+    art[15] = Frequenzpunkt::pol;
+    const Ergebnisreihe r = db_begrenzen(db, art);
+    EXPECT_EQ(r[0], -80) << "point 0 is part of the chart";
     EXPECT_EQ(r[1], -80);
+    EXPECT_EQ(r[13], 50);
+    EXPECT_EQ(r[14], -300);
+    EXPECT_EQ(r[15], unendlich);
     EXPECT_EQ(r[7], 20);
     EXPECT_EQ(r[8], -79.5L);
     EXPECT_EQ(r[9], -80);
@@ -144,7 +155,7 @@ TEST(Ergebnisse, DbGrenzeHebtNurEndlichePunkteNachDemErsten) {
     Ergebnisreihe leer;
     leer.fill(nan);
     leer[3] = -unendlich;
-    EXPECT_EQ(db_begrenzen(leer)[3], -unendlich);
+    EXPECT_EQ(db_begrenzen(leer, Punktarten{})[3], -unendlich);
 }
 
 } // namespace

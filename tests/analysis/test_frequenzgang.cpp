@@ -1,9 +1,11 @@
 #include "analysis/frequenzgang.h"
 #include "pruefhilfen.h"
+#include "sollwerte_frequenz.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <random>
 
@@ -74,40 +76,162 @@ INSTANTIATE_TEST_SUITE_P(
                      0}),
     [](const testing::TestParamInfo<KonstantFall>& info) { return std::string(info.param.name); });
 
-// ---- poles on the unit circle ----
+// ---- the points on z = 1 and on poles of the unit circle ----
 
-TEST(Frequenzgang, PolBeiEinsWirdDanebenAusgewertet) {
-    Zustand z = mit_summenform({1}, 0, {-1, 1}, 1, 2.0L);
+constexpr Real unendlich = std::numeric_limits<Real>::infinity();
+
+struct PunktFall {
+    const char* name;
+    Koeffizienten c, d;
+    Real fmax;
+    int punkt;
+    Frequenzpunkt art;
+    Real re, im; // G there; unendlich on a pole
+    Real toleranz;
+    friend void PrintTo(const PunktFall& f, std::ostream* os) { *os << f.name; }
+};
+
+class Punkt : public testing::TestWithParam<PunktFall> {};
+
+TEST_P(Punkt, WirdWoEsSeinIndexSagtAusgewertet) {
+    const PunktFall& f = GetParam();
+    int nz = 0, nn = 0;
+    for (int j = 0; j <= 6; ++j) {
+        if (f.c[j] != 0) nz = j;
+        if (f.d[j] != 0) nn = j;
+    }
+    Zustand z = mit_summenform(f.c, nz, f.d, nn, f.fmax);
     frequenzgang_berechnen(z);
-    // |1 / (e^(j·2π·0.001) - 1)| = 1 / (2·sin(π·0.001)), about 159.15
-    const Real erwartet = 1 / (2 * std::sin(pi * 0.001L));
-    for (int i : {0, 200, 400})
-        EXPECT_TRUE(pruefung::nahe(z.fg_betrag[i], erwartet, 1E-11L)) << "point " << i;
+    const int i = f.punkt;
+    EXPECT_EQ(z.fg_art[i], f.art);
+    if (f.art == Frequenzpunkt::pol) {
+        EXPECT_EQ(z.fg_betrag[i], unendlich);
+        EXPECT_EQ(z.fg_db[i], unendlich);
+        EXPECT_TRUE(std::isnan(z.fg_phi[i]) && std::isnan(z.fg_re[i]) && std::isnan(z.fg_im[i]));
+    } else {
+        const Real betrag = std::hypot(f.re, f.im);
+        EXPECT_TRUE(pruefung::nahe(z.fg_re[i], f.re, f.toleranz * betrag));
+        EXPECT_TRUE(pruefung::nahe(z.fg_im[i], f.im, f.toleranz * betrag));
+        EXPECT_TRUE(pruefung::nahe(z.fg_betrag[i], betrag, f.toleranz * betrag));
+        EXPECT_TRUE(pruefung::nahe(z.fg_phi[i], std::atan2(f.im, f.re) * 180 / pi, 1E-14L));
+    }
 }
 
-TEST(Frequenzgang, PolBeiMinusEinsGibtDieUntergrenze) {
-    Zustand z = mit_summenform({1}, 0, {1, 1}, 1, 2.0L);
+// 1 / (e^(jθ) - 1) = -0.5 - j·cos(θ/2) / (2·sin(θ/2)) beside the pole at z = 1, θ = 2π·0.001.
+const Real neben_eins = 1 / (2 * std::sin(pi * 0.001L));
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Punkt,
+    testing::Values(
+        // G(1) = 0.01 / (1 - 0.99) = 1 with phase 0 at f = 0 itself, not at 0.001.
+        PunktFall{"tiefpass_f_null",
+                  {0, 0.01L},
+                  {-0.99L, 1},
+                  0.5L,
+                  0,
+                  Frequenzpunkt::normal,
+                  1,
+                  0,
+                  1E-17L},
+        // The resonator of docs/TAKTOMAT01.DAT: G(1) = 0.4 / 0.5.
+        PunktFall{"resonanz_f_null",
+                  {0.2L, 0, 0.2L},
+                  {0.8L, -1.3L, 1},
+                  1.0L,
+                  0,
+                  Frequenzpunkt::normal,
+                  0.8L,
+                  0,
+                  1E-17L},
+        // f/fs = 3 is z = 1 again.
+        PunktFall{"resonanz_f_drei",
+                  {0.2L, 0, 0.2L},
+                  {0.8L, -1.3L, 1},
+                  4.0L,
+                  300,
+                  Frequenzpunkt::normal,
+                  0.8L,
+                  0,
+                  1E-17L},
+        // A pole at z = 1: the multiples of fs keep their points beside it.
+        PunktFall{"pol_eins_f_null",
+                  {1},
+                  {-1, 1},
+                  2.0L,
+                  0,
+                  Frequenzpunkt::verschoben,
+                  -0.5L,
+                  -neben_eins* std::cos(pi * 0.001L),
+                  1E-11L},
+        PunktFall{"pol_eins_f_zwei",
+                  {1},
+                  {-1, 1},
+                  2.0L,
+                  400,
+                  Frequenzpunkt::verschoben,
+                  -0.5L,
+                  -neben_eins* std::cos(pi * 0.001L),
+                  1E-11L},
+        // z / (z + 1) = 0.5 + j·tan(θ/2)/2 on its pole at f/fs = 0.5 and 1.5, and beside it.
+        PunktFall{"pol_minus_eins", {0, 1}, {1, 1}, 2.0L, 100, Frequenzpunkt::pol, unendlich, 0, 0},
+        PunktFall{"pol_minus_eins_zweite_periode",
+                  {0, 1},
+                  {1, 1},
+                  2.0L,
+                  300,
+                  Frequenzpunkt::pol,
+                  unendlich,
+                  0,
+                  0},
+        PunktFall{"neben_pol_minus_eins",
+                  {0, 1},
+                  {1, 1},
+                  2.0L,
+                  99,
+                  Frequenzpunkt::normal,
+                  0.5L,
+                  std::tan(pi * 0.495L) / 2,
+                  1E-15L},
+        // A pole pair on the circle at f/fs = 0.1 whose coefficient 2·cos(0.2π) is rounded:
+        // still a pole within rounding.
+        PunktFall{"polpaar_gerundet",
+                  {1},
+                  {1, -2 * std::cos(0.2L * pi), 1},
+                  0.5L,
+                  80,
+                  Frequenzpunkt::pol,
+                  unendlich,
+                  0,
+                  0},
+        // |D|² = 1E-12 lies below the floor the plain division has: G = 1E6 all the same.
+        PunktFall{
+            "kleiner_nenner", {1}, {1E-6L}, 0.5L, 37, Frequenzpunkt::normal, 1E6L, 0, 1E-18L}),
+    [](const testing::TestParamInfo<PunktFall>& info) { return std::string(info.param.name); });
+
+TEST(Frequenzgang, VielfacheVonFsGleichenPunktNull) {
+    Zustand z = mit_summenform({0.2L, 0, 0.2L}, 2, {0.8L, -1.3L, 1}, 2, 4.0L);
     frequenzgang_berechnen(z);
-    for (int i : {100, 300}) {
-        EXPECT_EQ(z.fg_db[i], -100) << "point " << i;
-        EXPECT_LT(z.fg_betrag[i], 1E-8L) << "point " << i;
-    }
+    for (int i : {100, 200, 300, 400})
+        for (const Ergebnisreihe* r : {&z.fg_re, &z.fg_im, &z.fg_betrag, &z.fg_db, &z.fg_phi})
+            EXPECT_TRUE(pruefung::gleiche_bits((*r)[i], (*r)[0])) << "point " << i;
+}
+
+TEST(Frequenzgang, VerschobenePunkteNennenIhreFrequenz) {
+    for (Real fmax : {4.0L, 2.0L, 0.5L})
+        for (int i = 0; i <= n_freq; i += 100) {
+            const Real f = frequenz_ausgewertet(fmax, i, Frequenzpunkt::verschoben);
+            if (std::fabs(std::remainder(i * fmax / n_freq, 1)) < 1E-9L) {
+                EXPECT_TRUE(pruefung::nahe(f, std::round(i * fmax / n_freq) + 0.001L, 1E-18L))
+                    << fmax << " " << i;
+            }
+            EXPECT_EQ(frequenz_ausgewertet(fmax, i, Frequenzpunkt::normal), i * (fmax / n_freq));
+        }
 }
 
 // ---- against a direct evaluation in complex arithmetic ----
 
-struct Achse {
-    Real fmax;
-    std::vector<int> verschoben; // points that lie on a multiple of the sampling frequency
-};
-
 TEST(Frequenzgang, WieDirekteAuswertung) {
-    const Achse achsen[] = {{4.0L, {0, 100, 200, 300, 400}},
-                            {2.0L, {0, 200, 400}},
-                            {1.0L, {0, 400}},
-                            {0.5L, {0}},
-                            {0.25L, {0}},
-                            {0.1L, {0}}};
+    const Real achsen[] = {4.0L, 2.0L, 1.0L, 0.5L, 0.25L, 0.1L};
     std::mt19937_64 zufall(2024);
     std::uniform_real_distribution<double> innen(0.05, 0.8), aussen(1.25, 3), winkel(0, 3.14159),
         skala(0.5, 4);
@@ -130,15 +254,13 @@ TEST(Frequenzgang, WieDirekteAuswertung) {
         const int Nz = static_cast<int>(zufall() % 7), Nn = static_cast<int>(zufall() % 7);
         const Koeffizienten c = pruefung::aus_wurzeln(skala(zufall), wurzeln(Nz, false));
         const Koeffizienten d = pruefung::aus_wurzeln(skala(zufall), wurzeln(Nn, true));
-        for (const Achse& achse : achsen) {
-            SCOPED_TRACE(testing::Message() << "attempt " << versuch << ", fmax " << achse.fmax);
-            Zustand z = mit_summenform(c, Nz, d, Nn, achse.fmax);
+        for (const Real fmax : achsen) {
+            SCOPED_TRACE(testing::Message() << "attempt " << versuch << ", fmax " << fmax);
+            Zustand z = mit_summenform(c, Nz, d, Nn, fmax);
             frequenzgang_berechnen(z);
             for (int i = 0; i <= n_freq; ++i) {
-                Real x = i * achse.fmax / n_freq;
-                if (std::find(achse.verschoben.begin(), achse.verschoben.end(), i) !=
-                    achse.verschoben.end())
-                    x = std::round(x) + 0.001L;
+                const Real x = i * fmax / n_freq;
+                ASSERT_EQ(z.fg_art[i], Frequenzpunkt::normal) << "point " << i;
                 const Komplex e = std::polar<Real>(1, 2 * pi * x);
                 const Komplex G = pruefung::auswerten(c, Nz, e) / pruefung::auswerten(d, Nn, e);
 
@@ -147,7 +269,7 @@ TEST(Frequenzgang, WieDirekteAuswertung) {
                 ASSERT_TRUE(pruefung::nahe(z.fg_im[i], G.imag(), 1E-13L * std::abs(G)))
                     << "point " << i;
                 ASSERT_TRUE(pruefung::nahe(z.fg_betrag[i], std::abs(G), 1E-13L * std::abs(G)))
-                    << "point " << i;
+                    << "point " << i << " Nz " << Nz << " Nn " << Nn;
                 ASSERT_TRUE(pruefung::nahe(
                     z.fg_db[i], std::max<Real>(-100, 20 * std::log10(std::abs(G))), 1E-11L))
                     << "point " << i;
@@ -163,7 +285,7 @@ TEST(Frequenzgang, WieDirekteAuswertung) {
 }
 
 // G on the unit circle for fmax/fs = 25/32, so that every point i lies at exactly i/512;
-// point 0 lies beside z = 1, at the long double nearest 0.001. Computed outside the program
+// point 0 lies on z = 1. Computed outside the program
 // with mpmath at 60 digits (tests/analysis/sollwerte.py) and rounded to 25 digits.
 TEST(Frequenzgang, WieAusserhalbBerechnet) {
     struct Wert {
@@ -171,9 +293,8 @@ TEST(Frequenzgang, WieAusserhalbBerechnet) {
         Real re, im, betrag, db, phi;
     };
     const Wert werte[] = {
-        {0, -1.333397890777486994668840e-1L, 1.005450932497500224637887e-3L,
-         1.333435798337369201990535e-1L, -1.750055779369333556754872e+1L,
-         1.795679683947193888308966e+2L},
+        {0, -1.333333333333333333333333e-1L, 0.0L, 1.333333333333333333333333e-1L,
+         -1.750122526783400093735100e+1L, -1.800000000000000000000000e+2L},
         {1, -1.333579474808178137972773e-1L, 1.964547924530164451076962e-3L,
          1.333724169565969066305819e-1L, -1.749867957063486587655293e+1L,
          1.791560145793236100917293e+2L},
@@ -251,6 +372,33 @@ TEST(Frequenzgang, RiesigeKoeffizientenOhneUeberlauf) {
     EXPECT_TRUE(std::isinf(z.fg_db[137]));
     EXPECT_TRUE(pruefung::nahe(z.fg_phi[137], ref.fg_phi[137], 1E-12L));
 }
+
+// ---- narrow filters: |G| right where the sums in long double cancel ----
+
+// The designs of taktomat-export entwurf with edges down to 0.002 and up to 0.498: their
+// denominators nearly vanish in the pass band, where |G| is largest. Against 60 digits at
+// every point where |G| is at least 1E-3 of its largest value.
+class Schmalband : public testing::TestWithParam<soll::FrequenzFall> {};
+
+TEST_P(Schmalband, BetragWieMitSechzigStellen) {
+    const soll::FrequenzFall& f = GetParam();
+    int nz = 0, nn = 0;
+    for (int j = 0; j <= 6; ++j) {
+        if (f.c[j] != 0) nz = j;
+        if (f.d[j] != 0) nn = j;
+    }
+    Zustand z = mit_summenform(f.c, nz, f.d, nn, f.fmax_fs);
+    frequenzgang_berechnen(z);
+    for (int i = 0; i <= n_freq; ++i) ASSERT_EQ(z.fg_art[i], Frequenzpunkt::normal) << i;
+    for (const auto& [i, betrag] : f.betrag)
+        EXPECT_TRUE(pruefung::nahe(z.fg_betrag[i], betrag, 1E-11L * betrag))
+            << f.aufruf << ", point " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Entwuerfe, Schmalband, testing::ValuesIn(soll::frequenz_faelle),
+                         [](const testing::TestParamInfo<soll::FrequenzFall>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace taktomat

@@ -115,5 +115,66 @@ TEST(Frequenzablesung, DbModusZeigtDenWertDerSkalaUndDenAbsolutenBeschriftet) {
     EXPECT_EQ(ablesung_zeilen(frequenz_ablesen(z, 300))[1].find("Skala"), std::string::npos);
 }
 
+// At point 0 the cursor reads G at f = 0 itself, as its explanation computes it: the DC gain of
+// 0.01 / (1 - 0.99 z^-1) is 1 with phase 0, that of docs/TAKTOMAT01.DAT 0.4 / 0.5 = 0.8.
+struct NullFall {
+    const char* name;
+    Koeffizienten b, a;
+    Real fmax_fs;
+    Real betrag;
+    const char* zeile; // the magnitude line
+};
+
+class PunktNull : public testing::TestWithParam<NullFall> {};
+
+TEST_P(PunktNull, WerteUndErklaerungStimmenUeberein) {
+    const NullFall& f = GetParam();
+    const Zustand z = system_aus(f.b, f.a, f.fmax_fs);
+    const Frequenzablesung a = frequenz_ablesen(z, 0);
+    EXPECT_EQ(a.f_fs, 0);
+    EXPECT_NEAR(static_cast<double>(a.betrag), static_cast<double>(f.betrag), 1e-17);
+    EXPECT_NEAR(static_cast<double>(a.betrag_geometrisch()), static_cast<double>(f.betrag), 1e-15);
+    EXPECT_EQ(a.phase_grad, 0);
+    const auto zeilen = ablesung_zeilen(a);
+    EXPECT_EQ(zeilen[0], "f / f s = 0.000000E+000   (Punkt 0)");
+    EXPECT_EQ(zeilen[1], f.zeile);
+    EXPECT_EQ(zeilen[2], "φ = 0.00°");
+    EXPECT_EQ(zeilen[6].substr(zeilen[6].rfind(" = ")), " = 0.00°");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, PunktNull,
+    testing::Values(
+        NullFall{"tiefpass", {0.01L}, {1, -0.99L}, 0.5L, 1, "| G | = 1.000000E+000  = 0.00 dB"},
+        NullFall{"resonanz",
+                 {0.2L, 0, 0.2L},
+                 {1, -1.3L, 0.8L},
+                 1.0L,
+                 0.8L,
+                 "| G | = 8.000000E-001  = \u22121.94 dB"}),
+    [](const testing::TestParamInfo<NullFall>& info) { return std::string(info.param.name); });
+
+// Beside a pole at z = 1 the cursor reads where the point was computed and says so; on a pole
+// of the unit circle it says that |G| is infinite there, and its dot runs off the top with the
+// curve.
+TEST(Frequenzablesung, NebenUndAufDemPol) {
+    const Zustand eins = system_aus({1}, {1, -1});
+    const Frequenzablesung a = frequenz_ablesen(eins, 200);
+    EXPECT_EQ(a.art, Frequenzpunkt::verschoben);
+    EXPECT_EQ(a.f_fs, 1.001L);
+    EXPECT_NEAR(static_cast<double>(a.betrag_geometrisch() / a.betrag), 1.0, 1e-12);
+    EXPECT_EQ(ablesung_zeilen(a)[0],
+              "f / f s = 1.001000E+000   (Punkt 200, neben dem Pol bei z = 1)");
+    EXPECT_EQ(betrag_y(eins, 200), betrag_pol_y);
+
+    const Zustand minus_eins = system_aus({1}, {1, 1});
+    const Frequenzablesung p = frequenz_ablesen(minus_eins, 100);
+    EXPECT_EQ(p.art, Frequenzpunkt::pol);
+    EXPECT_EQ(ablesung_zeilen(p), (std::vector<std::string>{"f / f s = 5.000000E-001   (Punkt 100)",
+                                                            "| G | = ∞: e^jΩ liegt auf einem Pol",
+                                                            "φ ist dort unbestimmt"}));
+    EXPECT_EQ(betrag_y(minus_eins, 100), betrag_pol_y);
+}
+
 } // namespace
 } // namespace taktomat

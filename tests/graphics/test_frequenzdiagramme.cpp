@@ -56,9 +56,9 @@ TEST(Frequenzdiagramme, EinsLinearKurvenAufOberkanteUndNullGrad) {
     Rasterleinwand l;
     beide_zeichnen(l, z);
 
-    // Points 1 .. 400 lie at x = 772 .. 972; the last pixel is left out, the pen is 3 wide.
-    EXPECT_EQ(pixel_der_farbe(l, betrag_flaeche, gruen), dicke_zeile(771, 972, 50));
-    EXPECT_EQ(pixel_der_farbe(l, phase_flaeche, gruen), dicke_zeile(762, 963, 516));
+    // Points 0 .. 400 lie at x = 771 .. 972; the last pixel is left out, the pen is 3 wide.
+    EXPECT_EQ(pixel_der_farbe(l, betrag_flaeche, gruen), dicke_zeile(770, 972, 50));
+    EXPECT_EQ(pixel_der_farbe(l, phase_flaeche, gruen), dicke_zeile(761, 963, 516));
 
     // Magnitude: frame, axes with arrow heads, the top line from 766, the dotted levels
     // 0.1 .. 0.9 (on at 768 .. 770, off at 771 .. 773, where the value axis is) and the
@@ -116,7 +116,7 @@ TEST(Frequenzdiagramme, NegativeKonstantePhaseAufMinus180) {
     Zustand z = mit_summenform({-1}, {1}, 0, 0);
     Rasterleinwand l;
     beide_zeichnen(l, z);
-    EXPECT_EQ(pixel_der_farbe(l, phase_flaeche, gruen), dicke_zeile(762, 963, 642));
+    EXPECT_EQ(pixel_der_farbe(l, phase_flaeche, gruen), dicke_zeile(761, 963, 642));
 }
 
 // The zero at z = -1 takes |G| to the floor at f/fs = 0.5 and 1.5, far more than 100 dB
@@ -124,12 +124,12 @@ TEST(Frequenzdiagramme, NegativeKonstantePhaseAufMinus180) {
 TEST(Frequenzdiagramme, DbModusZeigtDieAngehobenenWerte) {
     Zustand z = mit_summenform({1, 1}, {0, 1}, 1, 1);
     const Ergebnisreihe berechnet = z.fg_db;
-    Real dmax = berechnet[1];
-    for (int i = 1; i <= n_freq; ++i) dmax = std::max(dmax, berechnet[i]);
+    Real dmax = berechnet[0];
+    for (int i = 0; i <= n_freq; ++i) dmax = std::max(dmax, berechnet[i]);
     ASSERT_LT(berechnet[100] - dmax, db_min);
     ASSERT_GT(dmax, 6);
     for (int i = 0; i <= n_freq; ++i) {
-        const bool tief = i > 0 && berechnet[i] - dmax < db_min;
+        const bool tief = berechnet[i] - dmax < db_min;
         EXPECT_EQ(z.fg_db_begrenzt[i], tief ? dmax + db_min : berechnet[i]) << i;
     }
 
@@ -192,16 +192,17 @@ TEST(Frequenzdiagramme, NichtEndlicheWerteUnterbrechenDieKurven) {
     z.fg_betrag.fill(1);
     z.fg_db.fill(0);
     z.fg_phi.fill(0);
-    // Point 0 takes no part: neither in the maximum nor in the raising.
+    // A point beside a pole takes no part: neither in the maximum nor in the raising.
     z.fg_betrag[0] = 1E6;
     z.fg_db[0] = 50;
+    z.fg_art[0] = Frequenzpunkt::verschoben;
     for (int i = 150; i <= 250; ++i) {
         z.fg_betrag[i] = i % 2 ? unendlich : keine_zahl;
         z.fg_db[i] = i % 2 ? unendlich : keine_zahl;
         z.fg_phi[i] = keine_zahl;
     }
     z.fg_db[10] = -unendlich;
-    z.fg_db_begrenzt = db_begrenzen(z.fg_db);
+    z.fg_db_begrenzt = db_begrenzen(z.fg_db, z.fg_art);
 
     for (bool linear : {true, false}) {
         SCOPED_TRACE(linear ? "linear" : "dB");
@@ -236,9 +237,51 @@ TEST(Frequenzdiagramme, RiesigerKoeffizientOhneBetragskurve) {
         EXPECT_TRUE(pixel_der_farbe(l, betrag_flaeche, gruen).empty());
         EXPECT_EQ(l.farbe_bei(771, 30), schwarz);
         EXPECT_TRUE(text_steht_an(l, z, 803, 25, "Max { | G | } = INF"));
-        EXPECT_EQ(pixel_der_farbe(l, phase_flaeche, gruen), dicke_zeile(762, 963, 516));
+        EXPECT_EQ(pixel_der_farbe(l, phase_flaeche, gruen), dicke_zeile(761, 963, 516));
     }
 }
+
+// On a pole of the unit circle, and beside a pole at z = 1, the magnitude curve runs off the
+// top through the top line; the scale and the label take the other points; a line in the
+// warning colour below the frequency axis names where.
+struct PolFall {
+    const char* name;
+    Koeffizienten c, d;
+    std::vector<int> spalten; // the poles' columns in the magnitude chart
+    const char* text;
+    int punkt_max; // where the largest of the other points lies (the first of equal ones)
+};
+
+class PolImDiagramm : public testing::TestWithParam<PolFall> {};
+
+TEST_P(PolImDiagramm, KurveVerlaesstDasDiagrammNachOben) {
+    const PolFall& f = GetParam();
+    for (bool linear : {true, false}) {
+        SCOPED_TRACE(linear ? "linear" : "dB");
+        Zustand z = mit_summenform(f.c, f.d, 1, 1);
+        z.fg_linear = linear;
+        Rasterleinwand l;
+        beide_zeichnen(l, z);
+        for (int x : f.spalten) {
+            EXPECT_EQ(l.farbe_bei(x, 40), gruen) << x;
+            EXPECT_EQ(l.farbe_bei(x, 45), gruen) << x;
+        }
+        // Nothing above the row it runs to, nothing in the labels.
+        EXPECT_TRUE(pixel_der_farbe(l, QRect(724, 0, 292, 36), gruen).empty());
+        EXPECT_TRUE(text_steht_an(l, z, 803, 25, betrag_max_text(z.fg_betrag[f.punkt_max])));
+        const int breite = l.textbreite(f.text);
+        EXPECT_GT(pixel_der_farbe(l, QRect(1010 - breite, 324, 8, 12), rot).size(), 5u);
+        EXPECT_GT(pixel_der_farbe(l, QRect(1010 - breite, 324, breite, 12), rot).size(), 100u);
+        EXPECT_TRUE(pixel_der_farbe(l, QRect(724, 324, 1008 - breite - 724, 12), rot).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, PolImDiagramm,
+    testing::Values(
+        PolFall{"minus_eins", {0, 1}, {1, 1}, {821, 921}, "Pole bei f/fs = 0.500, 1.500", 99},
+        PolFall{"eins", {1}, {-1, 1}, {771, 871, 972}, "Pole bei f/fs = 0.000, 1.000, 2.000", 1}),
+    [](const testing::TestParamInfo<PolFall>& info) { return std::string(info.param.name); });
 
 TEST(Frequenzdiagramme, DunklesSchemaWeissAufSchwarzKurvenGruen) {
     for (bool linear : {true, false}) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace taktomat;
 using namespace taktomat::test;
 
@@ -31,6 +33,27 @@ TEST(Wertetabellen, DbSpalteFolgtDerBetragsart) {
     EXPECT_NE(frequenztabelle_zeile(z, 1).find("-1.000000E+002"), std::string::npos);
     z.fg_linear = false;
     EXPECT_NE(frequenztabelle_zeile(z, 1).find("-8.000000E+001"), std::string::npos);
+}
+
+// A row on a pole of the unit circle says so instead of numbers; a row beside a pole at z = 1
+// names the frequency it was computed at, and a note beside the title says why.
+TEST(Wertetabellen, PolzeilenUndVerschobeneZeilen) {
+    Zustand z = identitaet();
+    z.fg_art[0] = Frequenzpunkt::verschoben;
+    z.fg_art[200] = Frequenzpunkt::verschoben;
+    z.fg_art[96] = Frequenzpunkt::pol;
+    z.fg_betrag[96] = z.fg_db[96] = std::numeric_limits<Real>::infinity();
+    z.fg_phi[96] = z.fg_re[96] = z.fg_im[96] = std::numeric_limits<Real>::quiet_NaN();
+    EXPECT_EQ(frequenztabelle_zeile(z, 0).substr(0, 6), " 0.001");
+    EXPECT_EQ(frequenztabelle_zeile(z, 25).substr(0, 6), " 1.001");
+    EXPECT_EQ(frequenztabelle_zeile(z, 12),
+              " 0.480 _____ unendlich     _____ unendlich     _____ Pol auf dem Einheitskreis");
+    Rasterleinwand l;
+    frequenztabelle_zeichnen(l, z);
+    const int breite = l.textbreite("Pol bei z = 1: f/fs + 0.001");
+    EXPECT_GT(pixel_der_farbe(l, QRect(1008 - breite, 23, breite, 12), rot).size(), 100u);
+    // The pole is no INF/NAN fault: nothing in the warning colour beside the heading line.
+    EXPECT_TRUE(pixel_der_farbe(l, QRect(700, 0, 324, 20), rot).empty());
 }
 
 TEST(Wertetabellen, ZeilentexteDerIdentitaet) {

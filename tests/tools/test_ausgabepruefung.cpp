@@ -96,7 +96,7 @@ TEST_F(Ausgabepruefung, NichtEndlicheWerteWerdenGemeldet) {
     const std::string gross = datei("GROSS.DAT", {1}, {1, -0.5L}, {{2, riesig}});
     // G about 1: the products of numerator and denominator are not representable.
     const std::string beide = datei("BEIDE.DAT", {1}, {1, -0.5L}, {{2, riesig}, {9, riesig}});
-    // |G| about 2E+4932 is beyond the range.
+    // |G| about 2E+4932 is beyond the range; at f = 0 G is real, its imaginary part 0.
     const std::string zu_gross =
         datei("ZUGROSS.DAT", {1}, {1E-2L, -0.5E-2L}, {{2, " 1.00000000000000E+4932"}});
     const std::string png = (ordner_ / "bild.png").string();
@@ -116,7 +116,7 @@ TEST_F(Ausgabepruefung, NichtEndlicheWerteWerdenGemeldet) {
          1,
          "Nicht endliche Werte (inf oder nan) in betrag ab dem Frequenzpunkt i = 0 (f/fs = 0), db "
          "ab dem Frequenzpunkt i = 0 (f/fs = 0), re ab dem Frequenzpunkt i = 0 (f/fs = 0), im ab "
-         "dem Frequenzpunkt i = 0 (f/fs = 0).\n"},
+         "dem Frequenzpunkt i = 1 (f/fs = 0.005).\n"},
         {{"bild", "uebersicht", waechst, png}, 1, "in g ab k = 17, h ab k = 17.\n"},
         {{"bild", "zeittabelle", waechst, png}, 1, "in g ab k = 17, h ab k = 17.\n"},
         {{"bild", "frequenztabelle", zu_gross, png}, 1, "in betrag ab dem Frequenzpunkt i = 0"},

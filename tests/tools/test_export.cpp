@@ -107,9 +107,32 @@ TEST_F(Export, ZeitUndFrequenztabellen) {
     auto frequenz = zeilen_von(rufen({"frequenz", pfad}).aus);
     ASSERT_EQ(frequenz.size(), 402u);
     EXPECT_EQ(frequenz[0], "i,f_fs,betrag,db,phi,re,im");
-    // At f = 0 (evaluated at 0.001) |G| is near 2; the nominal f_fs of the last row is 0.1.
-    EXPECT_EQ(frequenz[1].substr(0, 2), "0,");
+    // At f = 0 itself G(1) = 1 / (1 - 0.5) = 2 with phase 0; the f_fs of the last row is 0.1.
+    EXPECT_EQ(frequenz[1], "0,0.00000000000000000000e+00,2.00000000000000000000e+00,"
+                           "6.02059991327962390440e+00,0.00000000000000000000e+00,"
+                           "2.00000000000000000000e+00,0.00000000000000000000e+00");
     EXPECT_EQ(frequenz[401].substr(0, 24), "400,1.000000000000000000"); // i·fmax/n, nominal
+}
+
+// A pole on the unit circle gives inf for betrag and db and nan for the rest, a finite answer
+// by right: no warning, exit 0. Beside a pole at z = 1, f_fs names where the row was computed.
+TEST_F(Export, FrequenzAnPolenDesEinheitskreises) {
+    const Aufruf minus_eins = rufen({"frequenz", datei("M.DAT", {1}, {1, 1})});
+    EXPECT_EQ(minus_eins.code, 0);
+    EXPECT_EQ(minus_eins.fehler, "");
+    const auto m = zeilen_von(minus_eins.aus);
+    ASSERT_EQ(m.size(), 402u);
+    EXPECT_EQ(m[101], "100,5.00000000000000000000e-01,inf,inf,nan,nan,nan");
+    EXPECT_EQ(m[301], "300,1.50000000000000000000e+00,inf,inf,nan,nan,nan");
+    EXPECT_EQ(std::count(minus_eins.aus.begin(), minus_eins.aus.end(), 'n'), 2 * 3 * 2 + 2 * 2);
+
+    const Aufruf eins = rufen({"frequenz", datei("E.DAT", {1}, {1, -1})});
+    EXPECT_EQ(eins.code, 0);
+    EXPECT_EQ(eins.fehler, "");
+    const auto e = zeilen_von(eins.aus);
+    EXPECT_EQ(e[1].substr(0, 29), "0,9.99999999999999999958e-04,");
+    EXPECT_EQ(e[201].substr(0, 31), "200,1.00100000000000000002e+00,");
+    EXPECT_EQ(e[401].substr(0, 31), "400,2.00100000000000000002e+00,");
 }
 
 TEST_F(Export, GescheiterteNullstellensucheWirdGemeldetMitEndeNull) {
