@@ -3,8 +3,11 @@
 
 #include "loesung/schreiber.h"
 
+#include "loesung/latexbreite.h"
 #include "model/zahltext.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -127,7 +130,23 @@ std::string in_klammern(std::string s) {
     return "(" + s + ")";
 }
 
-std::string linear(const Formel& f) {
+// The plain text of f. With `marken` each allowed break, at any depth, leaves a `marke` there,
+// and a fraction longer than a line leaves a `zwang` before its "/": its denominator then
+// begins a line of its own, rather than somewhere in the middle of one.
+constexpr char marke = '\x1e';
+constexpr char zwang = '\x1f';
+// A formula of the plain text is indented by four and its continuation lines by eight; no
+// line is longer than a terminal's 80 columns unless a part between two breaks is.
+constexpr std::size_t text_spalten = 80;
+const std::string text_einzug = "    ";
+const std::string text_fortsetzung = "        ";
+
+std::string ohne_marken(std::string s) {
+    std::erase_if(s, [](char c) { return c == marke || c == zwang; });
+    return s;
+}
+
+std::string linear(const Formel& f, bool marken = false) {
     std::string aus;
     for (const Formelknoten& k : f)
         std::visit(Knotenbesucher{
@@ -142,14 +161,49 @@ std::string linear(const Formel& f) {
                            aus += s.empty() ? "_(" + i.text + ")" : s;
                        },
                        [&](const Bruch& b) {
-                           aus +=
-                               in_klammern(linear(b.zaehler)) + "/" + in_klammern(linear(b.nenner));
+                           const std::string zaehler = in_klammern(linear(b.zaehler, marken));
+                           const std::string nenner = in_klammern(linear(b.nenner, marken));
+                           const bool lang =
+                               marken && zeichenzahl(ohne_marken(zaehler + "/" + nenner)) >
+                                             text_spalten - text_fortsetzung.size();
+                           aus += zaehler + (lang ? std::string(1, zwang) : "") + "/" + nenner;
                        },
                        [&](const Binomial& b) { aus += "C(" + b.oben + ", " + b.unten + ")"; },
-                       [](const Umbruchstelle&) {},
+                       [&](const Umbruchstelle&) {
+                           if (marken) aus += marke;
+                       },
                    },
                    k.inhalt);
     return aus;
+}
+
+// A formula that fits on its line is written as it is; a longer one fills each line with as
+// many parts as fit. A continuation begins with its operator.
+std::string textformel(const Formel& f) {
+    const std::string s = linear(f, true);
+    if (zeichenzahl(text_einzug + ohne_marken(s)) <= text_spalten)
+        return text_einzug + ohne_marken(s) + "\n";
+    std::vector<std::string> teile(1);
+    std::vector<bool> erzwungen(1, false);
+    for (char c : s) {
+        if (c == marke || c == zwang) {
+            teile.emplace_back();
+            erzwungen.push_back(c == zwang);
+        } else {
+            teile.back() += c;
+        }
+    }
+    std::string aus, zeile = text_einzug + teile[0];
+    for (std::size_t i = 1; i < teile.size(); ++i) {
+        if (!erzwungen[i] && zeichenzahl(zeile) + zeichenzahl(teile[i]) <= text_spalten) {
+            zeile += teile[i];
+            continue;
+        }
+        aus += zeile + "\n";
+        const std::size_t anfang = teile[i].find_first_not_of(' ');
+        zeile = text_fortsetzung + (anfang == std::string::npos ? "" : teile[i].substr(anfang));
+    }
+    return aus + zeile + "\n";
 }
 
 // ---- LaTeX ----
@@ -165,9 +219,96 @@ std::string latex_zahl(Real x) {
     return s;
 }
 
-// umbrueche counts the allowed breaks met at the top level; inside a fraction (umbrechen
-// false) they are left out, since a line break cannot stand within \frac.
-std::string latex(const Formel& f, int& umbrueche, bool umbrechen = true) {
+// The room of a displayed line: the article's text width less a little for what the width
+// estimate does not know.
+constexpr Real latex_platz = artikel_zeilenbreite - 2;
+// A continuation line of a long formula starts one \qquad further right than the first. Its
+// leading operator keeps its spaces: align sets an empty atom before each cell.
+constexpr Real latex_einzug = 20;
+const char* const latex_fortsetzung = "\\\\\n  &\\qquad ";
+
+// The nodes between the allowed breaks at the top level of f: the parts it may be broken
+// into. Each part after the first begins with its operator.
+std::vector<Formel> teile_bilden(const Formel& f) {
+    std::vector<Formel> teile(1);
+    for (const Formelknoten& k : f) {
+        if (std::holds_alternative<Umbruchstelle>(k.inhalt))
+            teile.emplace_back();
+        else
+            teile.back().push_back(k);
+    }
+    return teile;
+}
+
+// The width of each part in the middle of a line and at its start, where gathered sets a leading
+// operator without its spaces.
+struct Teilbreiten {
+    std::vector<Real> mitte, anfang;
+};
+
+Teilbreiten teilbreiten(const std::vector<Formel>& teile) {
+    Teilbreiten b;
+    for (const Formel& t : teile) {
+        b.mitte.push_back(latex_breite(t));
+        b.anfang.push_back(latex_breite(t, true));
+    }
+    return b;
+}
+
+std::string latex(const Formel& f, Real platz = 0);
+
+// Splits the parts into as few lines as keep each within `platz`, and of those splits takes the
+// one whose widest line is narrowest, so the lines of a numerator stand balanced over its bar.
+// A part wider than the room by itself gets a line of its own.
+std::vector<std::string> ausgeglichen_setzen(const std::vector<Formel>& teile, Real platz) {
+    const std::size_t n = teile.size();
+    const Teilbreiten b = teilbreiten(teile);
+    // Bit i of a split set: a line ends after part i. A product has at most 7 parts, a sum
+    // as many: 64 splits.
+    unsigned beste = (1u << (n - 1)) - 1;
+    std::size_t beste_zeilen = n;
+    Real beste_breite = 0;
+    for (unsigned schnitte = 0; schnitte < (1u << (n - 1)); ++schnitte) {
+        std::size_t zeilen = 1;
+        Real zeile = 0, breiteste = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const bool vorn = i > 0 && (schnitte >> (i - 1) & 1u);
+            zeile += vorn ? b.anfang[i] : b.mitte[i];
+            breiteste = std::max(breiteste, zeile);
+            if (i + 1 < n && (schnitte >> i & 1u)) {
+                ++zeilen;
+                zeile = 0;
+            }
+        }
+        if (breiteste > platz) continue;
+        if (zeilen < beste_zeilen || (zeilen == beste_zeilen && breiteste < beste_breite)) {
+            beste = schnitte;
+            beste_zeilen = zeilen;
+            beste_breite = breiteste;
+        }
+    }
+    std::vector<std::string> aus(1);
+    for (std::size_t i = 0; i < n; ++i) {
+        aus.back() += latex(teile[i]);
+        if (i + 1 < n && (beste >> i & 1u)) aus.emplace_back();
+    }
+    return aus;
+}
+
+// A numerator or denominator: one line where it fits, else lines centred in a gathered.
+std::string bruchteil(const Formel& f, Real platz) {
+    if (platz <= 0 || latex_breite(f) <= platz) return latex(f);
+    const std::vector<std::string> zeilen = ausgeglichen_setzen(teile_bilden(f), platz);
+    std::string aus = "\\begin{gathered}\n    ";
+    for (std::size_t i = 0; i < zeilen.size(); ++i) aus += (i ? "\\\\\n    " : "") + zeilen[i];
+    return aus + "\n  \\end{gathered}";
+}
+
+// f on one line; its breaks are not taken. With `platz` > 0 a fraction that would make f
+// wider than that breaks its numerator and denominator into lines (a break cannot stand
+// within \frac, but a gathered can).
+std::string latex(const Formel& f, Real platz) {
+    const Real gesamt = platz > 0 ? latex_breite(f) : 0;
     std::string aus;
     for (std::size_t i = 0; i < f.size(); ++i)
         std::visit(Knotenbesucher{
@@ -184,43 +325,83 @@ std::string latex(const Formel& f, int& umbrueche, bool umbrechen = true) {
                        [&](const Hochzahl& h) { aus += "^{" + ersetzen(h.text, mathe) + "}"; },
                        [&](const Index& t) { aus += "_{" + ersetzen(t.text, mathe) + "}"; },
                        [&](const Bruch& b) {
-                           std::string zaehler = latex(b.zaehler, umbrueche, false);
-                           std::string nenner = latex(b.nenner, umbrueche, false);
-                           aus += "\\frac{" + zaehler + "}{" + nenner + "}";
+                           Real bruchplatz = 0;
+                           if (gesamt > platz) {
+                               const Real eigen = latex_breite({f[i]});
+                               bruchplatz = platz - (gesamt - eigen) - 2.4L;
+                           }
+                           aus += "\\frac{" + bruchteil(b.zaehler, bruchplatz) + "}{" +
+                                  bruchteil(b.nenner, bruchplatz) + "}";
                        },
                        [&](const Binomial& b) {
                            aus += "\\binom{" + ersetzen(b.oben, mathe) + "}{" +
                                   ersetzen(b.unten, mathe) + "}";
                        },
-                       [&](const Umbruchstelle&) {
-                           // Two terms to a line keep the fractions within a page's width.
-                           if (umbrechen && ++umbrueche % 2 == 0) aus += "\\\\\n  &\\qquad ";
-                       },
+                       [](const Umbruchstelle&) {},
                    },
                    f[i].inhalt);
     return aus;
 }
 
-struct Latexformel {
-    std::string text;
-    bool mehrzeilig;
-};
+// The lines of a displayed formula. Two parts to a line, as long as every such line fits; a
+// formula that would overrun fills each line with as many parts as fit, and a part too wide
+// for a line by itself breaks the numerator and denominator of its fraction.
+std::vector<std::string> latex_zeilen(const Formel& f) {
+    const std::vector<Formel> teile = teile_bilden(f);
+    const Teilbreiten b = teilbreiten(teile);
+    bool passt = true;
+    for (std::size_t i = 0; i < teile.size(); i += 2) {
+        const Real zeile =
+            (i ? latex_einzug : 0) + b.mitte[i] + (i + 1 < teile.size() ? b.mitte[i + 1] : 0);
+        passt = passt && zeile <= latex_platz;
+    }
+    std::vector<std::string> zeilen;
+    if (passt) {
+        for (std::size_t i = 0; i < teile.size(); ++i) {
+            if (i % 2 == 0) zeilen.emplace_back();
+            zeilen.back() += latex(teile[i]);
+        }
+        return zeilen;
+    }
+    Real zeile = 0;
+    std::vector<std::size_t> auf_der_zeile;
+    auto abschliessen = [&] {
+        std::string s;
+        if (auf_der_zeile.size() == 1) {
+            const Real platz = latex_platz - (zeilen.empty() ? 0 : latex_einzug);
+            s = latex(teile[auf_der_zeile[0]], platz);
+        } else {
+            for (std::size_t i : auf_der_zeile) s += latex(teile[i]);
+        }
+        zeilen.push_back(s);
+        auf_der_zeile.clear();
+    };
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        if (!auf_der_zeile.empty() && zeile + b.mitte[i] > latex_platz) {
+            abschliessen();
+            zeile = latex_einzug + b.mitte[i];
+        } else {
+            zeile += b.mitte[i];
+        }
+        auf_der_zeile.push_back(i);
+    }
+    abschliessen();
+    return zeilen;
+}
 
-Latexformel latex_formel(const Formel& f) {
-    int umbrueche = 0;
-    std::string text = latex(f, umbrueche);
-    return {text, umbrueche >= 2};
+std::string verbinden(const std::vector<std::string>& zeilen) {
+    std::string aus;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) aus += (i ? latex_fortsetzung : "") + zeilen[i];
+    return aus;
 }
 
 std::string latex_prosa(const Formel& f) {
     std::string aus;
     for (const Formelknoten& k : f) {
-        if (const Formeltext* t = std::get_if<Formeltext>(&k.inhalt)) {
+        if (const Formeltext* t = std::get_if<Formeltext>(&k.inhalt))
             aus += ersetzen(t->text, prosa_latex);
-        } else {
-            int umbrueche = 0;
-            aus.append("$").append(latex(Formel{k}, umbrueche)).append("$");
-        }
+        else
+            aus.append("$").append(latex(Formel{k})).append("$");
     }
     return aus;
 }
@@ -249,7 +430,7 @@ std::string text_schreiben(const Loesungsdokument& t) {
             aus += prosa_text(b.formel) + "\n";
             break;
         case Blockart::formel:
-            aus += "    " + prosa_text(b.formel) + "\n";
+            aus += textformel(b.formel);
             break;
         case Blockart::tabelle:
             for (const auto& z : b.zeilen)
@@ -273,11 +454,11 @@ std::string markdown_schreiben(const Loesungsdokument& t) {
             aus += prosa_text(b.formel) + "\n\n";
             break;
         case Blockart::formel: {
-            const Latexformel f = latex_formel(b.formel);
-            if (f.mehrzeilig)
-                aus += "$$\n\\begin{aligned}\n  &" + f.text + "\n\\end{aligned}\n$$\n\n";
+            const std::vector<std::string> zeilen = latex_zeilen(b.formel);
+            if (zeilen.size() > 1)
+                aus += "$$\n\\begin{aligned}\n  &" + verbinden(zeilen) + "\n\\end{aligned}\n$$\n\n";
             else
-                aus += "$$\n" + f.text + "\n$$\n\n";
+                aus += "$$\n" + zeilen[0] + "\n$$\n\n";
             break;
         }
         case Blockart::tabelle:
@@ -306,11 +487,15 @@ std::string latex_schreiben(const Loesungsdokument& t) {
             titel = false;
             break;
         case Blockart::prosa:
-            aus += latex_prosa(b.formel) + "\n\n";
+            // A sentence TeX could not break without running into the margin may stretch its
+            // spaces further (\sloppy, kept within its paragraph).
+            if (latex_absatz_passt(prosa_text(b.formel)))
+                aus += latex_prosa(b.formel) + "\n\n";
+            else
+                aus += "{\\sloppy " + latex_prosa(b.formel) + "\\par}\n\n";
             break;
         case Blockart::formel: {
-            const Latexformel f = latex_formel(b.formel);
-            aus += "\\begin{align*}\n  &" + f.text + "\n\\end{align*}\n";
+            aus += "\\begin{align*}\n  &" + verbinden(latex_zeilen(b.formel)) + "\n\\end{align*}\n";
             break;
         }
         case Blockart::tabelle:
