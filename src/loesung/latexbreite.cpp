@@ -203,6 +203,12 @@ Real latex_breite(const Formel& f, bool zeilenanfang) {
     return b;
 }
 
+Real latex_nachlauf(const Formel& f) {
+    const Formeltext* t = f.empty() ? nullptr : std::get_if<Formeltext>(&f.back().inhalt);
+    if (t == nullptr || t->text.empty()) return 0;
+    return t->text.back() == ',' ? 1.667 : t->text.back() == ':' ? 2 * 2.778 : 0;
+}
+
 namespace {
 
 // cmr10 a … z and A … Z.

@@ -17,6 +17,9 @@ constexpr Real artikel_zeilenbreite = 345;
 // line (`zeilenanfang`) TeX sets a leading operator without the spaces around it.
 Real latex_breite(const Formel& f, bool zeilenanfang = false);
 
+// The space TeX sets after a comma or colon that ends f, which it leaves out where f ends a line.
+Real latex_nachlauf(const Formel& f);
+
 // Whether TeX can break a sentence (plain UTF-8) into lines of an article without one running
 // into the margin: it cannot hyphenate a number, so a sentence listing several may find no
 // good break. Errs on the side of "no".

@@ -221,7 +221,7 @@ std::string latex_zahl(Real x) {
 
 // The room of a displayed line: the article's text width less a little for what the width
 // estimate does not know.
-constexpr Real latex_platz = artikel_zeilenbreite - 2;
+constexpr Real latex_platz = artikel_zeilenbreite - 1;
 // A continuation line of a long formula starts one \qquad further right than the first. Its
 // leading operator keeps its spaces: align sets an empty atom before each cell.
 constexpr Real latex_einzug = 20;
@@ -241,9 +241,9 @@ std::vector<Formel> teile_bilden(const Formel& f) {
 }
 
 // The width of each part in the middle of a line and at its start, where gathered sets a leading
-// operator without its spaces.
+// operator without its spaces; and what it leaves out at the end of a line.
 struct Teilbreiten {
-    std::vector<Real> mitte, anfang;
+    std::vector<Real> mitte, anfang, ende;
 };
 
 Teilbreiten teilbreiten(const std::vector<Formel>& teile) {
@@ -251,6 +251,7 @@ Teilbreiten teilbreiten(const std::vector<Formel>& teile) {
     for (const Formel& t : teile) {
         b.mitte.push_back(latex_breite(t));
         b.anfang.push_back(latex_breite(t, true));
+        b.ende.push_back(latex_nachlauf(t));
     }
     return b;
 }
@@ -274,7 +275,7 @@ std::vector<std::string> ausgeglichen_setzen(const std::vector<Formel>& teile, R
         for (std::size_t i = 0; i < n; ++i) {
             const bool vorn = i > 0 && (schnitte >> (i - 1) & 1u);
             zeile += vorn ? b.anfang[i] : b.mitte[i];
-            breiteste = std::max(breiteste, zeile);
+            breiteste = std::max(breiteste, zeile - b.ende[i]);
             if (i + 1 < n && (schnitte >> i & 1u)) {
                 ++zeilen;
                 zeile = 0;
@@ -351,8 +352,9 @@ std::vector<std::string> latex_zeilen(const Formel& f) {
     const Teilbreiten b = teilbreiten(teile);
     bool passt = true;
     for (std::size_t i = 0; i < teile.size(); i += 2) {
-        const Real zeile =
-            (i ? latex_einzug : 0) + b.mitte[i] + (i + 1 < teile.size() ? b.mitte[i + 1] : 0);
+        const std::size_t letzter = std::min(i + 1, teile.size() - 1);
+        Real zeile = (i ? latex_einzug : 0) - b.ende[letzter];
+        for (std::size_t j = i; j <= letzter; ++j) zeile += b.mitte[j];
         passt = passt && zeile <= latex_platz;
     }
     std::vector<std::string> zeilen;
@@ -377,7 +379,7 @@ std::vector<std::string> latex_zeilen(const Formel& f) {
         auf_der_zeile.clear();
     };
     for (std::size_t i = 0; i < teile.size(); ++i) {
-        if (!auf_der_zeile.empty() && zeile + b.mitte[i] > latex_platz) {
+        if (!auf_der_zeile.empty() && zeile + b.mitte[i] - b.ende[i] > latex_platz) {
             abschliessen();
             zeile = latex_einzug + b.mitte[i];
         } else {
