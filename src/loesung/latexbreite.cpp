@@ -209,6 +209,96 @@ Real latex_nachlauf(const Formel& f) {
     return t->text.back() == ',' ? 1.667 : t->text.back() == ':' ? 2 * 2.778 : 0;
 }
 
+std::vector<Formel> latex_teile(const Formel& f) {
+    std::vector<Formel> teile(1);
+    for (const Formelknoten& k : f) {
+        if (std::holds_alternative<Umbruchstelle>(k.inhalt))
+            teile.emplace_back();
+        else
+            teile.back().push_back(k);
+    }
+    return teile;
+}
+
+namespace {
+
+// The width of each part in the middle of a line and at its start, where gathered sets a leading
+// operator without its spaces; and what it leaves out at the end of a line.
+struct Teilbreiten {
+    std::vector<Real> mitte, anfang, ende;
+};
+
+Teilbreiten teilbreiten(const std::vector<Formel>& teile) {
+    Teilbreiten b;
+    for (const Formel& t : teile) {
+        b.mitte.push_back(latex_breite(t));
+        b.anfang.push_back(latex_breite(t, true));
+        b.ende.push_back(latex_nachlauf(t));
+    }
+    return b;
+}
+
+} // namespace
+
+std::vector<std::size_t> latex_zeilen_fuellen(const std::vector<Formel>& teile, Real platz,
+                                              Real einzug) {
+    const Teilbreiten b = teilbreiten(teile);
+    std::vector<std::size_t> paare;
+    bool passt = true;
+    for (std::size_t i = 0; i < teile.size(); i += 2) {
+        const std::size_t letzter = std::min(i + 1, teile.size() - 1);
+        Real zeile = (i ? einzug : 0) - b.ende[letzter];
+        for (std::size_t j = i; j <= letzter; ++j) zeile += b.mitte[j];
+        passt = passt && zeile <= platz;
+        paare.push_back(i);
+    }
+    if (passt) return paare;
+    std::vector<std::size_t> anfaenge = {0};
+    Real zeile = b.mitte[0];
+    for (std::size_t i = 1; i < teile.size(); ++i) {
+        if (zeile + b.mitte[i] - b.ende[i] > platz) {
+            anfaenge.push_back(i);
+            zeile = einzug + b.mitte[i];
+        } else {
+            zeile += b.mitte[i];
+        }
+    }
+    return anfaenge;
+}
+
+std::vector<std::size_t> latex_zeilen_ausgeglichen(const std::vector<Formel>& teile, Real platz) {
+    const std::size_t n = teile.size();
+    const Teilbreiten b = teilbreiten(teile);
+    // Bit i of a split set: a line ends after part i. A product has at most 7 parts, a sum
+    // as many: 64 splits.
+    unsigned beste = (1u << (n - 1)) - 1;
+    std::size_t beste_zeilen = n;
+    Real beste_breite = 0;
+    for (unsigned schnitte = 0; schnitte < (1u << (n - 1)); ++schnitte) {
+        std::size_t zeilen = 1;
+        Real zeile = 0, breiteste = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const bool vorn = i > 0 && (schnitte >> (i - 1) & 1u);
+            zeile += vorn ? b.anfang[i] : b.mitte[i];
+            breiteste = std::max(breiteste, zeile - b.ende[i]);
+            if (i + 1 < n && (schnitte >> i & 1u)) {
+                ++zeilen;
+                zeile = 0;
+            }
+        }
+        if (breiteste > platz) continue;
+        if (zeilen < beste_zeilen || (zeilen == beste_zeilen && breiteste < beste_breite)) {
+            beste = schnitte;
+            beste_zeilen = zeilen;
+            beste_breite = breiteste;
+        }
+    }
+    std::vector<std::size_t> anfaenge = {0};
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        if (beste >> i & 1u) anfaenge.push_back(i + 1);
+    return anfaenge;
+}
+
 namespace {
 
 // cmr10 a … z and A … Z.

@@ -7,7 +7,6 @@
 #include "model/zahltext.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -227,71 +226,21 @@ constexpr Real latex_platz = artikel_zeilenbreite - 1;
 constexpr Real latex_einzug = 20;
 const char* const latex_fortsetzung = "\\\\\n  &\\qquad ";
 
-// The nodes between the allowed breaks at the top level of f: the parts it may be broken
-// into. Each part after the first begins with its operator.
-std::vector<Formel> teile_bilden(const Formel& f) {
-    std::vector<Formel> teile(1);
-    for (const Formelknoten& k : f) {
-        if (std::holds_alternative<Umbruchstelle>(k.inhalt))
-            teile.emplace_back();
-        else
-            teile.back().push_back(k);
-    }
-    return teile;
-}
-
-// The width of each part in the middle of a line and at its start, where gathered sets a leading
-// operator without its spaces; and what it leaves out at the end of a line.
-struct Teilbreiten {
-    std::vector<Real> mitte, anfang, ende;
-};
-
-Teilbreiten teilbreiten(const std::vector<Formel>& teile) {
-    Teilbreiten b;
-    for (const Formel& t : teile) {
-        b.mitte.push_back(latex_breite(t));
-        b.anfang.push_back(latex_breite(t, true));
-        b.ende.push_back(latex_nachlauf(t));
-    }
-    return b;
-}
-
 std::string latex(const Formel& f, Real platz = 0);
 
-// Splits the parts into as few lines as keep each within `platz`, and of those splits takes the
-// one whose widest line is narrowest, so the lines of a numerator stand balanced over its bar.
-// A part wider than the room by itself gets a line of its own.
-std::vector<std::string> ausgeglichen_setzen(const std::vector<Formel>& teile, Real platz) {
-    const std::size_t n = teile.size();
-    const Teilbreiten b = teilbreiten(teile);
-    // Bit i of a split set: a line ends after part i. A product has at most 7 parts, a sum
-    // as many: 64 splits.
-    unsigned beste = (1u << (n - 1)) - 1;
-    std::size_t beste_zeilen = n;
-    Real beste_breite = 0;
-    for (unsigned schnitte = 0; schnitte < (1u << (n - 1)); ++schnitte) {
-        std::size_t zeilen = 1;
-        Real zeile = 0, breiteste = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const bool vorn = i > 0 && (schnitte >> (i - 1) & 1u);
-            zeile += vorn ? b.anfang[i] : b.mitte[i];
-            breiteste = std::max(breiteste, zeile - b.ende[i]);
-            if (i + 1 < n && (schnitte >> i & 1u)) {
-                ++zeilen;
-                zeile = 0;
-            }
-        }
-        if (breiteste > platz) continue;
-        if (zeilen < beste_zeilen || (zeilen == beste_zeilen && breiteste < beste_breite)) {
-            beste = schnitte;
-            beste_zeilen = zeilen;
-            beste_breite = breiteste;
-        }
-    }
-    std::vector<std::string> aus(1);
-    for (std::size_t i = 0; i < n; ++i) {
-        aus.back() += latex(teile[i]);
-        if (i + 1 < n && (beste >> i & 1u)) aus.emplace_back();
+// The parts as LaTeX, one string to a line, the lines beginning at `anfaenge`. A line of one
+// part wider than its room (`platz`, a continuation line `einzug` less; 0: any width) breaks
+// the fraction in it.
+std::vector<std::string> zeilen_setzen(const std::vector<Formel>& teile,
+                                       const std::vector<std::size_t>& anfaenge, Real platz = 0,
+                                       Real einzug = 0) {
+    std::vector<std::string> aus;
+    for (std::size_t z = 0; z < anfaenge.size(); ++z) {
+        const std::size_t ende = z + 1 < anfaenge.size() ? anfaenge[z + 1] : teile.size();
+        const Real raum = ende - anfaenge[z] == 1 && platz > 0 ? platz - (z ? einzug : 0) : 0;
+        std::string zeile;
+        for (std::size_t i = anfaenge[z]; i < ende; ++i) zeile += latex(teile[i], raum);
+        aus.push_back(zeile);
     }
     return aus;
 }
@@ -299,7 +248,9 @@ std::vector<std::string> ausgeglichen_setzen(const std::vector<Formel>& teile, R
 // A numerator or denominator: one line where it fits, else lines centred in a gathered.
 std::string bruchteil(const Formel& f, Real platz) {
     if (platz <= 0 || latex_breite(f) <= platz) return latex(f);
-    const std::vector<std::string> zeilen = ausgeglichen_setzen(teile_bilden(f), platz);
+    const std::vector<Formel> teile = latex_teile(f);
+    const std::vector<std::string> zeilen =
+        zeilen_setzen(teile, latex_zeilen_ausgeglichen(teile, platz));
     std::string aus = "\\begin{gathered}\n    ";
     for (std::size_t i = 0; i < zeilen.size(); ++i) aus += (i ? "\\\\\n    " : "") + zeilen[i];
     return aus + "\n  \\end{gathered}";
@@ -344,51 +295,11 @@ std::string latex(const Formel& f, Real platz) {
     return aus;
 }
 
-// The lines of a displayed formula. Two parts to a line, as long as every such line fits; a
-// formula that would overrun fills each line with as many parts as fit, and a part too wide
-// for a line by itself breaks the numerator and denominator of its fraction.
+// The lines of a displayed formula.
 std::vector<std::string> latex_zeilen(const Formel& f) {
-    const std::vector<Formel> teile = teile_bilden(f);
-    const Teilbreiten b = teilbreiten(teile);
-    bool passt = true;
-    for (std::size_t i = 0; i < teile.size(); i += 2) {
-        const std::size_t letzter = std::min(i + 1, teile.size() - 1);
-        Real zeile = (i ? latex_einzug : 0) - b.ende[letzter];
-        for (std::size_t j = i; j <= letzter; ++j) zeile += b.mitte[j];
-        passt = passt && zeile <= latex_platz;
-    }
-    std::vector<std::string> zeilen;
-    if (passt) {
-        for (std::size_t i = 0; i < teile.size(); ++i) {
-            if (i % 2 == 0) zeilen.emplace_back();
-            zeilen.back() += latex(teile[i]);
-        }
-        return zeilen;
-    }
-    Real zeile = 0;
-    std::vector<std::size_t> auf_der_zeile;
-    auto abschliessen = [&] {
-        std::string s;
-        if (auf_der_zeile.size() == 1) {
-            const Real platz = latex_platz - (zeilen.empty() ? 0 : latex_einzug);
-            s = latex(teile[auf_der_zeile[0]], platz);
-        } else {
-            for (std::size_t i : auf_der_zeile) s += latex(teile[i]);
-        }
-        zeilen.push_back(s);
-        auf_der_zeile.clear();
-    };
-    for (std::size_t i = 0; i < teile.size(); ++i) {
-        if (!auf_der_zeile.empty() && zeile + b.mitte[i] - b.ende[i] > latex_platz) {
-            abschliessen();
-            zeile = latex_einzug + b.mitte[i];
-        } else {
-            zeile += b.mitte[i];
-        }
-        auf_der_zeile.push_back(i);
-    }
-    abschliessen();
-    return zeilen;
+    const std::vector<Formel> teile = latex_teile(f);
+    return zeilen_setzen(teile, latex_zeilen_fuellen(teile, latex_platz, latex_einzug), latex_platz,
+                         latex_einzug);
 }
 
 std::string verbinden(const std::vector<std::string>& zeilen) {
