@@ -270,7 +270,12 @@ std::vector<std::size_t> latex_zeilen_ausgeglichen(const std::vector<Formel>& te
     const std::size_t n = teile.size();
     const Teilbreiten b = teilbreiten(teile);
     // Bit i of a split set: a line ends after part i. A product has at most 7 parts, a sum
-    // as many: 64 splits.
+    // as many: 64 splits. A longer one (a hand-made tree) takes a line to each part.
+    if (n > 16) {
+        std::vector<std::size_t> anfaenge(n);
+        for (std::size_t i = 0; i < n; ++i) anfaenge[i] = i;
+        return anfaenge;
+    }
     unsigned beste = (1u << (n - 1)) - 1;
     std::size_t beste_zeilen = n;
     Real beste_breite = 0;
