@@ -1,9 +1,11 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
-# Sourced by start.sh and check.sh.
+# Sourced by start.sh and check.sh. texlive-latex-base (pdflatex with amsmath, about 55 MB with
+# texlive-base) sets the worked solution's LaTeX in a test.
 
 taktomat_pakete=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev zlib1g-dev libgtest-dev libgmock-dev
     libbenchmark-dev fonts-liberation fonts-dejavu-core fonts-ocr-b xvfb xdotool imagemagick
-    x11-utils poppler-utils python3 dpkg-dev lintian appstream man-db desktop-file-utils openbox qt6-translations-l10n)
+    x11-utils poppler-utils python3 dpkg-dev lintian appstream man-db desktop-file-utils openbox qt6-translations-l10n
+    texlive-latex-base)
 
 pakete_installieren() {
     local fehlend=()

@@ -3,8 +3,10 @@
 
 #include "loesung/schreiber.h"
 
+#include "loesung/latexbreite.h"
 #include "model/zahltext.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -127,7 +129,23 @@ std::string in_klammern(std::string s) {
     return "(" + s + ")";
 }
 
-std::string linear(const Formel& f) {
+// The plain text of f. With `marken` each allowed break, at any depth, leaves a `marke` there,
+// and a fraction longer than a line leaves a `zwang` before its "/": its denominator then
+// begins a line of its own, rather than somewhere in the middle of one.
+constexpr char marke = '\x1e';
+constexpr char zwang = '\x1f';
+// A formula of the plain text is indented by four and its continuation lines by eight; no
+// line is longer than a terminal's 80 columns unless a part between two breaks is.
+constexpr std::size_t text_spalten = 80;
+const std::string text_einzug = "    ";
+const std::string text_fortsetzung = "        ";
+
+std::string ohne_marken(std::string s) {
+    std::erase_if(s, [](char c) { return c == marke || c == zwang; });
+    return s;
+}
+
+std::string linear(const Formel& f, bool marken = false) {
     std::string aus;
     for (const Formelknoten& k : f)
         std::visit(Knotenbesucher{
@@ -142,14 +160,49 @@ std::string linear(const Formel& f) {
                            aus += s.empty() ? "_(" + i.text + ")" : s;
                        },
                        [&](const Bruch& b) {
-                           aus +=
-                               in_klammern(linear(b.zaehler)) + "/" + in_klammern(linear(b.nenner));
+                           const std::string zaehler = in_klammern(linear(b.zaehler, marken));
+                           const std::string nenner = in_klammern(linear(b.nenner, marken));
+                           const bool lang =
+                               marken && zeichenzahl(ohne_marken(zaehler + "/" + nenner)) >
+                                             text_spalten - text_fortsetzung.size();
+                           aus += zaehler + (lang ? std::string(1, zwang) : "") + "/" + nenner;
                        },
                        [&](const Binomial& b) { aus += "C(" + b.oben + ", " + b.unten + ")"; },
-                       [](const Umbruchstelle&) {},
+                       [&](const Umbruchstelle&) {
+                           if (marken) aus += marke;
+                       },
                    },
                    k.inhalt);
     return aus;
+}
+
+// A formula that fits on its line is written as it is; a longer one fills each line with as
+// many parts as fit. A continuation begins with its operator.
+std::string textformel(const Formel& f) {
+    const std::string s = linear(f, true);
+    if (zeichenzahl(text_einzug + ohne_marken(s)) <= text_spalten)
+        return text_einzug + ohne_marken(s) + "\n";
+    std::vector<std::string> teile(1);
+    std::vector<bool> erzwungen(1, false);
+    for (char c : s) {
+        if (c == marke || c == zwang) {
+            teile.emplace_back();
+            erzwungen.push_back(c == zwang);
+        } else {
+            teile.back() += c;
+        }
+    }
+    std::string aus, zeile = text_einzug + teile[0];
+    for (std::size_t i = 1; i < teile.size(); ++i) {
+        if (!erzwungen[i] && zeichenzahl(zeile) + zeichenzahl(teile[i]) <= text_spalten) {
+            zeile += teile[i];
+            continue;
+        }
+        aus += zeile + "\n";
+        const std::size_t anfang = teile[i].find_first_not_of(' ');
+        zeile = text_fortsetzung + (anfang == std::string::npos ? "" : teile[i].substr(anfang));
+    }
+    return aus + zeile + "\n";
 }
 
 // ---- LaTeX ----
@@ -165,9 +218,49 @@ std::string latex_zahl(Real x) {
     return s;
 }
 
-// umbrueche counts the allowed breaks met at the top level; inside a fraction (umbrechen
-// false) they are left out, since a line break cannot stand within \frac.
-std::string latex(const Formel& f, int& umbrueche, bool umbrechen = true) {
+// The room of a displayed line: the article's text width less a little for what the width
+// estimate does not know.
+constexpr Real latex_platz = artikel_zeilenbreite - 1;
+// A continuation line of a long formula starts one \qquad further right than the first. Its
+// leading operator keeps its spaces: align sets an empty atom before each cell.
+constexpr Real latex_einzug = 20;
+const char* const latex_fortsetzung = "\\\\\n  &\\qquad ";
+
+std::string latex(const Formel& f, Real platz = 0);
+
+// The parts as LaTeX, one string to a line, the lines beginning at `anfaenge`. A line of one
+// part wider than its room (`platz`, a continuation line `einzug` less; 0: any width) breaks
+// the fraction in it.
+std::vector<std::string> zeilen_setzen(const std::vector<Formel>& teile,
+                                       const std::vector<std::size_t>& anfaenge, Real platz = 0,
+                                       Real einzug = 0) {
+    std::vector<std::string> aus;
+    for (std::size_t z = 0; z < anfaenge.size(); ++z) {
+        const std::size_t ende = z + 1 < anfaenge.size() ? anfaenge[z + 1] : teile.size();
+        const Real raum = ende - anfaenge[z] == 1 && platz > 0 ? platz - (z ? einzug : 0) : 0;
+        std::string zeile;
+        for (std::size_t i = anfaenge[z]; i < ende; ++i) zeile += latex(teile[i], raum);
+        aus.push_back(zeile);
+    }
+    return aus;
+}
+
+// A numerator or denominator: one line where it fits, else lines centred in a gathered.
+std::string bruchteil(const Formel& f, Real platz) {
+    if (platz <= 0 || latex_breite(f) <= platz) return latex(f);
+    const std::vector<Formel> teile = latex_teile(f);
+    const std::vector<std::string> zeilen =
+        zeilen_setzen(teile, latex_zeilen_ausgeglichen(teile, platz));
+    std::string aus = "\\begin{gathered}\n    ";
+    for (std::size_t i = 0; i < zeilen.size(); ++i) aus += (i ? "\\\\\n    " : "") + zeilen[i];
+    return aus + "\n  \\end{gathered}";
+}
+
+// f on one line; its breaks are not taken. With `platz` > 0 a fraction that would make f
+// wider than that breaks its numerator and denominator into lines (a break cannot stand
+// within \frac, but a gathered can).
+std::string latex(const Formel& f, Real platz) {
+    const Real gesamt = platz > 0 ? latex_breite(f) : 0;
     std::string aus;
     for (std::size_t i = 0; i < f.size(); ++i)
         std::visit(Knotenbesucher{
@@ -184,43 +277,44 @@ std::string latex(const Formel& f, int& umbrueche, bool umbrechen = true) {
                        [&](const Hochzahl& h) { aus += "^{" + ersetzen(h.text, mathe) + "}"; },
                        [&](const Index& t) { aus += "_{" + ersetzen(t.text, mathe) + "}"; },
                        [&](const Bruch& b) {
-                           std::string zaehler = latex(b.zaehler, umbrueche, false);
-                           std::string nenner = latex(b.nenner, umbrueche, false);
-                           aus += "\\frac{" + zaehler + "}{" + nenner + "}";
+                           Real bruchplatz = 0;
+                           if (gesamt > platz) {
+                               const Real eigen = latex_breite({f[i]});
+                               bruchplatz = platz - (gesamt - eigen) - 2.4L;
+                           }
+                           aus += "\\frac{" + bruchteil(b.zaehler, bruchplatz) + "}{" +
+                                  bruchteil(b.nenner, bruchplatz) + "}";
                        },
                        [&](const Binomial& b) {
                            aus += "\\binom{" + ersetzen(b.oben, mathe) + "}{" +
                                   ersetzen(b.unten, mathe) + "}";
                        },
-                       [&](const Umbruchstelle&) {
-                           // Two terms to a line keep the fractions within a page's width.
-                           if (umbrechen && ++umbrueche % 2 == 0) aus += "\\\\\n  &\\qquad ";
-                       },
+                       [](const Umbruchstelle&) {},
                    },
                    f[i].inhalt);
     return aus;
 }
 
-struct Latexformel {
-    std::string text;
-    bool mehrzeilig;
-};
+// The lines of a displayed formula.
+std::vector<std::string> latex_zeilen(const Formel& f) {
+    const std::vector<Formel> teile = latex_teile(f);
+    return zeilen_setzen(teile, latex_zeilen_fuellen(teile, latex_platz, latex_einzug), latex_platz,
+                         latex_einzug);
+}
 
-Latexformel latex_formel(const Formel& f) {
-    int umbrueche = 0;
-    std::string text = latex(f, umbrueche);
-    return {text, umbrueche >= 2};
+std::string verbinden(const std::vector<std::string>& zeilen) {
+    std::string aus;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) aus += (i ? latex_fortsetzung : "") + zeilen[i];
+    return aus;
 }
 
 std::string latex_prosa(const Formel& f) {
     std::string aus;
     for (const Formelknoten& k : f) {
-        if (const Formeltext* t = std::get_if<Formeltext>(&k.inhalt)) {
+        if (const Formeltext* t = std::get_if<Formeltext>(&k.inhalt))
             aus += ersetzen(t->text, prosa_latex);
-        } else {
-            int umbrueche = 0;
-            aus.append("$").append(latex(Formel{k}, umbrueche)).append("$");
-        }
+        else
+            aus.append("$").append(latex(Formel{k})).append("$");
     }
     return aus;
 }
@@ -249,7 +343,7 @@ std::string text_schreiben(const Loesungsdokument& t) {
             aus += prosa_text(b.formel) + "\n";
             break;
         case Blockart::formel:
-            aus += "    " + prosa_text(b.formel) + "\n";
+            aus += textformel(b.formel);
             break;
         case Blockart::tabelle:
             for (const auto& z : b.zeilen)
@@ -273,11 +367,11 @@ std::string markdown_schreiben(const Loesungsdokument& t) {
             aus += prosa_text(b.formel) + "\n\n";
             break;
         case Blockart::formel: {
-            const Latexformel f = latex_formel(b.formel);
-            if (f.mehrzeilig)
-                aus += "$$\n\\begin{aligned}\n  &" + f.text + "\n\\end{aligned}\n$$\n\n";
+            const std::vector<std::string> zeilen = latex_zeilen(b.formel);
+            if (zeilen.size() > 1)
+                aus += "$$\n\\begin{aligned}\n  &" + verbinden(zeilen) + "\n\\end{aligned}\n$$\n\n";
             else
-                aus += "$$\n" + f.text + "\n$$\n\n";
+                aus += "$$\n" + zeilen[0] + "\n$$\n\n";
             break;
         }
         case Blockart::tabelle:
@@ -306,11 +400,15 @@ std::string latex_schreiben(const Loesungsdokument& t) {
             titel = false;
             break;
         case Blockart::prosa:
-            aus += latex_prosa(b.formel) + "\n\n";
+            // A sentence TeX could not break without running into the margin may stretch its
+            // spaces further (\sloppy, kept within its paragraph).
+            if (latex_absatz_passt(prosa_text(b.formel)))
+                aus += latex_prosa(b.formel) + "\n\n";
+            else
+                aus += "{\\sloppy " + latex_prosa(b.formel) + "\\par}\n\n";
             break;
         case Blockart::formel: {
-            const Latexformel f = latex_formel(b.formel);
-            aus += "\\begin{align*}\n  &" + f.text + "\n\\end{align*}\n";
+            aus += "\\begin{align*}\n  &" + verbinden(latex_zeilen(b.formel)) + "\n\\end{align*}\n";
             break;
         }
         case Blockart::tabelle:

@@ -68,9 +68,11 @@ TEST(Loesungsdokument, GescheiterteNullstellensucheZeigtDieSummenform) {
         const std::string text =
             text_schreiben(loesungsdokument_bauen(z, entwicklung_berechnen(z), sprung));
         EXPECT_TRUE(enthaelt(text, "1. Übertragungsfunktion in Summenform")) << text;
-        EXPECT_TRUE(enthaelt(text, "G(z) = (1.000E+000·z⁶)/(1.000E+000·z⁶ + 3.000E+000·z⁵ + "
-                                   "3.750E+000·z⁴ + 2.500E+000·z³ + 9.375E−001·z² + "
-                                   "1.875E−001·z + 1.562E−002)"))
+        // Too long for one line of 80 columns: the denominator begins a line of its own.
+        EXPECT_TRUE(enthaelt(text, "    G(z) = (1.000E+000·z⁶)\n"
+                                   "        /(1.000E+000·z⁶ + 3.000E+000·z⁵ + 3.750E+000·z⁴ + "
+                                   "2.500E+000·z³\n"
+                                   "        + 9.375E−001·z² + 1.875E−001·z + 1.562E−002)\n"))
             << text;
         EXPECT_TRUE(enthaelt(text, "Die Partialbruchzerlegung braucht die Nullstellen und Pole "
                                    "von G(z); die Nullstellensuche konnte sie nicht finden."))
