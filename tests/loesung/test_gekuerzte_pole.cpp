@@ -231,6 +231,12 @@ std::vector<std::string> summanden(const std::string& text, const char* anfang) 
     if (a == std::string::npos) return {"fehlt"};
     std::string formel = text.substr(a + std::string(anfang).size());
     formel = formel.substr(0, formel.find(",   k ≥ 0"));
+    // A formula wider than the text's lines goes on after a line break and an indent.
+    for (std::size_t z; (z = formel.find('\n')) != std::string::npos;) {
+        std::size_t e = z + 1;
+        while (e < formel.size() && formel[e] == ' ') ++e;
+        formel.replace(z, e - z, " ");
+    }
     std::vector<std::string> terme;
     std::string term = "+";
     for (std::size_t i = 0; i < formel.size();) {
