@@ -1,6 +1,7 @@
 #include "analysis/frequenzgang.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -162,11 +163,71 @@ KomplexQ horner(const Koeffizienten& k, int grad, Quad zr, Quad zi) {
     return s;
 }
 
+// The Taylor coefficients of Σ k_j·z^j at z0 = zr + j·zi on the unit circle, the lowest
+// `anzahl` of them, by repeated synthetic division in the wider type, each with the bound of
+// what the rounding of z0 (u·(3θ + 2)) and of the coefficients (u·|k_j|) can make of a 0:
+// the coefficient of (z − z0)^m is Σ C(j, m)·k_j·z0^(j−m).
+struct Taylorreihe {
+    std::array<KomplexQ, 8> wert{};
+    std::array<Quad, 8> rest{};
+};
+
+Taylorreihe taylor(const Koeffizienten& k, int grad, Quad zr, Quad zi, Real theta, int anzahl) {
+    Taylorreihe t;
+    std::array<KomplexQ, 8> w{};
+    for (int j = 0; j <= grad; ++j) w[static_cast<std::size_t>(j)] = {k[j], 0};
+    for (int m = 0; m < anzahl && m <= grad; ++m) {
+        // One synthetic division by (z − z0) of the quotient left at m … grad: the remainder,
+        // at m, is the coefficient of order m; the next quotient stays at m + 1 … grad.
+        for (int j = grad - 1; j >= m; --j) {
+            const auto o = static_cast<std::size_t>(j + 1), i = static_cast<std::size_t>(j);
+            w[i].re = w[i].re + (w[o].re * zr - w[o].im * zi);
+            w[i].im = w[i].im + (w[o].re * zi + w[o].im * zr);
+        }
+        t.wert[static_cast<std::size_t>(m)] = w[static_cast<std::size_t>(m)];
+        Real a = 0, b = 0, binom = 1; // binom = C(j, m), from j = m upward
+        for (int j = m; j <= grad; ++j) {
+            if (j > m) binom = binom * j / (j - m);
+            a += binom * std::fabs(k[j]);
+            b += binom * (j - m) * std::fabs(k[j]);
+        }
+        t.rest[static_cast<std::size_t>(m)] = 4 * u * (a + b * (3 * std::fabs(theta) + 2));
+    }
+    return t;
+}
+
+bool null_in_rundung(const KomplexQ& w, Quad rest) {
+    return w.re * w.re + w.im * w.im <= rest * rest;
+}
+
+// Where D vanishes at z0 within rounding, N may vanish there too: a zero that cancels the
+// pole (1 + z⁻¹ over itself is 1 at f/fs = 0.5). G is then the limit, the quotient of the
+// first Taylor coefficients of N and D at z0 that D does not lose in rounding, provided N
+// loses every lower one; otherwise the pole stays and there is nothing.
+std::optional<Punktwert> grenzwert(const Koeffizienten& cs, int nz, const Koeffizienten& ds, int nn,
+                                   Quad zr, Quad zi, Real theta, int e) {
+    const Taylorreihe N = taylor(cs, nz, zr, zi, theta, nn + 1);
+    const Taylorreihe D = taylor(ds, nn, zr, zi, theta, nn + 1);
+    for (int m = 0; m <= nn; ++m) {
+        const auto i = static_cast<std::size_t>(m);
+        const KomplexQ n = m <= nz ? N.wert[i] : KomplexQ{};
+        const Quad n_rest = m <= nz ? N.rest[i] : 0;
+        if (!null_in_rundung(D.wert[i], D.rest[i])) {
+            const Quad q = D.wert[i].re * D.wert[i].re + D.wert[i].im * D.wert[i].im;
+            const Quad re = (n.re * D.wert[i].re + n.im * D.wert[i].im) / q;
+            const Quad im = (n.im * D.wert[i].re - n.re * D.wert[i].im) / q;
+            return punktwert(static_cast<Real>(re), static_cast<Real>(im), e);
+        }
+        if (!null_in_rundung(n, n_rest)) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 // G at z = e^(j·2π·x) in the wider type: z itself in long double as the plain sums take
 // it, both polynomials scaled by powers of two and evaluated from it by Horner's scheme, so
-// that their cancellation costs only the digits the wider type has to spare. Nothing where
-// |D| is within what the rounding of z and of the coefficients can make of 0: a pole lies
-// on the unit circle there.
+// that their cancellation costs only the digits the wider type has to spare. Where |D| is
+// within what the rounding of z and of the coefficients can make of 0, a pole lies on the
+// unit circle there, unless the numerator cancels it (the limit then stands).
 std::optional<Punktwert> genau_auswerten(const Zustand& z, int nz, int nn, Real x) {
     const int ec = exponent_max(z.c, nz), ed = exponent_max(z.d, nn);
     const Koeffizienten cs = skaliert(z.c, nz, ec), ds = skaliert(z.d, nn, ed);
@@ -185,7 +246,8 @@ std::optional<Punktwert> genau_auswerten(const Zustand& z, int nz, int nn, Real 
     const Quad q = D.re * D.re + D.im * D.im;
     // Far beyond the axis (an fmax_fs no data set has) z itself is not known well enough to
     // tell a pole; only an exact 0 counts there.
-    if (q == 0 || (q <= rest * rest && rest < 1E-6L * a)) return std::nullopt;
+    if (q == 0 || (q <= rest * rest && rest < 1E-6L * a))
+        return grenzwert(cs, nz, ds, nn, zr, zi, theta, ec - ed);
     const Quad re = (N.re * D.re + N.im * D.im) / q;
     const Quad im = (N.im * D.re - N.re * D.im) / q;
     return punktwert(static_cast<Real>(re), static_cast<Real>(im), ec - ed);

@@ -203,6 +203,30 @@ INSTANTIATE_TEST_SUITE_P(
                   unendlich,
                   0,
                   0},
+        // A zero that cancels the pole leaves the limit: (z + 1)/(z + 1) is 1 at f/fs = 0.5,
+        // (z − 1)/(z − 1) at f = 0 needs no shift, and (z + 1)(z − 0.5)/((z + 1)(z − 0.25))
+        // is 1.5/1.25 there; a double pole cancelled once stays a pole.
+        PunktFall{
+            "gekuerzt_minus_eins", {1, 1}, {1, 1}, 2.0L, 100, Frequenzpunkt::normal, 1, 0, 1E-17L},
+        PunktFall{"gekuerzt_eins", {-1, 1}, {-1, 1}, 2.0L, 0, Frequenzpunkt::normal, 1, 0, 1E-17L},
+        PunktFall{"gekuerzt_mit_rest",
+                  {-0.5L, 0.5L, 1},
+                  {-0.25L, 0.75L, 1},
+                  2.0L,
+                  100,
+                  Frequenzpunkt::normal,
+                  1.2L,
+                  0,
+                  1E-15L},
+        PunktFall{"doppelpol_einmal_gekuerzt",
+                  {1, 1},
+                  {1, 2, 1},
+                  2.0L,
+                  100,
+                  Frequenzpunkt::pol,
+                  unendlich,
+                  0,
+                  0},
         // |D|² = 1E-12 lies below the floor the plain division has: G = 1E6 all the same.
         PunktFall{
             "kleiner_nenner", {1}, {1E-6L}, 0.5L, 37, Frequenzpunkt::normal, 1E6L, 0, 1E-18L}),
