@@ -112,12 +112,14 @@ TEST_F(Export, ZeitUndFrequenztabellen) {
     EXPECT_EQ(frequenz[401].substr(0, 24), "400,1.000000000000000000"); // i·fmax/n, nominal
 }
 
-TEST_F(Export, GescheiterteNullstellensucheWirdGemeldetMitEndeNull) {
-    // Numerator (z - 1)^6 over z^6.
-    std::string pfad = datei("T.DAT", {1, -6, 15, -20, 15, -6, 1}, {1});
+// The output is written all the same, with what the search found, and the call fails.
+TEST_F(Export, GescheiterteNullstellensucheWirdGemeldetMitEndeEins) {
+    // Numerator z^6 + 1E4000·z^5 + 1 over z^6: a zero near -1E4000 has powers beyond the
+    // number range, and no search resolves it.
+    std::string pfad = datei("T.DAT", {1, 1E4000L, 0, 0, 0, 0, 1}, {1});
     Aufruf a = rufen({"produktform", pfad});
-    EXPECT_EQ(a.code, 0);
-    EXPECT_NE(a.fehler.find("DIE VIELFACHHEIT EINER NULLSTELLE IST ZU GROSS"), std::string::npos);
+    EXPECT_EQ(a.code, 1);
+    EXPECT_NE(a.fehler.find("RECHNUNG KONVERGIERT NICHT"), std::string::npos);
     auto z = zeilen_von(a.aus);
     EXPECT_EQ(z[0], "Nz,6");
     EXPECT_EQ(z[2], "Nn,6"); // no zero rows: nothing was found
@@ -173,7 +175,7 @@ class Stapel : public Export {
     std::vector<std::string> drei_dateien() {
         return {datei("TAKTOMAT01.DAT", {1, 0, -0.25L}, {1, -1, 0.5L}),
                 datei("TAKTOMAT02.DAT", {1}, {1, -0.5L}, " 1.00000000000000E-0001"),
-                datei("TAKTOMAT03.DAT", {1, -6, 15, -20, 15, -6, 1}, {1})};
+                datei("TAKTOMAT03.DAT", {1, 1E4000L, 0, 0, 0, 0, 1}, {1})};
     }
     fs::path ausgabe(const std::string& name) {
         fs::create_directories(ordner_ / name);
@@ -227,8 +229,9 @@ TEST_F(Stapel, JedeAusgabeGleichDemEinzellauf) {
         stapel_befehl.push_back(ordner.string());
         stapel_befehl.insert(stapel_befehl.end(), dateien.begin(), dateien.end());
         Aufruf stapel = rufen(stapel_befehl);
-        ASSERT_EQ(stapel.code, 0) << stapel.fehler;
-        // The failed root search of the third file is reported, naming the file.
+        // The failed root search of the third file is reported, naming the file, and fails
+        // the call; its output is written all the same.
+        ASSERT_EQ(stapel.code, 1) << stapel.fehler;
         EXPECT_NE(stapel.fehler.find("TAKTOMAT03.DAT: DIE ITERATIVE NULLSTELLENSUCHE"),
                   std::string::npos)
             << stapel.fehler;
@@ -243,7 +246,7 @@ TEST_F(Stapel, JedeAusgabeGleichDemEinzellauf) {
         art->skala = fall.skala;
         Stapelauftrag ein_arbeiter{*art, ausgabe("ein_arbeiter"), dateien};
         std::ostringstream fehler;
-        ASSERT_EQ(stapel_ausfuehren(ein_arbeiter, fehler, 1, false), 0);
+        ASSERT_EQ(stapel_ausfuehren(ein_arbeiter, fehler, 1, false), 1);
 
         for (const std::string& d : dateien) {
             const std::string name = fs::path(d).stem().string() + fall.endung;
@@ -252,7 +255,7 @@ TEST_F(Stapel, JedeAusgabeGleichDemEinzellauf) {
                 std::vector<std::string> a{fall.befehl[0], fall.befehl[1], d,
                                            (ordner_ / name).string()};
                 a.insert(a.end(), fall.einzel_optionen.begin(), fall.einzel_optionen.end());
-                ASSERT_EQ(rufen(a).code, 0);
+                ASSERT_EQ(rufen(a).code, d == dateien[2] ? 1 : 0);
                 einzeln = inhalt(ordner_ / name);
             } else {
                 einzeln = rufen({fall.befehl[0], d}).aus;
