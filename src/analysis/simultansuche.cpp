@@ -266,11 +266,19 @@ Nullstellen simultansuche(const Koeffizienten& koeff) {
     for (const K& z : z0)
         if (!std::isfinite(z.re) || !std::isfinite(z.im)) return gescheitert;
     std::vector<int> partner = paaren(z0);
+    // Parts below 1E-15 become 0, as after the search one root at a time.
+    auto fertig = [](Nullstellen ergebnis) {
+        for (int i = 1; i <= ergebnis.anzahl; ++i) {
+            if (std::fabs(ergebnis.wurzel_re[i]) < aufraeumen) ergebnis.wurzel_re[i] = 0;
+            if (std::fabs(ergebnis.wurzel_im[i]) < aufraeumen) ergebnis.wurzel_im[i] = 0;
+        }
+        return ergebnis;
+    };
 
     // Each real root and the upper member of each pair polished by Newton on P in 113 bits.
     const QPolynom P = ableitung(W, n, 0);
     std::vector<QK> w(un);
-    bool alle_poliert = true;
+    std::uint32_t unpoliert = 0; // the roots whose polish did not settle
     for (int i = 0; i < n; ++i) {
         const auto ui = static_cast<std::size_t>(i);
         const int j = partner[ui];
@@ -294,18 +302,192 @@ Nullstellen simultansuche(const Koeffizienten& koeff) {
             w[ui] = konvergiert ? x : s;
             w[static_cast<std::size_t>(j)] = {w[ui].re, -w[ui].im};
         }
-        alle_poliert = alle_poliert && konvergiert;
+        if (!konvergiert) unpoliert |= (1u << i) | (1u << j);
     }
     // Two starts that ran to the same root leave another root unfound.
-    for (int i = 0; i < n && alle_poliert; ++i)
+    for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)
             if (partner[static_cast<std::size_t>(i)] != j &&
                 betrag(w[static_cast<std::size_t>(i)] - w[static_cast<std::size_t>(j)]) <=
                     politur_ziel * betrag(w[static_cast<std::size_t>(i)]))
-                alle_poliert = false;
-    // Where Newton's method did not settle every root on its own (a cluster that the extended
-    // precision cannot resolve), all roots iterate together in 113 bits and are paired anew.
-    if (!alle_poliert) {
+                unpoliert |= (1u << i) | (1u << j);
+
+    // The grouping, below, of the roots w paired by partner; `offen` are roots that must end
+    // in a multiple root because their own values are not settled.
+    auto gruppieren = [&](std::uint32_t offen) -> std::pair<Nullstellen, bool> {
+        // The roots one by one, each pair once.
+        std::vector<Gruppe> einzeln;
+        std::vector<std::uint32_t> einzeln_maske;
+        for (int i = 0; i < n; ++i) {
+            const int j = partner[static_cast<std::size_t>(i)];
+            if (j < i) continue;
+            const QK& x = w[static_cast<std::size_t>(i)];
+            einzeln.push_back({static_cast<Real>(x.re), j == i ? 0 : static_cast<Real>(x.im), 1});
+            einzeln_maske.push_back((1u << i) | (1u << j));
+        }
+
+        // Candidates for a multiple root: the clusters that joining the two closest roots in
+        // turn forms, each closed under conjugation.
+        struct Paar {
+            Real d;
+            int i, j;
+        };
+        std::vector<Paar> paare;
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j) {
+                const QK a = w[static_cast<std::size_t>(i)], b = w[static_cast<std::size_t>(j)];
+                paare.push_back({betrag(QK{a.re - b.re, a.im - b.im}), i, j});
+            }
+        std::stable_sort(paare.begin(), paare.end(),
+                         [](const Paar& a, const Paar& b) { return a.d < b.d; });
+        std::vector<std::uint32_t> menge(un);
+        for (int i = 0; i < n; ++i) menge[static_cast<std::size_t>(i)] = 1u << i;
+        struct Kandidat {
+            std::uint32_t maske; // every root the multiple root replaces
+            Gruppe g;
+        };
+        std::vector<Kandidat> kandidaten;
+        auto spiegel = [&](std::uint32_t m) {
+            std::uint32_t s = 0;
+            for (int i = 0; i < n; ++i)
+                if (m & (1u << i)) s |= 1u << partner[static_cast<std::size_t>(i)];
+            return s;
+        };
+        // |lc|·Π(x + |r|) over the roots off the origin: the size of the rounding of P at |z| = x.
+        auto rundungsgroesse = [&](Real x) {
+            Real s = std::fabs(kopf.leitkoeff);
+            for (int i = 0; i < n; ++i) s = s * (x + betrag(w[static_cast<std::size_t>(i)]));
+            return s;
+        };
+        for (const Paar& p : paare) {
+            const std::uint32_t a = menge[static_cast<std::size_t>(p.i)];
+            const std::uint32_t b = menge[static_cast<std::size_t>(p.j)];
+            if (a == b) continue;
+            const std::uint32_t G = a | b;
+            for (int i = 0; i < n; ++i)
+                if (G & (1u << i)) menge[static_cast<std::size_t>(i)] = G;
+            const std::uint32_t S = spiegel(G);
+            const bool reell = (G & S) != 0;
+            const std::uint32_t M = G | S;
+            auto schwerpunkt = [&](std::uint32_t m) {
+                QK s{0, 0};
+                for (int i = 0; i < n; ++i)
+                    if (m & (1u << i)) {
+                        s.re = s.re + w[static_cast<std::size_t>(i)].re;
+                        s.im = s.im + w[static_cast<std::size_t>(i)].im;
+                    }
+                const int k = std::popcount(m);
+                return QK{s.re / k, s.im / k};
+            };
+            // A cluster that holds a root's conjugate is one real multiple root; one that does not
+            // is the upper member of a pair, its mirror image the lower.
+            std::uint32_t oben = M;
+            if (!reell) oben = schwerpunkt(G).im >= 0 ? G : S;
+            const int v = std::popcount(oben);
+            QK mitte = schwerpunkt(oben);
+            if (reell) mitte.im = 0;
+            if (std::any_of(kandidaten.begin(), kandidaten.end(), [&](const Kandidat& k) {
+                    return k.maske == M && (k.g.im == 0) == reell;
+                }))
+                continue;
+            // A multiple root at c leaves P(c) within the rounding; far above it no merge passes.
+            {
+                const K c{static_cast<Real>(mitte.re), static_cast<Real>(mitte.im)};
+                K pc{W[n], 0};
+                for (int k = n - 1; k >= 0; --k) {
+                    const K u = pc * c;
+                    pc = {u.re + W[k], u.im};
+                }
+                if (betrag(pc) > vorpruefung_faktor * rueckwaertsfehler_grenze * rundung *
+                                     rundungsgroesse(betrag(c)))
+                    continue;
+            }
+            // The multiple root is the simple root of P^(v-1) near the cluster's centre.
+            Real radius = 0;
+            for (int i = 0; i < n; ++i)
+                if (oben & (1u << i)) {
+                    const QK x = w[static_cast<std::size_t>(i)];
+                    radius = std::max(radius, betrag(QK{x.re - mitte.re, x.im - mitte.im}));
+                }
+            const QPolynom D = ableitung(W, n, v - 1);
+            bool konvergiert = false;
+            QK x = mitte;
+            if (reell)
+                x = {newton_reell(D, n - v + 1, mitte.re, konvergiert), 0};
+            else
+                x = newton_komplex(D, n - v + 1, mitte, konvergiert);
+            const QK d{x.re - mitte.re, x.im - mitte.im};
+            if (!konvergiert || betrag(d) > 2 * radius || (!reell && x.im <= 0)) x = mitte;
+            kandidaten.push_back({M, {static_cast<Real>(x.re), static_cast<Real>(x.im), v}});
+        }
+
+        // Every choice of disjoint candidates, the fewest distinct roots first: a cluster of
+        // roots that rounding scattered only passes as a whole, and another cluster left
+        // scattered beside it can spoil the test, so the candidates are tried together.
+        auto zusammenstellen = [&](std::uint32_t wahl, bool verfeinern = true) {
+            std::uint32_t belegt = 0;
+            std::vector<Gruppe> gruppen;
+            for (std::size_t k = 0; k < kandidaten.size(); ++k)
+                if (wahl & (1u << k)) {
+                    belegt |= kandidaten[k].maske;
+                    gruppen.push_back(kandidaten[k].g);
+                }
+            for (std::size_t e = 0; e < einzeln.size(); ++e)
+                if ((einzeln_maske[e] & belegt) == 0) gruppen.push_back(einzeln[e]);
+            // A multiple root's value from its derivative is fitted to P with the others.
+            if (wahl != 0 && verfeinern) gruppen_verfeinern(W, n, gruppen);
+            int verschiedene = 0; // a pair is two distinct roots, a real double root one
+            for (const Gruppe& g : gruppen) verschiedene += g.im != 0 ? 2 : 1;
+            return std::pair{verschiedene, als_liste(kopf, nullen, gruppen)};
+        };
+        struct Wahl {
+            int eintraege;
+            std::uint32_t wahl;
+        };
+        std::vector<Wahl> wahlen;
+        const std::uint32_t ende = 1u << kandidaten.size();
+        for (std::uint32_t wahl = 0; wahl < ende; ++wahl) {
+            std::uint32_t belegt = 0;
+            bool disjunkt = true;
+            for (std::size_t k = 0; k < kandidaten.size() && disjunkt; ++k)
+                if (wahl & (1u << k)) {
+                    disjunkt = (belegt & kandidaten[k].maske) == 0;
+                    belegt |= kandidaten[k].maske;
+                }
+            if (disjunkt) wahlen.push_back({zusammenstellen(wahl, false).first, wahl});
+        }
+        std::stable_sort(wahlen.begin(), wahlen.end(),
+                         [](const Wahl& a, const Wahl& b) { return a.eintraege < b.eintraege; });
+        Nullstellen ergebnis = zusammenstellen(0).second;
+        Real bester = rueckwaertsfehler(koeff, ergebnis);
+        int beste_eintraege = zusammenstellen(0).first;
+        bool bestanden = false;
+        for (const Wahl& w : wahlen) {
+            if (bestanden && w.eintraege > beste_eintraege) break;
+            std::uint32_t belegt = 0;
+            for (std::size_t k = 0; k < kandidaten.size(); ++k)
+                if (w.wahl & (1u << k)) belegt |= kandidaten[k].maske;
+            if ((belegt & offen) != offen) continue;
+            const Nullstellen liste = zusammenstellen(w.wahl).second;
+            const Real f = rueckwaertsfehler(koeff, liste);
+            const bool passt = f <= rueckwaertsfehler_grenze;
+            if ((passt && !bestanden) || (passt == bestanden && f < bester)) {
+                ergebnis = liste;
+                bester = f;
+                beste_eintraege = w.eintraege;
+                bestanden = passt;
+            }
+        }
+        if (!bestanden) ergebnis.fehler = Nullstellenfehler::konvergiert_nicht;
+        return {ergebnis, bestanden};
+    };
+    if (unpoliert == 0) return fertig(gruppieren(0).first);
+    // Roots that the extended precision cannot resolve may all lie in a cluster that is one
+    // multiple root; then their own values do not matter.
+    if (auto [liste, bestanden] = gruppieren(unpoliert); bestanden) return fertig(liste);
+    // Otherwise (a cluster of distinct roots that the extended precision cannot resolve) all
+    // roots iterate together in 113 bits and are paired anew.
+    {
         for (int i = 0; i < n; ++i) {
             const auto ui = static_cast<std::size_t>(i);
             w[ui] = {z0[ui].re, z0[ui].im};
@@ -324,170 +506,7 @@ Nullstellen simultansuche(const Koeffizienten& koeff) {
             w[static_cast<std::size_t>(j)] = {w[ui].re, -w[ui].im};
         }
     }
-    // The roots one by one, each pair once.
-    std::vector<Gruppe> einzeln;
-    std::vector<std::uint32_t> einzeln_maske;
-    for (int i = 0; i < n; ++i) {
-        const int j = partner[static_cast<std::size_t>(i)];
-        if (j < i) continue;
-        const QK& x = w[static_cast<std::size_t>(i)];
-        einzeln.push_back({static_cast<Real>(x.re), j == i ? 0 : static_cast<Real>(x.im), 1});
-        einzeln_maske.push_back((1u << i) | (1u << j));
-    }
-
-    // Candidates for a multiple root: the clusters that joining the two closest roots in
-    // turn forms, each closed under conjugation.
-    struct Paar {
-        Real d;
-        int i, j;
-    };
-    std::vector<Paar> paare;
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j) {
-            const QK a = w[static_cast<std::size_t>(i)], b = w[static_cast<std::size_t>(j)];
-            paare.push_back({betrag(QK{a.re - b.re, a.im - b.im}), i, j});
-        }
-    std::stable_sort(paare.begin(), paare.end(),
-                     [](const Paar& a, const Paar& b) { return a.d < b.d; });
-    std::vector<std::uint32_t> menge(un);
-    for (int i = 0; i < n; ++i) menge[static_cast<std::size_t>(i)] = 1u << i;
-    struct Kandidat {
-        std::uint32_t maske; // every root the multiple root replaces
-        Gruppe g;
-    };
-    std::vector<Kandidat> kandidaten;
-    auto spiegel = [&](std::uint32_t m) {
-        std::uint32_t s = 0;
-        for (int i = 0; i < n; ++i)
-            if (m & (1u << i)) s |= 1u << partner[static_cast<std::size_t>(i)];
-        return s;
-    };
-    // |lc|·Π(x + |r|) over the roots off the origin: the size of the rounding of P at |z| = x.
-    auto rundungsgroesse = [&](Real x) {
-        Real s = std::fabs(kopf.leitkoeff);
-        for (int i = 0; i < n; ++i) s = s * (x + betrag(w[static_cast<std::size_t>(i)]));
-        return s;
-    };
-    for (const Paar& p : paare) {
-        const std::uint32_t a = menge[static_cast<std::size_t>(p.i)];
-        const std::uint32_t b = menge[static_cast<std::size_t>(p.j)];
-        if (a == b) continue;
-        const std::uint32_t G = a | b;
-        for (int i = 0; i < n; ++i)
-            if (G & (1u << i)) menge[static_cast<std::size_t>(i)] = G;
-        const std::uint32_t S = spiegel(G);
-        const bool reell = (G & S) != 0;
-        const std::uint32_t M = G | S;
-        auto schwerpunkt = [&](std::uint32_t m) {
-            QK s{0, 0};
-            for (int i = 0; i < n; ++i)
-                if (m & (1u << i)) {
-                    s.re = s.re + w[static_cast<std::size_t>(i)].re;
-                    s.im = s.im + w[static_cast<std::size_t>(i)].im;
-                }
-            const int k = std::popcount(m);
-            return QK{s.re / k, s.im / k};
-        };
-        // A cluster that holds a root's conjugate is one real multiple root; one that does not
-        // is the upper member of a pair, its mirror image the lower.
-        std::uint32_t oben = M;
-        if (!reell) oben = schwerpunkt(G).im >= 0 ? G : S;
-        const int v = std::popcount(oben);
-        QK mitte = schwerpunkt(oben);
-        if (reell) mitte.im = 0;
-        if (std::any_of(kandidaten.begin(), kandidaten.end(),
-                        [&](const Kandidat& k) { return k.maske == M && (k.g.im == 0) == reell; }))
-            continue;
-        // A multiple root at c leaves P(c) within the rounding; far above it no merge passes.
-        {
-            const K c{static_cast<Real>(mitte.re), static_cast<Real>(mitte.im)};
-            K pc{W[n], 0};
-            for (int k = n - 1; k >= 0; --k) {
-                const K u = pc * c;
-                pc = {u.re + W[k], u.im};
-            }
-            if (betrag(pc) > vorpruefung_faktor * rueckwaertsfehler_grenze * rundung *
-                                 rundungsgroesse(betrag(c)))
-                continue;
-        }
-        // The multiple root is the simple root of P^(v-1) near the cluster's centre.
-        Real radius = 0;
-        for (int i = 0; i < n; ++i)
-            if (oben & (1u << i)) {
-                const QK x = w[static_cast<std::size_t>(i)];
-                radius = std::max(radius, betrag(QK{x.re - mitte.re, x.im - mitte.im}));
-            }
-        const QPolynom D = ableitung(W, n, v - 1);
-        bool konvergiert = false;
-        QK x = mitte;
-        if (reell)
-            x = {newton_reell(D, n - v + 1, mitte.re, konvergiert), 0};
-        else
-            x = newton_komplex(D, n - v + 1, mitte, konvergiert);
-        const QK d{x.re - mitte.re, x.im - mitte.im};
-        if (!konvergiert || betrag(d) > 2 * radius || (!reell && x.im <= 0)) x = mitte;
-        kandidaten.push_back({M, {static_cast<Real>(x.re), static_cast<Real>(x.im), v}});
-    }
-
-    // Every choice of disjoint candidates, the fewest distinct roots first: a cluster of
-    // roots that rounding scattered only passes as a whole, and another cluster left
-    // scattered beside it can spoil the test, so the candidates are tried together.
-    auto zusammenstellen = [&](std::uint32_t wahl, bool verfeinern = true) {
-        std::uint32_t belegt = 0;
-        std::vector<Gruppe> gruppen;
-        for (std::size_t k = 0; k < kandidaten.size(); ++k)
-            if (wahl & (1u << k)) {
-                belegt |= kandidaten[k].maske;
-                gruppen.push_back(kandidaten[k].g);
-            }
-        for (std::size_t e = 0; e < einzeln.size(); ++e)
-            if ((einzeln_maske[e] & belegt) == 0) gruppen.push_back(einzeln[e]);
-        // A multiple root's value from its derivative is fitted to P with the others.
-        if (wahl != 0 && verfeinern) gruppen_verfeinern(W, n, gruppen);
-        int verschiedene = 0; // a pair is two distinct roots, a real double root one
-        for (const Gruppe& g : gruppen) verschiedene += g.im != 0 ? 2 : 1;
-        return std::pair{verschiedene, als_liste(kopf, nullen, gruppen)};
-    };
-    struct Wahl {
-        int eintraege;
-        std::uint32_t wahl;
-    };
-    std::vector<Wahl> wahlen;
-    const std::uint32_t ende = 1u << kandidaten.size();
-    for (std::uint32_t wahl = 0; wahl < ende; ++wahl) {
-        std::uint32_t belegt = 0;
-        bool disjunkt = true;
-        for (std::size_t k = 0; k < kandidaten.size() && disjunkt; ++k)
-            if (wahl & (1u << k)) {
-                disjunkt = (belegt & kandidaten[k].maske) == 0;
-                belegt |= kandidaten[k].maske;
-            }
-        if (disjunkt) wahlen.push_back({zusammenstellen(wahl, false).first, wahl});
-    }
-    std::stable_sort(wahlen.begin(), wahlen.end(),
-                     [](const Wahl& a, const Wahl& b) { return a.eintraege < b.eintraege; });
-    Nullstellen ergebnis = zusammenstellen(0).second;
-    Real bester = rueckwaertsfehler(koeff, ergebnis);
-    int beste_eintraege = zusammenstellen(0).first;
-    bool bestanden = false;
-    for (const Wahl& w : wahlen) {
-        if (bestanden && w.eintraege > beste_eintraege) break;
-        const Nullstellen liste = zusammenstellen(w.wahl).second;
-        const Real f = rueckwaertsfehler(koeff, liste);
-        const bool passt = f <= rueckwaertsfehler_grenze;
-        if ((passt && !bestanden) || (passt == bestanden && f < bester)) {
-            ergebnis = liste;
-            bester = f;
-            beste_eintraege = w.eintraege;
-            bestanden = passt;
-        }
-    }
-    if (!bestanden) ergebnis.fehler = Nullstellenfehler::konvergiert_nicht;
-    for (int i = 1; i <= ergebnis.anzahl; ++i) {
-        if (std::fabs(ergebnis.wurzel_re[i]) < aufraeumen) ergebnis.wurzel_re[i] = 0;
-        if (std::fabs(ergebnis.wurzel_im[i]) < aufraeumen) ergebnis.wurzel_im[i] = 0;
-    }
-    return ergebnis;
+    return fertig(gruppieren(0).first);
 }
 
 } // namespace taktomat

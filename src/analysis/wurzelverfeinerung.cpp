@@ -142,16 +142,18 @@ void gruppen_verfeinern(const Koeffizienten& W, int n, std::vector<Wurzelgruppe>
         // The weighted normal equations.
         std::array<std::array<Quad, unbekannte_max>, unbekannte_max> A{};
         std::array<Quad, unbekannte_max> rechts{};
+        // Each row divided by its weight's root: no square of a tiny weight underflows.
         for (int j = 0; j < n; ++j) {
             const auto uj = static_cast<std::size_t>(j);
-            const Quad w = 1 / (e[uj] * e[uj]);
-            const Quad r = F[uj] - W[uj];
+            const Quad r = (F[uj] - W[uj]) / e[uj];
+            std::array<Quad, unbekannte_max> t{};
+            for (int k = 0; k < unbekannte; ++k)
+                t[static_cast<std::size_t>(k)] = J[static_cast<std::size_t>(k)][uj] / e[uj];
             for (int k = 0; k < unbekannte; ++k) {
                 const auto uk = static_cast<std::size_t>(k);
-                rechts[uk] -= w * J[uk][uj] * r;
+                rechts[uk] -= t[uk] * r;
                 for (int l = 0; l < unbekannte; ++l)
-                    A[uk][static_cast<std::size_t>(l)] +=
-                        w * J[uk][uj] * J[static_cast<std::size_t>(l)][uj];
+                    A[uk][static_cast<std::size_t>(l)] += t[uk] * t[static_cast<std::size_t>(l)];
             }
         }
         if (!loesen(A, rechts, unbekannte)) return;
