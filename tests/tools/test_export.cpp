@@ -125,6 +125,17 @@ TEST_F(Export, GescheiterteNullstellensucheWirdGemeldetMitEndeEins) {
     EXPECT_EQ(z[2], "Nn,6"); // no zero rows: nothing was found
     EXPECT_EQ(z[4], "pol,0.00000000000000000000e+00,0.00000000000000000000e+00,6");
     EXPECT_EQ(z.back(), "erfolg,0,1");
+
+    // Every other command writes its output too and fails the same way.
+    const std::string png = (ordner_ / "T.png").string();
+    for (const std::vector<std::string>& aufruf : {std::vector<std::string>{"zeit", pfad},
+                                                   {"frequenz", pfad},
+                                                   {"bild", "uebersicht", pfad, png}}) {
+        const Aufruf b = rufen(aufruf);
+        EXPECT_EQ(b.code, 1) << aufruf[0];
+        EXPECT_NE(b.fehler.find("RECHNUNG KONVERGIERT NICHT"), std::string::npos) << aufruf[0];
+    }
+    EXPECT_TRUE(fs::exists(png));
 }
 
 } // namespace
