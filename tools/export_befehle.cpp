@@ -382,6 +382,8 @@ Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei,
         datensatz_laden(datei, !art.dunkel, datei_nennen, d, e.meldungen);
     if (!suche) return e;
     e.gelungen = true;
+    e.gefunden =
+        suche->zaehler == Nullstellenfehler::keiner && suche->nenner == Nullstellenfehler::keiner;
 
     auto endlich_pruefen = [&] {
         const std::string text = nicht_endliche_werte(
@@ -453,14 +455,14 @@ int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& a
     if (!e.gelungen) return 1;
     if (!a.art.bild()) {
         aus << e.bytes;
-        return e.endlich ? 0 : 1;
+        return e.endlich && e.gefunden ? 0 : 1;
     }
     if (int f = atomar_schreiben(a.ausgabe, e.bytes, true, false); f != 0) {
         fehler << "taktomat-export: " << a.ausgabe
                << " kann nicht geschrieben werden: " << fehlergrund(f) << '\n';
         return 1;
     }
-    return e.endlich ? 0 : 1;
+    return e.endlich && e.gefunden ? 0 : 1;
 }
 
 } // namespace taktomat

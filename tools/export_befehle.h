@@ -53,10 +53,13 @@ std::optional<Exportart> exportart_namens(const std::string& befehl, const std::
 // is false when the output holds values that are not finite: it is written all the same,
 // `meldungen` names them, and the call fails. `text_fehlt`: the exact picture has a text that
 // only a font engine can draw and there is none in this process; it must be drawn by the
-// painter tool (the bytes are not the picture).
+// painter tool (the bytes are not the picture). `gefunden` is false when the root search of
+// the numerator or the denominator failed: the output is written all the same (the product
+// form holds only what was found), `meldungen` says so, and the call fails.
 struct Exportergebnis {
     bool gelungen = false;
     bool endlich = true;
+    bool gefunden = true;
     bool text_fehlt = false;
     std::string bytes, meldungen;
 };

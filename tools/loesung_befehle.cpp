@@ -110,9 +110,15 @@ std::optional<int> ausfuehren(const std::vector<std::string>& argumente, bool ze
     // The program's load, then its computation step (the check compares with g and h).
     Zustand z;
     std::string meldungen;
-    const bool geladen = datensatz_laden(a->datei, true, false, z, meldungen).has_value();
+    const std::optional<Umformungsfehler> suche =
+        datensatz_laden(a->datei, true, false, z, meldungen);
     fehler << meldungen;
-    if (!geladen) return 1;
+    if (!suche) return 1;
+    // A failed root search has been reported; whatever is written, the call fails.
+    const int ende =
+        suche->zaehler == Nullstellenfehler::keiner && suche->nenner == Nullstellenfehler::keiner
+            ? 0
+            : 1;
     ergebnisse_berechnen(z);
     const Loesung loesung = loesung_berechnen(z);
     const Entwicklung& l = loesung.entwicklung;
@@ -157,7 +163,7 @@ std::optional<int> ausfuehren(const std::vector<std::string>& argumente, bool ze
                 aus << text_schreiben(d);
         }
     }
-    return 0;
+    return ende;
 }
 
 } // namespace

@@ -84,7 +84,8 @@ class Stapellauf {
             maler_uebergeben(a, text);
             e.meldungen = text.str();
         } else {
-            // 1: a file failed or holds values that are not finite; the tool said which.
+            // 1: a file failed, its root search failed or it holds values that are not
+            // finite; the tool said which.
             e.gelungen = w->ausfuehren(a, e.meldungen) == 0;
         }
         fertige_ += fuer_den_maler_.size() - 1;
@@ -101,7 +102,7 @@ class Stapellauf {
     void fertig(const std::string& datei, const Exportergebnis& e) {
         std::lock_guard<std::mutex> sperre(ausgabe_);
         ++fertige_;
-        if (!e.gelungen || !e.endlich) ++fehlgeschlagen_;
+        if (!e.gelungen || !e.endlich || !e.gefunden) ++fehlgeschlagen_;
         if (fortschritt_ && !e.meldungen.empty()) fehler_ << "\r\033[K";
         fehler_ << e.meldungen;
         if (fortschritt_)

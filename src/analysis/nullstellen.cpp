@@ -1,5 +1,7 @@
 #include "analysis/nullstellen.h"
 
+#include "analysis/simultansuche.h"
+
 #include <cmath>
 #include <limits>
 
@@ -185,9 +187,8 @@ void kleine_teile_aufraeumen(Nullstellen& ergebnis) {
     }
 }
 
-} // namespace
-
-Nullstellen nullstellensuche(Koeffizienten koeff) {
+// The search one root at a time, as it leaves the list before the clean-up.
+Nullstellen newton_suche(Koeffizienten koeff) {
     Nullstellen ergebnis;
     Koeffizienten& W = koeff;
 
@@ -245,7 +246,28 @@ Nullstellen nullstellensuche(Koeffizienten koeff) {
             }
         }
     }
+    return ergebnis;
+}
 
+} // namespace
+
+Nullstellen nullstellensuche(Koeffizienten koeff) {
+    Nullstellen ergebnis = newton_suche(koeff);
+    if (ergebnis.fehler == Nullstellenfehler::polynom_null) return ergebnis;
+    // The roots found one at a time stand when their product form reproduces the polynomial
+    // within its rounding. A cluster of distinct roots that the multiplicity test took for
+    // one, a multiplicity above 5 or a lost convergence goes to the search for all at once.
+    if (ergebnis.erfolg() && innerhalb_rundung(koeff, ergebnis)) {
+        kleine_teile_aufraeumen(ergebnis);
+        return ergebnis;
+    }
+    Nullstellen alle = simultansuche(koeff);
+    if (alle.erfolg()) return alle;
+    // Neither passes: a search that failed keeps its failure; one that ended keeps its roots
+    // unless those of the other search come closer to the polynomial.
+    if (!ergebnis.erfolg()) return ergebnis;
+    alle.fehler = Nullstellenfehler::keiner;
+    if (rueckwaertsfehler(koeff, alle) < rueckwaertsfehler(koeff, ergebnis)) return alle;
     kleine_teile_aufraeumen(ergebnis);
     return ergebnis;
 }

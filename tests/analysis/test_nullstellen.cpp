@@ -1,4 +1,5 @@
 #include "analysis/nullstellen.h"
+#include "analysis/simultansuche.h"
 #include "pruefhilfen.h"
 
 #include <gtest/gtest.h>
@@ -61,12 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   Nullstellenfehler::keiner,
                   {1, 1, 1, 1, 1}},
+        // Past the multiplicity the search one root at a time can detect.
         SucheFall{"sechsfach_1",
                   {1, -6, 15, -20, 15, -6, 1},
                   6,
                   1,
-                  Nullstellenfehler::vielfachheit_zu_gross,
-                  {}},
+                  Nullstellenfehler::keiner,
+                  {1, 1, 1, 1, 1, 1}},
         SucheFall{"z3", {0, 0, 0, 1}, 3, 1, Nullstellenfehler::keiner, {0, 0, 0}},
         SucheFall{"linear", {1, 2}, 1, 2, Nullstellenfehler::keiner, {-0.5L}},
         SucheFall{"z6_minus_1",
@@ -125,26 +127,35 @@ TEST(Nullstellen, Ableitungen) {
     }
 }
 
-// The moves of a flat spot towards an origin where the derivative vanishes never end on
-// their own; the search gives up after a bounded number of them.
-TEST(Nullstellen, FlachstelleImUrsprungBrichtAb) {
-    const Nullstellen r = nullstellensuche(pruefung::flachstellen_polynom(6));
-    EXPECT_EQ(r.fehler, Nullstellenfehler::konvergiert_nicht);
-    EXPECT_EQ(r.grad, 6);
-    EXPECT_EQ(r.leitkoeff, 1);
-    EXPECT_EQ(r.anzahl, 0);
-    for (int i = 1; i <= 6; ++i) EXPECT_EQ(r.wurzel_re[i], 0);
+// Where the search one root at a time gives up (a flat spot at the origin that the moves
+// never leave, or a root at the origin before it) the search for all roots at once finds them.
+TEST(Nullstellen, FlachstelleImUrsprungFindetDieSimultansuche) {
+    const Koeffizienten q = pruefung::flachstellen_polynom(5);
+    Koeffizienten z_mal_q{};
+    for (int i = 0; i <= 5; ++i) z_mal_q[i + 1] = q[i];
+    for (const Koeffizienten& k : {pruefung::flachstellen_polynom(6), z_mal_q}) {
+        const Nullstellen r = nullstellensuche(k);
+        ASSERT_TRUE(r.erfolg());
+        EXPECT_EQ(r.anzahl, 6);
+        EXPECT_TRUE(innerhalb_rundung(k, r));
+        for (int i = 1; i <= r.anzahl; ++i) {
+            const Komplex w(r.wurzel_re[i], r.wurzel_im[i]);
+            EXPECT_LT(std::abs(pruefung::auswerten(k, r.grad, w)), 1E-15L) << "entry " << i;
+        }
+    }
 }
 
+// A root near -1E4000 has powers beyond the number range: no search finds it. What was
+// found before (the root at the origin) stays in the list.
 TEST(Nullstellen, AbbruchBehaeltGefundeneWurzeln) {
-    // z·Q(z): the root at the origin comes first, then Q runs into the flat spot.
-    const Koeffizienten q = pruefung::flachstellen_polynom(5);
-    Koeffizienten k{};
-    for (int i = 0; i <= 5; ++i) k[i + 1] = q[i];
-    const Nullstellen r = nullstellensuche(k);
+    const Nullstellen r = nullstellensuche({0, 1, 0, 0, 0, 1E4000L, 1});
     EXPECT_EQ(r.fehler, Nullstellenfehler::konvergiert_nicht);
     EXPECT_EQ(r.grad, 6);
-    EXPECT_EQ(r.anzahl, 1);
+    ASSERT_EQ(r.anzahl, 1);
+    EXPECT_EQ(r.wurzel_re[1], 0);
+    const Nullstellen s = nullstellensuche({1, 0, 0, 0, 0, 1E4000L, 1});
+    EXPECT_EQ(s.fehler, Nullstellenfehler::konvergiert_nicht);
+    EXPECT_EQ(s.anzahl, 0);
 }
 
 // Clustered roots can make the multiplicity estimate larger than the remaining degree. The
@@ -170,15 +181,23 @@ TEST(Nullstellen, UeberschaetzteVielfachheitBleibtImGrad) {
 }
 
 // Roots spread over more than the precision: a deflation cancels the constant term to exactly
-// 0, and the scaling of the next search must not divide by it.
-TEST(Nullstellen, AusgeloeschtesAbsolutgliedBrichtAb) {
-    const Nullstellen r = nullstellensuche({-2.30322451951092133088e-30L, 968704613.885630338977L,
-                                            63313923984152742.3633L, -8.83597379631250845478L,
-                                            -5.14790883285920375376e-15L, 0.0669780606636033670767L,
-                                            -4.34664329689932182896e-23L});
-    EXPECT_EQ(r.fehler, Nullstellenfehler::konvergiert_nicht);
-    EXPECT_GT(r.anzahl, 0);
-    EXPECT_LT(r.anzahl, 6);
+// 0, the search one root at a time gives up, and the search for all at once finds them.
+TEST(Nullstellen, AusgeloeschtesAbsolutgliedFindetDieSimultansuche) {
+    const Koeffizienten k{-2.30322451951092133088e-30L, 968704613.885630338977L,
+                          63313923984152742.3633L,      -8.83597379631250845478L,
+                          -5.14790883285920375376e-15L, 0.0669780606636033670767L,
+                          -4.34664329689932182896e-23L};
+    const Nullstellen r = nullstellensuche(k);
+    ASSERT_TRUE(r.erfolg());
+    ASSERT_EQ(r.anzahl, 6);
+    // The tiny roots are cleaned to 0; every other entry is a root to the rounding of P.
+    for (int i = 1; i <= r.anzahl; ++i) {
+        const Komplex w(r.wurzel_re[i], r.wurzel_im[i]);
+        if (w == Komplex(0)) continue;
+        Real groesse = 0;
+        for (int j = 6; j >= 0; --j) groesse = groesse * std::abs(w) + std::fabs(k[j]);
+        EXPECT_LT(std::abs(pruefung::auswerten(k, r.grad, w)), 1E-16L * groesse) << "entry " << i;
+    }
 }
 
 // Non-finite coefficients make every Newton step NaN (|B| is no number, or 0): the step

@@ -106,10 +106,9 @@ struct ProduktFall {
 
 std::vector<ProduktFall> produkt_faelle() {
     using enum Nullstellenfehler;
-    // z·Q(z) where Q's search gives up: only the root at the origin was found.
-    const Koeffizienten q = pruefung::flachstellen_polynom(5);
-    Koeffizienten z_mal_q{};
-    for (int i = 0; i <= 5; ++i) z_mal_q[i + 1] = q[i];
+    // z·Q(z) where no search finds Q's roots (one of them lies near -1E4000, its powers
+    // beyond the number range): only the root at the origin was found.
+    const Koeffizienten z_mal_q{0, 1, 0, 0, 0, 1E4000L, 1};
 
     return {
         {"z_durch_z_minus_halb",
@@ -129,12 +128,18 @@ std::vector<ProduktFall> produkt_faelle() {
          {1, 0, 2, 0, 1},
          {keiner, 4, 3, {{0, 1, 1}, {1, 0, 2}}},
          {keiner, 4, 1, {{0, 1, 2}}}},
-        // The numerator fails; its degree and constant are set all the same and the
-        // denominator is still searched.
+        // A six-fold zero off the origin is one entry, like the six-fold pole at it.
         {"zaehler_sechsfach",
          {1, -6, 15, -20, 15, -6, 1},
          {0, 0, 0, 0, 0, 0, 1},
-         {vielfachheit_zu_gross, 6, 1, {}},
+         {keiner, 6, 1, {{1, 0, 6}}},
+         {keiner, 6, 1, {{0, 0, 6}}}},
+        // The numerator fails; its degree and constant are set all the same and the
+        // denominator is still searched.
+        {"zaehler_scheitert",
+         {1, 0, 0, 0, 0, 1E4000L, 1},
+         {0, 0, 0, 0, 0, 0, 1},
+         {konvergiert_nicht, 6, 1, {}},
          {keiner, 6, 1, {{0, 0, 6}}}},
         // The zero-filled rest of a partial list is no root at the origin.
         {"teilliste", z_mal_q, {1}, {konvergiert_nicht, 6, 1, {{0, 0, 1}}}, {keiner, 0, 1, {}}},

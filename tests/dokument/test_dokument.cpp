@@ -85,7 +85,7 @@ TEST_F(Laden, DateiMitAllenFormen) {
 // product form: a failure reported once is not news the second time.
 TEST(Dokument, ProduktformErneuernMeldetNurNeues) {
     Dokument d;
-    d.zustand() = datensatz_aus({1, -6, 15, -20, 15, -6, 1}, {1});
+    d.zustand() = datensatz_aus({1, 1E4000L, 0, 0, 0, 0, 1}, {1}); // the search fails
     EXPECT_FALSE(d.produktform_erneuern().has_value());
     const Datensatz gescheitert = d.zustand();
 

@@ -54,13 +54,13 @@ TEST(Loesungsdokument, ResonanzpaarInAllenFormaten) {
     EXPECT_TRUE(enthaelt(md, "|---:|---:|---:|"));
 }
 
-// A six-fold pole at −0.5 stops the root search: without roots the view shows G(z) in sum form
+// A pole near −1E4000 stops the root search: without roots the view shows G(z) in sum form
 // (not a product form that drops the denominator) and says what is missing.
 TEST(Loesungsdokument, GescheiterteNullstellensucheZeigtDieSummenform) {
     Zustand z;
     datensatz_ruecksetzen(z);
     z.b = {1};
-    z.a = {1, 3, 3.75L, 2.5L, 0.9375L, 0.1875L, 0.015625L}; // (1 + 0.5w)^6
+    z.a = {1, 1E4000L, 0, 0, 0, 0, 1};
     koeffizienten_umkehren(z.b, z.a, z.c, z.d);
     ASSERT_NE(summe_nach_produkt(z).nenner, Nullstellenfehler::keiner);
     zeitverhalten_berechnen(z);
@@ -68,11 +68,8 @@ TEST(Loesungsdokument, GescheiterteNullstellensucheZeigtDieSummenform) {
         const std::string text =
             text_schreiben(loesungsdokument_bauen(z, entwicklung_berechnen(z), sprung));
         EXPECT_TRUE(enthaelt(text, "1. Übertragungsfunktion in Summenform")) << text;
-        // Too long for one line of 80 columns: the denominator begins a line of its own.
-        EXPECT_TRUE(enthaelt(text, "    G(z) = (1.000E+000·z⁶)\n"
-                                   "        /(1.000E+000·z⁶ + 3.000E+000·z⁵ + 3.750E+000·z⁴ + "
-                                   "2.500E+000·z³\n"
-                                   "        + 9.375E−001·z² + 1.875E−001·z + 1.562E−002)\n"))
+        EXPECT_TRUE(
+            enthaelt(text, "G(z) = (1.000E+000·z⁶)/(1.000E+000·z⁶ + 1.000E+4000·z⁵ + 1.000E+000)"))
             << text;
         EXPECT_TRUE(enthaelt(text, "Die Partialbruchzerlegung braucht die Nullstellen und Pole "
                                    "von G(z); die Nullstellensuche konnte sie nicht finden."))

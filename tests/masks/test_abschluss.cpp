@@ -145,18 +145,18 @@ TEST(BgzsummendeClick, PrueftDerReiheNach) {
 
 TEST(BgzsummendeClick, GleicheGradeGehenDurchUndGescheiterteNullstellensucheKommtDanach) {
     Zustand z = g_gleich_eins();
-    // (z - 1)^6 / (z^6 - 1/64): the root finder gives up on the sixfold root.
-    z.c = {1, -6, 15, -20, 15, -6, 1};
+    // (z^6 + 1E4000·z^5 + 1) / (z^6 - 1/64): no root search resolves the numerator (a root
+    // near -1E4000 has powers beyond the number range).
+    z.c = {1, 0, 0, 0, 0, 1E4000L, 1};
     z.d = {-0.015625L, 0, 0, 0, 0, 0, 1};
     const Abschluss a = BgzsummendeClick(z);
     EXPECT_TRUE(a.erfolg);
     EXPECT_TRUE(a.meldungen.empty());
     ASSERT_EQ(a.rechenfehler.size(), 1u);
     EXPECT_EQ(a.rechenfehler[0].art, Meldungsart::fehler);
-    EXPECT_EQ(a.rechenfehler[0].text,
-              nullstellen_fehlertext(Nullstellenfehler::vielfachheit_zu_gross));
+    EXPECT_EQ(a.rechenfehler[0].text, nullstellen_fehlertext(Nullstellenfehler::konvergiert_nicht));
     // b, a are the reversed coefficients; the six poles were found.
-    EXPECT_EQ(z.b, z.c);
+    EXPECT_EQ(z.b, (Koeffizienten{1, 1E4000L, 0, 0, 0, 0, 1}));
     EXPECT_EQ(z.a, (Koeffizienten{1, 0, 0, 0, 0, 0, -0.015625L}));
     EXPECT_EQ(z.Nn, 6);
 }

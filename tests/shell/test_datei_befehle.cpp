@@ -381,14 +381,14 @@ TEST_F(Dateibefehle, UnoeffnbareDateiSagtWarumUndAendertNichts) {
 // A failed root search is reported when the data set is loaded; opening the list again
 // derives the same product form once more and reports nothing new.
 TEST_F(Dateibefehle, EinlesenNachGescheiterterSucheMeldetSieNichtNochEinmal) {
-    // Numerator (z - 1)^6 over z^6: the root finder gives up on the sixfold zero.
-    anlegen("TAKTOMAT01.DAT", datei("SECHSFACH", {1, -6, 15, -20, 15, -6, 1}, {1}));
+    // Numerator z^6 + 1E4000·z^5 + 1 over z^6: no root search resolves it (a zero near
+    // -1E4000 has powers beyond the number range).
+    anlegen("TAKTOMAT01.DAT", datei("SCHEITERT", {1, 1E4000L, 0, 0, 0, 0, 1}, {1}));
     antworten({});
     waehlen(g().st().CBeinwahl, einlesen);
     eintrag_waehlen(1);
     ASSERT_EQ(boxen().size(), 1u);
-    EXPECT_NE(boxen()[0].text.find("DIE VIELFACHHEIT EINER NULLSTELLE IST ZU GROSS"),
-              std::string::npos)
+    EXPECT_NE(boxen()[0].text.find("RECHNUNG KONVERGIERT NICHT"), std::string::npos)
         << boxen()[0].text;
     const Datensatz geladen = g().z();
 

@@ -206,10 +206,10 @@ TEST_F(Loesung, GekuerzteUndUngekuerzteDateienGleichBeurteilt) {
     }
 }
 
-// A six-fold pole at −0.5 stops the root search: every worked-solution command says the
+// A pole near −1E4000 stops the root search: every worked-solution command says the
 // expansion needs the roots, writes nothing and fails.
 TEST_F(Loesung, GescheiterteNullstellensucheSchreibtNichts) {
-    const std::string pfad = datei({1}, {1, 3, 3.75L, 2.5L, 0.9375L, 0.1875L, 0.015625L});
+    const std::string pfad = datei({1}, {1, 1E4000L, 0, 0, 0, 0, 1});
     const std::vector<std::vector<std::string>> aufrufe = {{"partialbruch", pfad},
                                                            {"partialbruch", pfad, "--sprung"},
                                                            {"loesung", pfad},
