@@ -378,18 +378,17 @@ TEST_F(Dateibefehle, UnoeffnbareDateiSagtWarumUndAendertNichts) {
     EXPECT_EQ(listeneintraege(), (std::vector<std::string>{"  >>05<<     >>WEG<<"}));
 }
 
-// A failed root search is reported when the data set is loaded; opening the list again
-// derives the same product form once more and reports nothing new.
-TEST_F(Dateibefehle, EinlesenNachGescheiterterSucheMeldetSieNichtNochEinmal) {
-    // Numerator z^6 + 1E4000·z^5 + 1 over z^6: no root search resolves it (a zero near
-    // -1E4000 has powers beyond the number range).
-    anlegen("TAKTOMAT01.DAT", datei("SCHEITERT", {1, 1E4000L, 0, 0, 0, 0, 1}, {1}));
+// A six-fold pole, which the search one root at a time gave up on, loads without a box, and
+// opening the list again derives the same product form once more.
+TEST_F(Dateibefehle, EinlesenEinesSechsfachenPolsOhneMeldung) {
+    anlegen("TAKTOMAT01.DAT",
+            datei("SECHSFACH", {1}, {1, 3, 3.75L, 2.5L, 0.9375L, 0.1875L, 0.015625L}));
     antworten({});
     waehlen(g().st().CBeinwahl, einlesen);
     eintrag_waehlen(1);
-    ASSERT_EQ(boxen().size(), 1u);
-    EXPECT_NE(boxen()[0].text.find("RECHNUNG KONVERGIERT NICHT"), std::string::npos)
-        << boxen()[0].text;
+    EXPECT_TRUE(boxen().empty()) << boxen().front().text;
+    EXPECT_EQ(g().z().zp_re[1], -0.5L);
+    EXPECT_EQ(g().z().vp[1], 6);
     const Datensatz geladen = g().z();
 
     antworten({});

@@ -135,28 +135,27 @@ TEST_F(Export, FrequenzAnPolenDesEinheitskreises) {
     EXPECT_EQ(e[401].substr(0, 31), "400,2.00100000000000000002e+00,");
 }
 
-// The output is written all the same, with what the search found, and the call fails.
-TEST_F(Export, GescheiterteNullstellensucheWirdGemeldetMitEndeEins) {
-    // Numerator z^6 + 1E4000·z^5 + 1 over z^6: a zero near -1E4000 has powers beyond the
-    // number range, and no search resolves it.
-    std::string pfad = datei("T.DAT", {1, 1E4000L, 0, 0, 0, 0, 1}, {1});
+// A six-fold pole at -0.5, which the search one root at a time gave up on, is found: every
+// command answers without a message and with exit 0. (A file can no longer make the search
+// fail: the reader's cut keeps every polynomial within ten decades, where it finds all roots.)
+TEST_F(Export, SechsfacherPolWirdGefunden) {
+    std::string pfad = datei("T.DAT", {1}, {1, 3, 3.75L, 2.5L, 0.9375L, 0.1875L, 0.015625L});
     Aufruf a = rufen({"produktform", pfad});
-    EXPECT_EQ(a.code, 1);
-    EXPECT_NE(a.fehler.find("RECHNUNG KONVERGIERT NICHT"), std::string::npos);
+    EXPECT_EQ(a.code, 0);
+    EXPECT_EQ(a.fehler, "");
     auto z = zeilen_von(a.aus);
-    EXPECT_EQ(z[0], "Nz,6");
-    EXPECT_EQ(z[2], "Nn,6"); // no zero rows: nothing was found
-    EXPECT_EQ(z[4], "pol,0.00000000000000000000e+00,0.00000000000000000000e+00,6");
-    EXPECT_EQ(z.back(), "erfolg,0,1");
+    EXPECT_EQ(z[0], "Nz,6"); // G(z) = z^6 / (z + 0.5)^6
+    EXPECT_EQ(z[3], "Nn,6");
+    EXPECT_EQ(z[5], "pol,-5.00000000000000000000e-01,0.00000000000000000000e+00,6");
+    EXPECT_EQ(z.back(), "erfolg,1,1");
 
-    // Every other command writes its output too and fails the same way.
     const std::string png = (ordner_ / "T.png").string();
     for (const std::vector<std::string>& aufruf : {std::vector<std::string>{"zeit", pfad},
                                                    {"frequenz", pfad},
                                                    {"bild", "uebersicht", pfad, png}}) {
         const Aufruf b = rufen(aufruf);
-        EXPECT_EQ(b.code, 1) << aufruf[0];
-        EXPECT_NE(b.fehler.find("RECHNUNG KONVERGIERT NICHT"), std::string::npos) << aufruf[0];
+        EXPECT_EQ(b.code, 0) << aufruf[0];
+        EXPECT_EQ(b.fehler, "") << aufruf[0];
     }
     EXPECT_TRUE(fs::exists(png));
 }
@@ -205,11 +204,11 @@ namespace {
 class Stapel : public Export {
   protected:
     // Three data sets with different pictures: a resonance, a first-order low pass and a
-    // system whose numerator roots cannot all be found.
+    // six-fold pole, whose roots come from the search for all at once.
     std::vector<std::string> drei_dateien() {
         return {datei("TAKTOMAT01.DAT", {1, 0, -0.25L}, {1, -1, 0.5L}),
                 datei("TAKTOMAT02.DAT", {1}, {1, -0.5L}, " 1.00000000000000E-0001"),
-                datei("TAKTOMAT03.DAT", {1, 1E4000L, 0, 0, 0, 0, 1}, {1})};
+                datei("TAKTOMAT03.DAT", {1}, {1, 3, 3.75L, 2.5L, 0.9375L, 0.1875L, 0.015625L})};
     }
     fs::path ausgabe(const std::string& name) {
         fs::create_directories(ordner_ / name);
@@ -263,12 +262,8 @@ TEST_F(Stapel, JedeAusgabeGleichDemEinzellauf) {
         stapel_befehl.push_back(ordner.string());
         stapel_befehl.insert(stapel_befehl.end(), dateien.begin(), dateien.end());
         Aufruf stapel = rufen(stapel_befehl);
-        // The failed root search of the third file is reported, naming the file, and fails
-        // the call; its output is written all the same.
-        ASSERT_EQ(stapel.code, 1) << stapel.fehler;
-        EXPECT_NE(stapel.fehler.find("TAKTOMAT03.DAT: DIE ITERATIVE NULLSTELLENSUCHE"),
-                  std::string::npos)
-            << stapel.fehler;
+        ASSERT_EQ(stapel.code, 0) << stapel.fehler;
+        EXPECT_EQ(stapel.fehler, "");
 
         // One worker draws all three on one canvas: what a file leaves behind on the
         // canvas must not show in the next picture.
@@ -280,7 +275,7 @@ TEST_F(Stapel, JedeAusgabeGleichDemEinzellauf) {
         art->skala = fall.skala;
         Stapelauftrag ein_arbeiter{*art, ausgabe("ein_arbeiter"), dateien};
         std::ostringstream fehler;
-        ASSERT_EQ(stapel_ausfuehren(ein_arbeiter, fehler, 1, false), 1);
+        ASSERT_EQ(stapel_ausfuehren(ein_arbeiter, fehler, 1, false), 0);
 
         for (const std::string& d : dateien) {
             const std::string name = fs::path(d).stem().string() + fall.endung;
@@ -289,7 +284,7 @@ TEST_F(Stapel, JedeAusgabeGleichDemEinzellauf) {
                 std::vector<std::string> a{fall.befehl[0], fall.befehl[1], d,
                                            (ordner_ / name).string()};
                 a.insert(a.end(), fall.einzel_optionen.begin(), fall.einzel_optionen.end());
-                ASSERT_EQ(rufen(a).code, d == dateien[2] ? 1 : 0);
+                ASSERT_EQ(rufen(a).code, 0);
                 einzeln = inhalt(ordner_ / name);
             } else {
                 einzeln = rufen({fall.befehl[0], d}).aus;

@@ -206,23 +206,21 @@ TEST_F(Loesung, GekuerzteUndUngekuerzteDateienGleichBeurteilt) {
     }
 }
 
-// A pole near −1E4000 stops the root search: every worked-solution command says the
-// expansion needs the roots, writes nothing and fails.
-TEST_F(Loesung, GescheiterteNullstellensucheSchreibtNichts) {
-    const std::string pfad = datei({1}, {1, 1E4000L, 0, 0, 0, 0, 1});
+// A six-fold pole at -0.5, which the search one root at a time gave up on, is found: every
+// worked-solution command writes its expansion with the pole's six orders and succeeds.
+TEST_F(Loesung, SechsfacherPolWirdZerlegt) {
+    const std::string pfad = datei({1}, {1, 3, 3.75L, 2.5L, 0.9375L, 0.1875L, 0.015625L});
     const std::vector<std::vector<std::string>> aufrufe = {{"partialbruch", pfad},
                                                            {"partialbruch", pfad, "--sprung"},
                                                            {"loesung", pfad},
                                                            {"loesung", pfad, "--werte"}};
     for (const auto& aufruf : aufrufe) {
         const Ergebnis e = rufen(aufruf);
-        EXPECT_EQ(e.code, 1) << aufruf.back();
-        EXPECT_EQ(e.aus, "") << aufruf.back();
-        EXPECT_NE(e.fehler.find("Die Partialbruchzerlegung braucht die Nullstellen und Pole von "
-                                "G(z); die Nullstellensuche konnte sie nicht finden."),
-                  std::string::npos)
-            << e.fehler;
+        EXPECT_EQ(e.code, 0) << aufruf.back() << e.fehler;
+        EXPECT_NE(e.aus, "") << aufruf.back();
+        EXPECT_EQ(e.fehler, "") << aufruf.back();
     }
+    EXPECT_NE(rufen({"loesung", pfad}).aus.find("C(k+5, 5)·(−5.000E−001)ᵏ"), std::string::npos);
 }
 
 // b0 = 1E+4931 with the pole 1.5: g(k) = 1E+4931·1.5^k and h(k) = 3E+4931·1.5^k − 2E+4931
