@@ -111,6 +111,19 @@ std::string links(std::string s, std::size_t breite) {
     return s;
 }
 
+// A formula may end in the condition under which it holds, after its comma: ",   k ≥ 0".
+// `vorn` is f with only the comma left of that, `bedingung` the condition.
+bool bedingung_abtrennen(const Formel& f, Formel& vorn, Formel& bedingung) {
+    const Formeltext* t = f.empty() ? nullptr : std::get_if<Formeltext>(&f.back().inhalt);
+    if (t == nullptr || !t->text.starts_with(", ")) return false;
+    const std::size_t anfang = t->text.find_first_not_of(' ', 1);
+    if (anfang == std::string::npos) return false;
+    bedingung = {{Formeltext{t->text.substr(anfang)}}};
+    vorn = f;
+    vorn.back() = {Formeltext{","}};
+    return true;
+}
+
 // ---- plain text ----
 
 // Parentheses around a numerator or denominator of more than one factor or term, unless one pair
@@ -176,12 +189,9 @@ std::string linear(const Formel& f, bool marken = false) {
     return aus;
 }
 
-// A formula that fits on its line is written as it is; a longer one fills each line with as
-// many parts as fit. A continuation begins with its operator.
-std::string textformel(const Formel& f) {
-    const std::string s = linear(f, true);
-    if (zeichenzahl(text_einzug + ohne_marken(s)) <= text_spalten)
-        return text_einzug + ohne_marken(s) + "\n";
+// The lines of a formula with its breaks (linear with `marken`): each filled with as many
+// parts as fit. A continuation begins with its operator.
+std::vector<std::string> text_fuellen(const std::string& s) {
     std::vector<std::string> teile(1);
     std::vector<bool> erzwungen(1, false);
     for (char c : s) {
@@ -192,17 +202,41 @@ std::string textformel(const Formel& f) {
             teile.back() += c;
         }
     }
-    std::string aus, zeile = text_einzug + teile[0];
+    std::vector<std::string> aus;
+    std::string zeile = text_einzug + teile[0];
     for (std::size_t i = 1; i < teile.size(); ++i) {
         if (!erzwungen[i] && zeichenzahl(zeile) + zeichenzahl(teile[i]) <= text_spalten) {
             zeile += teile[i];
             continue;
         }
-        aus += zeile + "\n";
+        aus.push_back(zeile);
         const std::size_t anfang = teile[i].find_first_not_of(' ');
         zeile = text_fortsetzung + (anfang == std::string::npos ? "" : teile[i].substr(anfang));
     }
-    return aus + zeile + "\n";
+    aus.push_back(zeile);
+    return aus;
+}
+
+// A formula that fits on its line is written as it is; a longer one fills each line with as
+// many parts as fit. Where its last term with the condition after it is longer than a line,
+// the condition takes a line of its own, flush right with the longest line, as the LaTeX
+// writer sets it.
+std::string textformel(const Formel& f) {
+    const std::string s = linear(f, true);
+    if (zeichenzahl(text_einzug + ohne_marken(s)) <= text_spalten)
+        return text_einzug + ohne_marken(s) + "\n";
+    std::vector<std::string> zeilen = text_fuellen(s);
+    Formel vorn, bedingung;
+    if (zeichenzahl(zeilen.back()) > text_spalten && bedingung_abtrennen(f, vorn, bedingung)) {
+        zeilen = text_fuellen(linear(vorn, true));
+        std::size_t rechts = 0;
+        for (const std::string& zeile : zeilen) rechts = std::max(rechts, zeichenzahl(zeile));
+        const std::string b = linear(bedingung);
+        zeilen.push_back(std::string(std::max(rechts, zeichenzahl(b)) - zeichenzahl(b), ' ') + b);
+    }
+    std::string aus;
+    for (const std::string& zeile : zeilen) aus += zeile + "\n";
+    return aus;
 }
 
 // ---- LaTeX ----
@@ -295,11 +329,46 @@ std::string latex(const Formel& f, Real platz) {
     return aus;
 }
 
-// The lines of a displayed formula.
+// The estimated width of each line of a displayed formula, the continuation lines' indent
+// included.
+std::vector<Real> zeilenbreiten(const std::vector<Formel>& teile,
+                                const std::vector<std::size_t>& anfaenge) {
+    std::vector<Real> aus;
+    for (std::size_t z = 0; z < anfaenge.size(); ++z) {
+        const std::size_t ende = z + 1 < anfaenge.size() ? anfaenge[z + 1] : teile.size();
+        Real b = z ? latex_einzug : 0;
+        for (std::size_t i = anfaenge[z]; i < ende; ++i) b += latex_breite(teile[i]);
+        aus.push_back(b - latex_nachlauf(teile[ende - 1]));
+    }
+    return aus;
+}
+
+// The lines of a displayed formula. Where the last term with the condition after it
+// (",\; k \ge 0") is wider than a line, the comma stays with the term and the condition takes a
+// line of its own, flush right with the widest line: far from the operators that begin the
+// terms' lines on the left, it reads as the range of the whole formula, as a sheet of
+// exercises sets it, rather than as one more term. It is moved over by an \hspace of the estimated
+// width, which Markdown's renderers know as well (they know no \hfill); a line that stacks a
+// fraction counts as wide as the room. Breaking the term itself between its factors would tear
+// apart what a reader takes in as one piece.
 std::vector<std::string> latex_zeilen(const Formel& f) {
     const std::vector<Formel> teile = latex_teile(f);
-    return zeilen_setzen(teile, latex_zeilen_fuellen(teile, latex_platz, latex_einzug), latex_platz,
-                         latex_einzug);
+    const std::vector<std::size_t> anfaenge =
+        latex_zeilen_fuellen(teile, latex_platz, latex_einzug);
+    Formel vorn, bedingung;
+    if (zeilenbreiten(teile, anfaenge).back() > latex_platz &&
+        bedingung_abtrennen(f, vorn, bedingung)) {
+        const std::vector<Formel> ohne = latex_teile(vorn);
+        const std::vector<std::size_t> neu = latex_zeilen_fuellen(ohne, latex_platz, latex_einzug);
+        std::vector<std::string> zeilen = zeilen_setzen(ohne, neu, latex_platz, latex_einzug);
+        Real rechts = 0;
+        for (Real b : zeilenbreiten(ohne, neu)) rechts = std::max(rechts, std::min(b, latex_platz));
+        const Real abstand = std::max(rechts - latex_einzug - latex_breite(bedingung), Real(0));
+        zeilen.push_back("\\hspace{" + std::to_string(static_cast<int>(abstand)) + "pt}" +
+                         latex(bedingung));
+        return zeilen;
+    }
+    return zeilen_setzen(teile, anfaenge, latex_platz, latex_einzug);
 }
 
 std::string verbinden(const std::vector<std::string>& zeilen) {

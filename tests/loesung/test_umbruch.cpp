@@ -189,8 +189,11 @@ TEST_P(LangeFormeln, LatexZeilenGeschlossen) {
         // A continuation line begins with the operator of its term.
         for (const std::string& zeile : zeilen(tex)) {
             if (!zeile.starts_with("  &\\qquad ")) continue;
+            // ... or, on a line of its own, the condition of the closed form.
             EXPECT_TRUE(zeile.starts_with("  &\\qquad  + ") ||
-                        zeile.starts_with("  &\\qquad  - ") || zeile.starts_with("  &\\qquad \\;"))
+                        zeile.starts_with("  &\\qquad  - ") ||
+                        zeile.starts_with("  &\\qquad \\;") ||
+                        (zeile.starts_with("  &\\qquad \\hspace{") && zeile.ends_with("k \\ge  0")))
                 << zeile;
         }
     }
@@ -238,6 +241,43 @@ TEST(Umbruch, SummeFuelltDieZeilen) {
         formel_latex(summe(3, " + cos(k·51.1575° + 7.8024°)·cos(k·51.1575°)"));
     EXPECT_EQ(std::count(breit.begin(), breit.end(), '&'), 2) << breit;
     EXPECT_TRUE(breit.starts_with("y = a + \\cos ")) << breit;
+}
+
+// The closed form whose last term, with the condition after it, is wider than a line by
+// itself: the comma stays with the term, the condition takes a line of its own, flush right
+// with the widest line; in the plain text as well, where the term with the binomial factor
+// and the condition is longer than 80 columns (a hand-made
+// one: the builder's longest term fits with its condition). A formula that fits keeps the condition
+// on its line.
+TEST(Umbruch, BedingungAufEigenerZeile) {
+    const Formel kurz = {{Formeltext{"g(k) = "}}, {Formelzahl{1.235L}},
+                         {Formeltext{"·"}},       {Formelzahl{0.85L}},
+                         {Hochzahl{"k"}},         {Formeltext{"·cos(k·34.3775° − 31.7540°)"}}};
+    Formel f = kurz;
+    f.insert(f.end(), {{Umbruchstelle{}},
+                       {Formeltext{" + "}},
+                       {Formelzahl{0.1872L}},
+                       {Formeltext{"·"}},
+                       {Binomial{"k+2", "2"}},
+                       {Formeltext{"·"}},
+                       {Formelzahl{0.7L}},
+                       {Hochzahl{"k"}},
+                       {Formeltext{"·cos(k·120.3211° − 164.5652°)·ε(k)"}},
+                       {Formeltext{",   k ≥ 0"}}});
+    const std::string tex = formel_latex(f);
+    EXPECT_EQ(tex.substr(tex.find("\\\\\n")),
+              "\\\\\n  &\\qquad  + 1.872\\cdot 10^{-1}\\cdot \\binom{k+2}{2}\\cdot "
+              "\\left(7.000\\cdot 10^{-1}\\right)^{k}\\cdot \\cos (k\\cdot 120.3211^\\circ  - "
+              "164.5652^\\circ )\\cdot \\varepsilon (k),\\\\\n  &\\qquad \\hspace{300pt}k \\ge  0");
+    EXPECT_EQ(text_schreiben({{{Blockart::formel, f, {}}}}),
+              "    g(k) = 1.235E+000·8.500E−001ᵏ·cos(k·34.3775° − 31.7540°)\n"
+              "        + 1.872E−001·C(k+2, 2)·7.000E−001ᵏ·cos(k·120.3211° − 164.5652°)·ε(k),\n"
+              "                                                                        k ≥ 0\n");
+    Formel passt = kurz;
+    passt.push_back({Formeltext{",   k ≥ 0"}});
+    EXPECT_EQ(formel_latex(passt),
+              "g(k) = 1.235\\cdot \\left(8.500\\cdot 10^{-1}\\right)^{k}\\cdot "
+              "\\cos (k\\cdot 34.3775^\\circ  - 31.7540^\\circ ),\\; k \\ge  0");
 }
 
 } // namespace
