@@ -16,19 +16,6 @@ struct Kasten {
     int breite = 0, oben = 0, unten = 0;
 };
 
-// The nodes between the allowed breaks of a formula (or of a fraction's numerator or
-// denominator): the parts it may be broken into.
-std::vector<Formel> teile_bilden(const Formel& f) {
-    std::vector<Formel> teile(1);
-    for (const Formelknoten& k : f) {
-        if (std::holds_alternative<Umbruchstelle>(k.inhalt))
-            teile.emplace_back();
-        else
-            teile.back().push_back(k);
-    }
-    return teile;
-}
-
 class Setzer {
   public:
     // platz: the widest a fraction may be before its numerator and denominator are broken
@@ -99,7 +86,7 @@ class Setzer {
         const Kasten k = messen(f);
         if (platz_ <= 0 || k.breite + 6 <= platz_) return {{f, k}};
         std::vector<Zeile> aus;
-        for (const Formel& teil : teile_bilden(f)) {
+        for (const Formel& teil : formel_teile(f)) {
             const Kasten t = messen(teil);
             if (!aus.empty() && aus.back().k.breite + t.breite + 6 <= platz_) {
                 Zeile& z = aus.back();
@@ -151,7 +138,7 @@ class Setzer {
 
 // A formula, broken where a term begins if it does not fit; returns the next free y.
 int formel_setzen(Leinwand& l, const Formel& formel, int x, int y, int bis) {
-    const std::vector<Formel> teile = teile_bilden(formel);
+    const std::vector<Formel> teile = formel_teile(formel);
     // Smaller type where one part is wider than the column, down to the layout's text size;
     // below that a wide fraction is broken into lines instead.
     int groesse = 13;

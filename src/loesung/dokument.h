@@ -55,6 +55,19 @@ struct Formelknoten {
     std::variant<Formeltext, Formelzahl, Hochzahl, Index, Bruch, Binomial, Umbruchstelle> inhalt;
 };
 
+// The nodes between the allowed breaks at the top level of f: the parts a writer or the
+// drawing may break it into. Each part after the first begins with its operator.
+inline std::vector<Formel> formel_teile(const Formel& f) {
+    std::vector<Formel> teile(1);
+    for (const Formelknoten& k : f) {
+        if (std::holds_alternative<Umbruchstelle>(k.inhalt))
+            teile.emplace_back();
+        else
+            teile.back().push_back(k);
+    }
+    return teile;
+}
+
 enum class Blockart { ueberschrift, prosa, formel, tabelle };
 
 struct Block {

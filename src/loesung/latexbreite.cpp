@@ -209,17 +209,6 @@ Real latex_nachlauf(const Formel& f) {
     return t->text.back() == ',' ? 1.667 : t->text.back() == ':' ? 2 * 2.778 : 0;
 }
 
-std::vector<Formel> latex_teile(const Formel& f) {
-    std::vector<Formel> teile(1);
-    for (const Formelknoten& k : f) {
-        if (std::holds_alternative<Umbruchstelle>(k.inhalt))
-            teile.emplace_back();
-        else
-            teile.back().push_back(k);
-    }
-    return teile;
-}
-
 namespace {
 
 // The width of each part in the middle of a line and at its start, where gathered sets a leading

@@ -24,10 +24,6 @@ Real latex_breite(const Formel& f, bool zeilenanfang = false);
 // The space TeX sets after a comma or colon that ends f, which it leaves out where f ends a line.
 Real latex_nachlauf(const Formel& f);
 
-// The nodes between the allowed breaks at the top level of f: the parts it may be broken
-// into. Each part after the first begins with its operator.
-std::vector<Formel> latex_teile(const Formel& f);
-
 // Where the lines of a displayed formula begin (indices of its parts, the first 0): two parts
 // to a line as long as every such line fits within `platz`, a continuation line `einzug`
 // further in; a formula that would overrun fills each line with as many parts as fit.

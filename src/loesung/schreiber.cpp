@@ -282,7 +282,7 @@ std::vector<std::string> zeilen_setzen(const std::vector<Formel>& teile,
 // A numerator or denominator: one line where it fits, else lines centred in a gathered.
 std::string bruchteil(const Formel& f, Real platz) {
     if (platz <= 0 || latex_breite(f) <= platz) return latex(f);
-    const std::vector<Formel> teile = latex_teile(f);
+    const std::vector<Formel> teile = formel_teile(f);
     const std::vector<std::string> zeilen =
         zeilen_setzen(teile, latex_zeilen_ausgeglichen(teile, platz));
     std::string aus = "\\begin{gathered}\n    ";
@@ -352,13 +352,13 @@ std::vector<Real> zeilenbreiten(const std::vector<Formel>& teile,
 // fraction counts as wide as the room. Breaking the term itself between its factors would tear
 // apart what a reader takes in as one piece.
 std::vector<std::string> latex_zeilen(const Formel& f) {
-    const std::vector<Formel> teile = latex_teile(f);
+    const std::vector<Formel> teile = formel_teile(f);
     const std::vector<std::size_t> anfaenge =
         latex_zeilen_fuellen(teile, latex_platz, latex_einzug);
     Formel vorn, bedingung;
     if (zeilenbreiten(teile, anfaenge).back() > latex_platz &&
         bedingung_abtrennen(f, vorn, bedingung)) {
-        const std::vector<Formel> ohne = latex_teile(vorn);
+        const std::vector<Formel> ohne = formel_teile(vorn);
         const std::vector<std::size_t> neu = latex_zeilen_fuellen(ohne, latex_platz, latex_einzug);
         std::vector<std::string> zeilen = zeilen_setzen(ohne, neu, latex_platz, latex_einzug);
         Real rechts = 0;
