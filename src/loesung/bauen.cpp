@@ -366,11 +366,20 @@ Loesungsdokument loesungsdokument_bauen(const Zustand& z, const Entwicklung& l, 
                                 .t("H(z) = G(z)·")
                                 .bruch(Satz().t("1"), Satz().t("1 − z").hoch("−1"))
                                 .als(Blockart::formel));
+        // A zero of G at z = 1 takes the step's pole away again: H then has no term there,
+        // and the sentence says why.
+        const bool sprungpol_gekuerzt =
+            std::any_of(l.h.pole.begin(), l.h.pole.end(), [](const Partialbruchpol& pol) {
+                return !pol.paar && pol.p == Komplex(1, 0) && wirksame_vielfachheit(pol) == 0;
+            });
         t.bloecke.push_back(
             Satz()
                 .t(l.h.pole.size() == l.g.pole.size()
                        ? "Der Pol des Systems bei z = 1 und der Pol der Sprungfolge fallen "
                          "zusammen: seine Vielfachheit wächst um eins."
+                   : sprungpol_gekuerzt
+                       ? "Die Sprungfolge bringt einen Pol bei z = 1 hinzu, den die Nullstelle "
+                         "von G(z) bei z = 1 wieder kürzt."
                        : "Die Sprungfolge bringt einen Pol bei z = 1 hinzu.")
                 .als(Blockart::prosa));
     }

@@ -148,6 +148,10 @@ TEST_F(Loesung, GekuerztePoleImLoesungsweg) {
     EXPECT_NE(n.aus.find("h(k) klingt ab und strebt gegen den Endwert G(1) = 0"), std::string::npos)
         << n.aus;
     EXPECT_EQ(n.aus.find("klingt aber nicht ab"), std::string::npos) << n.aus;
+    EXPECT_NE(n.aus.find("Die Sprungfolge bringt einen Pol bei z = 1 hinzu, den die Nullstelle "
+                         "von G(z) bei z = 1 wieder kürzt."),
+              std::string::npos)
+        << n.aus;
     const auto werte = csv(rufen({"loesung", nullstelle, "--werte"}).aus);
     ASSERT_EQ(werte.size(), 122u);
     EXPECT_LE(std::fabs(zahl(werte[121][2])), 1E-36L) << werte[121][2]; // 0.5^120 = 7.5E-37
