@@ -10,7 +10,8 @@ here. c and d are b and a reversed over their common length, as the program deri
 For every case and axis the header keeps |G| at the points where it is at least 1E-3 of the
 largest |G| over the axis (about 40 of them, evenly spread, the largest among them).
 
-    /usr/bin/python3 tests/analysis/sollwerte_frequenz.py > tests/analysis/sollwerte_frequenz.h
+    /usr/bin/python3 tests/analysis/sollwerte_frequenz.py | clang-format --assume-filename=x.h \
+        > tests/analysis/sollwerte_frequenz.h
 """
 import mpmath
 

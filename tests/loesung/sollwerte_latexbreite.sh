@@ -2,7 +2,8 @@
 # Prints sollwerte_latexbreite.h: the widths pdflatex gives formulas of the worked solution set
 # as the LaTeX writer sets them (display style in a line of align, 10 pt article), to check the
 # writer's width estimate against. Needs pdflatex with amsmath.
-# Usage: tests/loesung/sollwerte_latexbreite.sh > tests/loesung/sollwerte_latexbreite.h
+# Usage: tests/loesung/sollwerte_latexbreite.sh | clang-format --assume-filename=x.h \
+#            > tests/loesung/sollwerte_latexbreite.h
 set -euo pipefail
 formeln=(
     'g(k) = 1.000'
