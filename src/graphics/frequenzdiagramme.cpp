@@ -134,8 +134,10 @@ void kurve_zeichnen(Leinwand& l, const Zustand& z, const Frequenzdiagramm& d,
     l.stiftfarbe_setzen(z.farbe_vordergrund);
 }
 
-// Below the frequency axis, in the warning colour: the frequencies where the curve runs off
-// the top, "Pol bei f/fs = 0.500" (the first four of them).
+// In the warning colour, the frequencies where the magnitude curve runs off the top and the
+// phase breaks, "Pol bei f/fs = 0.500" (the first four of them). The line stands in the free
+// row at the foot of the phase chart: the window's lin/dB switch covers the foot of the
+// magnitude chart.
 void pole_nennen(Leinwand& l, const Zustand& z) {
     std::string liste;
     int anzahl = 0;
@@ -150,7 +152,7 @@ void pole_nennen(Leinwand& l, const Zustand& z) {
     }
     if (anzahl == 0) return;
     std::string text = anzahl > 1 ? "Pole bei f/fs = " : "Pol bei f/fs = ";
-    warnzeile_zeichnen(l, z, diagramm_rechts - 6, 324, text.append(liste));
+    warnzeile_zeichnen(l, z, diagramm_rechts - 6, 660, text.append(liste));
 }
 
 // Magnitude chart
@@ -222,7 +224,6 @@ void betrag_zeichnen(Leinwand& l, const Zustand& z) {
         betrag_linear_zeichnen(l, z, gmax.endlich);
     else
         betrag_db_zeichnen(l, z, dmax.endlich);
-    pole_nennen(l, z);
     if (const int i = erster_nicht_endlicher_punkt(z, z.fg_linear ? z.fg_betrag : z.fg_db_begrenzt);
         i >= 0)
         warnzeile_zeichnen(l, z, diagramm_rechts - 6, 36, nicht_endlich_ab_punkt(z, i));
@@ -248,6 +249,7 @@ void phase_zeichnen(Leinwand& l, const Zustand& z) {
     l.TextOut(744, 349, "PHI  =  WINKEL { G }  f\u00FCr s = j w");
     phase_skala_zeichnen(l, d);
     kurve_zeichnen(l, z, d, z.fg_phi, false, [](Real v) { return phase_y(v); });
+    pole_nennen(l, z);
     if (const int i = erster_nicht_endlicher_punkt(z, z.fg_phi); i >= 0)
         warnzeile_zeichnen(l, z, diagramm_rechts - 6, 349, nicht_endlich_ab_punkt(z, i));
     l.stiftfarbe_setzen(z.farbe_vordergrund);

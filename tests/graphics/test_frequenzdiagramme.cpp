@@ -270,9 +270,12 @@ TEST_P(PolImDiagramm, KurveVerlaesstDasDiagrammNachOben) {
         EXPECT_TRUE(pixel_der_farbe(l, QRect(724, 0, 292, 36), gruen).empty());
         EXPECT_TRUE(text_steht_an(l, z, 803, 25, betrag_max_text(z.fg_betrag[f.punkt_max])));
         const int breite = l.textbreite(f.text);
-        EXPECT_GT(pixel_der_farbe(l, QRect(1010 - breite, 324, 8, 12), rot).size(), 5u);
-        EXPECT_GT(pixel_der_farbe(l, QRect(1010 - breite, 324, breite, 12), rot).size(), 100u);
-        EXPECT_TRUE(pixel_der_farbe(l, QRect(724, 324, 1008 - breite - 724, 12), rot).empty());
+        // The line naming the poles stands at the foot of the phase chart, and nothing red
+        // lies where the window's lin/dB switch covers the magnitude chart.
+        EXPECT_GT(pixel_der_farbe(l, QRect(1010 - breite, 660, 8, 12), rot).size(), 5u);
+        EXPECT_GT(pixel_der_farbe(l, QRect(1010 - breite, 660, breite, 12), rot).size(), 100u);
+        EXPECT_TRUE(pixel_der_farbe(l, QRect(724, 660, 1008 - breite - 724, 12), rot).empty());
+        EXPECT_TRUE(pixel_der_farbe(l, QRect(724, 300, 292, 40), rot).empty());
     }
 }
 
