@@ -27,6 +27,16 @@ Zustand mit_summenform(const Koeffizienten& c, int Nz, const Koeffizienten& d, i
     return z;
 }
 
+// The same with the degrees the coefficients have.
+Zustand mit_summenform(const Koeffizienten& c, const Koeffizienten& d, Real fmax_fs) {
+    int nz = 0, nn = 0;
+    for (int j = 0; j <= 6; ++j) {
+        if (c[j] != 0) nz = j;
+        if (d[j] != 0) nn = j;
+    }
+    return mit_summenform(c, nz, d, nn, fmax_fs);
+}
+
 // ---- constant systems: the same value at every point ----
 
 struct KonstantFall {
@@ -95,12 +105,7 @@ class Punkt : public testing::TestWithParam<PunktFall> {};
 
 TEST_P(Punkt, WirdWoEsSeinIndexSagtAusgewertet) {
     const PunktFall& f = GetParam();
-    int nz = 0, nn = 0;
-    for (int j = 0; j <= 6; ++j) {
-        if (f.c[j] != 0) nz = j;
-        if (f.d[j] != 0) nn = j;
-    }
-    Zustand z = mit_summenform(f.c, nz, f.d, nn, f.fmax);
+    Zustand z = mit_summenform(f.c, f.d, f.fmax);
     frequenzgang_berechnen(z);
     const int i = f.punkt;
     EXPECT_EQ(z.fg_art[i], f.art);
@@ -406,12 +411,7 @@ class Schmalband : public testing::TestWithParam<soll::FrequenzFall> {};
 
 TEST_P(Schmalband, BetragWieMitSechzigStellen) {
     const soll::FrequenzFall& f = GetParam();
-    int nz = 0, nn = 0;
-    for (int j = 0; j <= 6; ++j) {
-        if (f.c[j] != 0) nz = j;
-        if (f.d[j] != 0) nn = j;
-    }
-    Zustand z = mit_summenform(f.c, nz, f.d, nn, f.fmax_fs);
+    Zustand z = mit_summenform(f.c, f.d, f.fmax_fs);
     frequenzgang_berechnen(z);
     for (int i = 0; i <= n_freq; ++i) ASSERT_EQ(z.fg_art[i], Frequenzpunkt::normal) << i;
     for (const auto& [i, betrag] : f.betrag)

@@ -96,7 +96,7 @@ TEST_F(Ausgabepruefung, NichtEndlicheWerteWerdenGemeldet) {
     const std::string gross = datei("GROSS.DAT", {1}, {1, -0.5L}, {{2, riesig}});
     // G about 1: the products of numerator and denominator are not representable.
     const std::string beide = datei("BEIDE.DAT", {1}, {1, -0.5L}, {{2, riesig}, {9, riesig}});
-    // |G| about 2E+4932 is beyond the range; at f = 0 G is real, its imaginary part 0.
+    // |G| about 2E+4932 is beyond the range; at f = 0 G is real, with no imaginary part.
     const std::string zu_gross =
         datei("ZUGROSS.DAT", {1}, {1E-2L, -0.5E-2L}, {{2, " 1.00000000000000E+4932"}});
     const std::string png = (ordner_ / "bild.png").string();
