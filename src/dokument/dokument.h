@@ -17,7 +17,7 @@
 #include "bearbeitung/produktform_bearbeiten.h"
 #include "bearbeitung/verlauf.h"
 #include "dokument/ansicht.h"
-#include "loesung/dokument.h"
+#include "formel/formel.h"
 #include "model/zustand.h"
 #include "storage/datensatzdatei.h"
 

@@ -4,8 +4,8 @@
 // check table and the stability verdict in a column on the right. It draws the solution it
 // is given and computes nothing.
 
+#include "formel/formel.h"
 #include "graphics/leinwand.h"
-#include "loesung/dokument.h"
 
 namespace taktomat {
 

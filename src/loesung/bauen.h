@@ -1,9 +1,9 @@
 #pragma once
-// Builds the worked solution's document (loesung/dokument.h) from the expansion: the German
+// Builds the worked solution's document (formel/formel.h) from the expansion: the German
 // sentences, the formulas as trees and the check table, for g(k) or for h(k).
 
 #include "analysis/partialbruch.h"
-#include "loesung/dokument.h"
+#include "formel/formel.h"
 #include "loesung/urteil.h"
 
 #include <string>

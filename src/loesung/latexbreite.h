@@ -5,7 +5,7 @@
 // of the fonts' metrics and the spaces TeX puts around operators and relations; it comes
 // within a few tenths of a point of TeX's width, rather wider than narrower.
 
-#include "loesung/dokument.h"
+#include "formel/formel.h"
 
 #include <cstddef>
 #include <string_view>

@@ -5,7 +5,7 @@
 // loesung/schreiber.h and the expansion's numbers.
 
 #include "analysis/partialbruch.h"
-#include "loesung/dokument.h"
+#include "formel/formel.h"
 
 namespace taktomat {
 

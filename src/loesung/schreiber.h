@@ -2,7 +2,7 @@
 // The worked solution's document written out: plain text (UTF-8, superscripts as Unicode
 // where they exist), Markdown with LaTeX formulas, and a LaTeX fragment for amsmath.
 
-#include "loesung/dokument.h"
+#include "formel/formel.h"
 
 #include <string>
 

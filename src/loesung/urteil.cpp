@@ -1,6 +1,6 @@
 #include "loesung/urteil.h"
 
-#include "loesung/dokument.h"
+#include "formel/formel.h"
 
 #include <algorithm>
 #include <cmath>
