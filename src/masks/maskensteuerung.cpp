@@ -131,10 +131,11 @@ void Maskensteuerung::abbrechen() {
     if (meldungen_.melden(frage_abbrechen, Meldungsart::bestaetigung, Knoepfe::ja_nein) !=
         Antwort::ja)
         return;
-    // The Kenntext fields show the data set's Kenntext again when a mask is next opened.
     z_ = vorher_;
     eingabe_ = eingabe_vorher_;
     GebauteMaske* m = offen_;
+    // The hidden mask names the data set as it is again.
+    if (m->kenntextfeld) m->kenntextfeld->fuellen();
     offen_ = nullptr;
     m->panel->hide();
     geaendert_();

@@ -84,6 +84,10 @@ struct Ablehnung {
     const char* ende; // the message after "Ihre Eingabe   " and the input as examined
 };
 
+void PrintTo(const Ablehnung& a, std::ostream* o) {
+    *o << '"' << a.eingabe << '"';
+}
+
 class Syntaxfehler : public testing::TestWithParam<Ablehnung> {};
 
 TEST_P(Syntaxfehler, MeldungNachArtDesFehlers) {

@@ -36,6 +36,10 @@ const Maskenfall maskenfaelle[] = {
     {"Polar", 4, "Ekenn4", "Bbwbeenden", "Epwz1", "90"},
 };
 
+void PrintTo(const Maskenfall& m, std::ostream* o) {
+    *o << m.name;
+}
+
 class JedeMaske : public testing::TestWithParam<Maskenfall> {};
 
 // "HOCHPASS GRÖSSE 2" as the data set file holds it (Windows-1252).
