@@ -1,7 +1,8 @@
 #pragma once
 // One builder for the mask panels: it creates the widgets of a mask table (maskentabellen.h)
 // in a panel and chains fields and buttons in the table's tab order. The fields are
-// Maskenfeld: each runs its exit check when it is left and stores into its variable.
+// Maskenfeld: each runs its exit check when it is left and stores into its variable. Every
+// field and list takes the name a screen reader says from the table.
 //
 // The exit check opens a modal box on a rejection and then takes the focus back. Opening a box
 // and setting the focus move the focus themselves; a check that ran on those moves would nest
