@@ -26,12 +26,19 @@ constexpr std::string_view nur_kausale =
 constexpr std::string_view funktion_nicht_kausal =
     "                   Diese Funktion ist nicht kausal!";
 
-Abschluss fehler(std::string text, const char* fokus, int schritte) {
+Abschluss fehler(std::string text, std::string fokus, int schritte) {
     Abschluss a;
     a.meldungen.push_back({Meldungsart::fehler, std::move(text)});
-    a.fokus = fokus;
+    a.fokus = std::move(fokus);
     a.schritte_zurueck = schritte;
     return a;
+}
+
+// A non-causal sum form lacks the denominator coefficient of index k (a_k of the difference
+// equation, d_k of G(z)): that field takes the focus, so the user lands where the missing
+// coefficient belongs. The denominator's field of index k is k places after its first.
+Abschluss kausalfehler(std::string text, const char* nennerfeld, int k) {
+    return fehler(std::move(text), nennerfeld + std::to_string(k), zurueck_nenner - k);
 }
 
 void hinweis(Abschluss& a, std::string text) {
@@ -137,7 +144,8 @@ Abschluss BdiffglendeClick(Zustand& z, Diffglkopf kopf) {
                                          : "Alle Nenner- Koeffizienten sind Null.") +
                           std::string(nicht_sinnvoll),
                       "Ea0", zurueck_nenner);
-    // The newest input term E[k-kb] must not be newer than the newest output term A[k-ka].
+    // The newest input term E[k-kb] must not be newer than the newest output term A[k-ka]:
+    // a_kb is missing.
     if (p.fehler == Systemfehler::nicht_kausal) {
         std::string text(nur_kausale);
         text += diffgl ? "Bei Ihrer DIFFGL tritt das Ausgangssignal  v o r  dem Eingangssignal "
@@ -145,7 +153,7 @@ Abschluss BdiffglendeClick(Zustand& z, Diffglkopf kopf) {
                        : "Bei Ihrer Funktion tritt das Ausgangssignal  v o r  dem "
                          "Eingangssignal auf!\r\r" +
                              std::string(funktion_nicht_kausal) + "\r";
-        return fehler(text, "Eb0", zurueck_zaehler);
+        return kausalfehler(text, "Ea", p.zaehler);
     }
 
     Abschluss a;
@@ -164,7 +172,7 @@ Abschluss BgzsummendeClick(Zustand& z) {
         return fehler("Alle Nenner- Koeffizienten sind Null." + std::string(nicht_sinnvoll), "Ed0",
                       zurueck_nenner);
     if (p.fehler == Systemfehler::nicht_kausal)
-        return fehler(gradmeldung_kausal(p.zaehler, p.nenner), "Ec0", zurueck_zaehler);
+        return kausalfehler(gradmeldung_kausal(p.zaehler, p.nenner), "Ed", p.zaehler);
 
     Abschluss a;
     a.erfolg = true;

@@ -3,6 +3,7 @@
 #include "model/zahltext.h"
 #include "model/zeichensatz.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,7 @@ namespace {
 constexpr std::string_view meldung_anfang = "Ihre Eingabe   ";
 constexpr std::string_view meldung_zeichen = "enthält unzulässige Zeichen!";
 constexpr std::string_view meldung_keine_zahl = "ist keine zulässige Zahl!";
+constexpr std::string_view meldung_ungueltig = "ist keine gültige Zahl!";
 constexpr std::string_view meldung_bereich = "   liegt ausserhalb des zulässigen Wertebereiches!";
 constexpr std::string_view meldung_zahl_zwischen = " <= Zahl <= ";
 constexpr std::size_t bereich_einzug = 23;
@@ -34,9 +36,17 @@ std::string echo(std::string_view eingabe) {
     return std::string(eingabe);
 }
 
-std::string zeichenmeldung(std::string_view eingabe) {
-    return std::string(meldung_anfang) + echo(eingabe) + "\r" + std::string(meldung_zeichen);
+// A text made only of characters a number of the field may hold, in an order that makes no
+// number ("1.2.3", "--1", "1e"), is not a valid number; a text with any other character
+// ("1.5x", a tab) holds characters the field does not take.
+std::string syntaxmeldung(std::string_view eingabe, std::string_view zahlzeichen) {
+    const bool nur_zahlzeichen = eingabe.find_first_not_of(zahlzeichen) == std::string_view::npos;
+    return std::string(meldung_anfang) + echo(eingabe) + "\r" +
+           std::string(nur_zahlzeichen ? meldung_ungueltig : meldung_zeichen);
 }
+
+constexpr std::string_view reelle_zahlzeichen = " +-.0123456789Ee";
+constexpr std::string_view ganze_zahlzeichen = " +-$xX0123456789abcdefABCDEF";
 
 std::string bereichsmeldung(std::string_view eingabe, const char* unten, const char* oben) {
     return std::string(meldung_anfang) + echo(eingabe) + std::string(meldung_bereich) + "\r" +
@@ -105,10 +115,12 @@ ReelleZahl reelle_zahl_lesen(std::string_view s) {
     return {Lesung::zahl, x};
 }
 
-// Decimal, or hexadecimal after "$", "x", "X", "0x", "0X"; the value must fit into 32 bits.
-// Nothing when the text does not follow the syntax. A hexadecimal value with the top bit set
-// stands for a negative number: it is kept here as the large positive value (negated after a
-// "-"), which the range check rejects just the same.
+// Decimal, or hexadecimal after "$", "x", "X", "0x", "0X". Nothing when the text does not
+// follow the syntax. A number beyond 32 bits is a number all the same, only far out of range:
+// it is kept as the first value past the 32-bit limit, so that the range check rejects it
+// with the bounds the user needs to see. A hexadecimal value with the top bit set stands for
+// a negative number: it is kept here as the large positive value (negated after a "-"), which
+// the range check rejects just the same.
 std::optional<std::int64_t> ganze_zahl_lesen(std::string_view s) {
     std::size_t i = blanks_ueberspringen(s);
     bool negativ = false;
@@ -129,8 +141,7 @@ std::optional<std::int64_t> ganze_zahl_lesen(std::string_view s) {
     for (; i < s.size(); ++i) {
         const int z = hex ? hexziffer(s[i]) : (ziffer(s[i]) ? s[i] - '0' : -1);
         if (z < 0) return {};
-        wert = wert * (hex ? 16 : 10) + z;
-        if (wert > grenze) return {}; // does not fit into 32 bits
+        wert = std::min(wert * (hex ? 16 : 10) + z, grenze + 1);
     }
     return negativ ? -wert : wert;
 }
@@ -159,7 +170,7 @@ Feldpruefung<Real> Ext_pruefen(std::string_view text, Ablage ablage) {
         return ergebnis;
     }
     if (zahl.lesung == Lesung::syntaxfehler) {
-        ergebnis.fehlermeldung = zeichenmeldung(kopie);
+        ergebnis.fehlermeldung = syntaxmeldung(kopie, reelle_zahlzeichen);
         return ergebnis;
     }
     if (!ext_im_wertebereich(zahl.wert)) {
@@ -175,7 +186,7 @@ Feldpruefung<std::uint8_t> Int_pruefen(std::string_view text) {
     Feldpruefung<std::uint8_t> ergebnis;
     const std::optional<std::int64_t> zahl = ganze_zahl_lesen(text);
     if (!zahl) {
-        ergebnis.fehlermeldung = zeichenmeldung(text);
+        ergebnis.fehlermeldung = syntaxmeldung(text, ganze_zahlzeichen);
         return ergebnis;
     }
     if (*zahl < int_min || *zahl > int_max) {

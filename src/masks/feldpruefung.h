@@ -40,11 +40,14 @@ enum class Ablage { wert, betrag };
 
 // Real fields. "," is read as "."; the text must follow the number syntax exactly (leading
 // blanks, sign, digits, ".", digits, exponent); the value must lie within ext_min … ext_max.
-// Accepted texts are rewritten to "+1.500000E+000" or "+0.000".
+// Accepted texts are rewritten to "+1.500000E+000" or "+0.000". A rejected text is "keine
+// gültige Zahl" when it holds only characters of numbers ("1.2.3", "--1"), else it "enthält
+// unzulässige Zeichen" ("1.5x").
 Feldpruefung<Real> Ext_pruefen(std::string_view text, Ablage ablage = Ablage::wert);
 
 // Multiplicity fields: a decimal or hexadecimal ("$", "x", "X", "0x", "0X") 32-bit integer
-// within int_min … int_max. Accepted texts are rewritten to three blanks and the value.
+// within int_min … int_max; a number beyond 32 bits is out of range too. Accepted texts are
+// rewritten to three blanks and the value.
 Feldpruefung<std::uint8_t> Int_pruefen(std::string_view text);
 
 // The range test of the real fields; a value that compares unordered lies outside.

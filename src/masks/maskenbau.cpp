@@ -1,6 +1,7 @@
 #include "masks/maskenbau.h"
 
 #include "masks/feldpruefung.h"
+#include "model/zeichensatz.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -78,7 +79,11 @@ Maskenfeld::Maskenfeld(const Element& e, Feldkontext& kontext, QWidget* eltern)
 }
 
 void Maskenfeld::fuellen() {
-    if (e_.art == Elementart::kenntext) return;
+    if (e_.art == Elementart::kenntext) {
+        setText(qtext(cp1252_nach_utf8(k_.z.kenntext)));
+        home(false);
+        return;
+    }
     if (e_.bindung.entwurf) {
         if (k_.entwurf) setText(qtext(fuelltext_von(k_.entwurf->p, e_)));
         return;
@@ -247,6 +252,7 @@ GebauteMaske maske_bauen(QFrame* panel, const Maskentabelle& t, Feldkontext& kon
             auto* f = new Maskenfeld(e, kontext, panel);
             m.tabfolge.push_back(f);
             if (e.art != Elementart::kenntext) m.wertfelder.push_back(f);
+            if (e.art == Elementart::kenntext) m.kenntextfeld = f;
             if (!e.name.empty()) m.felder[e.name] = f;
             w = f;
             break;
@@ -256,9 +262,15 @@ GebauteMaske maske_bauen(QFrame* panel, const Maskentabelle& t, Feldkontext& kon
             w->setObjectName(qtext(e.name));
             m.nach_name[e.name] = w;
         }
+        if (!e.sprechname.empty()) w->setAccessibleName(qtext(e.sprechname));
     }
     for (std::size_t i = 1; i < m.tabfolge.size(); ++i)
         QWidget::setTabOrder(m.tabfolge[i - 1], m.tabfolge[i]);
+    // A label named after its control labels it for a screen reader too: on Linux a list's
+    // accessible name is its current entry, and the label relation says what it chooses.
+    for (const auto& [name, w] : m.nach_name)
+        if (auto l = m.nach_name.find(beschriftung_name(name)); l != m.nach_name.end())
+            if (auto* label = qobject_cast<QLabel*>(l->second)) label->setBuddy(w);
     return m;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One builder for the mask panels: it creates the widgets of a mask table (maskentabellen.h)
 // in a panel and chains fields and buttons in the table's tab order. The fields are
-// Maskenfeld: each runs its exit check when it is left and stores into its variable.
+// Maskenfeld: each runs its exit check when it is left and stores into its variable. Every
+// field and list takes the name a screen reader says from the table.
 //
 // The exit check opens a modal box on a rejection and then takes the focus back. Opening a box
 // and setting the focus move the focus themselves; a check that ran on those moves would nest
@@ -46,7 +47,8 @@ class Maskenfeld : public QLineEdit {
     // is rewritten and the value stored, on rejection the box is shown and the field takes the
     // focus back. Returns whether the text was accepted.
     bool pruefen();
-    // Writes the text of the field's value in the program state (the fill routines).
+    // Writes the text of the field's value in the program state (the fill routines); a
+    // Kenntext field shows the data set's Kenntext.
     void fuellen();
 
     const Element& element() const { return e_; }
@@ -77,6 +79,7 @@ struct GebauteMaske {
     std::map<std::string, QComboBox*> listen;
     std::vector<QWidget*> tabfolge;      // fields and buttons in their tab order
     std::vector<Maskenfeld*> wertfelder; // the fields the fill routine writes
+    Maskenfeld* kenntextfeld = nullptr;  // filled when the mask opens, not by its fill routine
     std::vector<QLabel*> kopf_diffgl, kopf_g1z;
 
     QWidget* operator[](const std::string& name) const { return nach_name.at(name); }

@@ -28,7 +28,7 @@ constexpr char frage_entwurf[] =
 
 Maskensteuerung::Maskensteuerung(QObject* eltern, Dokument& dokument, Meldungen& meldungen,
                                  Maskenpanels p, std::function<void()> geaendert)
-    : QObject(eltern), z_(dokument.zustand()),
+    : QObject(eltern), dok_(dokument), z_(dokument.zustand()),
       meldungen_(meldungen), kontext_{dokument.zustand(), meldungen},
       geaendert_(std::move(geaendert)), diffgl_(maske_bauen(p.Pdiffgl, tabelle_diffgl(), kontext_)),
       gzs_(maske_bauen(p.Psz, tabelle_gzs(), kontext_)),
@@ -115,12 +115,15 @@ void Maskensteuerung::oeffnen_merken(GebauteMaske& m) {
     offen_ = &m;
     vorher_ = z_;
     eingabe_vorher_ = eingabe_;
-    kenntexte_vorher_.clear();
-    for (const GebauteMaske* k : {&diffgl_, &gzs_, &gzp_reim_, &prod_betrwink_})
-        for (QWidget* w : k->tabfolge)
-            if (auto* f = dynamic_cast<Maskenfeld*>(w);
-                f && f->element().art == Elementart::kenntext)
-                kenntexte_vorher_.push_back(f->text());
+    // The mask names the data set it edits; completing it keeps that name unless the user
+    // types another.
+    if (m.kenntextfeld) m.kenntextfeld->fuellen();
+}
+
+void Maskensteuerung::abgeschlossen(GebauteMaske& m) {
+    offen_ = nullptr;
+    m.panel->hide();
+    dok_.zug_merken(vorher_);
 }
 
 void Maskensteuerung::abbrechen() {
@@ -130,13 +133,9 @@ void Maskensteuerung::abbrechen() {
         return;
     z_ = vorher_;
     eingabe_ = eingabe_vorher_;
-    std::size_t i = 0;
-    for (const GebauteMaske* k : {&diffgl_, &gzs_, &gzp_reim_, &prod_betrwink_})
-        for (QWidget* w : k->tabfolge)
-            if (auto* f = dynamic_cast<Maskenfeld*>(w);
-                f && f->element().art == Elementart::kenntext && i < kenntexte_vorher_.size())
-                f->setText(kenntexte_vorher_[i++]);
     GebauteMaske* m = offen_;
+    // The hidden mask names the data set as it is again.
+    if (m->kenntextfeld) m->kenntextfeld->fuellen();
     offen_ = nullptr;
     m->panel->hide();
     geaendert_();
@@ -209,7 +208,9 @@ bool Maskensteuerung::zuruecksetzen(const GebauteMaske& m, const char* frage, co
     if (meldungen_.melden(frage, Meldungsart::bestaetigung, Knoepfe::ja_nein) != Antwort::ja)
         return false;
     datensatz_ruecksetzen(z_);
-    // The program's kenntext follows when the field is next left.
+    // The reset asks for the default Kenntext too; the data set takes it at once, so that
+    // the field shows the data set's Kenntext however the mask is left.
+    z_.kenntext = kenntext_vorgabe;
     m.feld(kennfeld)->setText(QString::fromUtf8(kenntext_vorgabe));
     fuellen(m);
     fenster_aktivieren(m.panel->window());
@@ -239,7 +240,7 @@ bool Maskensteuerung::knopf_fokussieren(const GebauteMaske& m, const char* knopf
     return k->window()->focusWidget() == k;
 }
 
-void Maskensteuerung::abschliessen(const GebauteMaske& m, const char* knopf, const Abschluss& a) {
+void Maskensteuerung::abschliessen(GebauteMaske& m, const char* knopf, const Abschluss& a) {
     for (const Maskenmeldung& t : a.meldungen) meldungen_.melden(t.text, t.art, Knoepfe::ok);
     if (!a.erfolg) {
         // Back through the tab order one control at a time, as Shift+Tab: every field left on
@@ -248,8 +249,7 @@ void Maskensteuerung::abschliessen(const GebauteMaske& m, const char* knopf, con
         for (int i = 0; i < a.schritte_zurueck; ++i) m.wertfelder.front()->zurueck();
         return;
     }
-    offen_ = nullptr;
-    m.panel->hide();
+    abgeschlossen(m);
     for (const Maskenmeldung& t : a.rechenfehler) meldungen_.melden(t.text, t.art, Knoepfe::ok);
     geaendert_();
 }
@@ -325,9 +325,9 @@ void Maskensteuerung::entwurf_ende() {
         return;
     }
     const Entwurf& entwurf = std::get<Entwurf>(e);
+    vorher_ = z_;
     entwurf_uebernehmen(entwurf, z_);
-    offen_ = nullptr;
-    entwurf_.panel->hide();
+    abgeschlossen(entwurf_);
     geaendert_();
     if (entworfen_) entworfen_(entwurf.schema);
 }

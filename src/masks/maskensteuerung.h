@@ -1,7 +1,10 @@
 #pragma once
 // The input masks at work: built into the window's mask panels, opened and filled from
 // the program state, reset on request, and completed by their "Eingabe beenden" buttons,
-// which apply the outcome of the pure completion checks (abschluss.h). The owner hands in
+// which apply the outcome of the pure completion checks (abschluss.h). The fields store into
+// the document's data set as they are left; a completed mask, and a design, is kept in the
+// document's history as one edit from the data set the mask was opened on, so that one undo
+// puts that back. A mask given up leaves no edit behind. The owner hands in
 // the panels, the document whose data set the masks edit, the boxes, and what to do when a
 // completion (or a given-up entry) has changed the data set: its "changed" (the window shows
 // RGlinear and redraws the overview). The masks know nothing else of their owner.
@@ -73,7 +76,7 @@ class Maskensteuerung : public QObject {
 
     // Escape in an open mask: asks whether to give up the entry; Ja puts back the data set,
     // the Kenntext and the settings as they were when the mask was opened, hides the mask
-    // and returns to the overview.
+    // and returns to the overview. The history is left as it was.
     void abbrechen();
 
     const GebauteMaske& diffgl() const { return diffgl_; }
@@ -93,24 +96,26 @@ class Maskensteuerung : public QObject {
     void fuellen(const GebauteMaske& m);
     bool zuruecksetzen(const GebauteMaske& m, const char* frage, const char* kennfeld,
                        const char* fokus);
-    void abschliessen(const GebauteMaske& m, const char* knopf, const Abschluss& a);
+    void abschliessen(GebauteMaske& m, const char* knopf, const Abschluss& a);
+    // Keeps the state of the moment a mask opens and shows its Kenntext in the mask.
     void oeffnen_merken(GebauteMaske& m);
+    // Hides the completed mask and keeps its outcome in the history.
+    void abgeschlossen(GebauteMaske& m);
     bool knopf_fokussieren(const GebauteMaske& m, const char* knopf);
     void fokus_folge(const GebauteMaske& m, const char* zuerst, const char* dann);
     // Enables the design mask's lists and fields (and their labels) that apply to its choices.
     void entwurf_freigeben();
     void entwurf_fokus(const std::string& name);
 
+    Dokument& dok_;
     Zustand& z_;
     Meldungen& meldungen_;
     Feldkontext kontext_;
     std::function<void()> geaendert_;
     GebauteMaske diffgl_, gzs_, gzp_reim_, prod_betrwink_, entwurf_;
-    // The open mask, and the state, the Kenntext field texts and the design's input of the
-    // moment it was opened.
+    // The open mask, and the state and the design's input of the moment it was opened.
     GebauteMaske* offen_ = nullptr;
     Zustand vorher_;
-    std::vector<QString> kenntexte_vorher_;
     Entwurfseingabe eingabe_, eingabe_vorher_;
     std::function<bool()> ersetzen_erlaubt_;
     std::function<void(const Toleranzschema&)> entworfen_;

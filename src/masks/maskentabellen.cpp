@@ -39,10 +39,16 @@ Element feld(std::string name, Elementart art, int x, int y, int breite, Bindung
     return e;
 }
 
+Element benannt(Element e, std::string sprechname) {
+    e.sprechname = std::move(sprechname);
+    return e;
+}
+
 Element kenntextfeld(std::string name, int x, int y, std::string anfang, int max_laenge) {
     Element e = feld(std::move(name), Elementart::kenntext, x, y, 209, {}, Fuelltext::keiner);
     e.text = std::move(anfang);
     e.max_laenge = max_laenge;
+    e.sprechname = "Kenntext zu diesem Datensatz";
     return e;
 }
 
@@ -77,12 +83,16 @@ void koeffizientenspalten(std::vector<Element>& el, const char* links, const cha
         el.push_back(text(302, label_oben + 32 * i, Maskenschrift::sans13, labels_links[i]));
         el.push_back(text(590, label_oben + 32 * i, Maskenschrift::sans13, labels_rechts[i]));
     }
+    // Each field is named by its coefficient, "Koeffizient b2": the field's own name without
+    // its leading "E".
     for (int i = 0; i <= 6; ++i)
-        el.push_back(feld(nummeriert(links, i), Elementart::zahl, 336, feld_oben + 32 * i, 95,
-                          bindung(vl, i), Fuelltext::koeffizient));
+        el.push_back(benannt(feld(nummeriert(links, i), Elementart::zahl, 336, feld_oben + 32 * i,
+                                  95, bindung(vl, i), Fuelltext::koeffizient),
+                             std::string("Koeffizient ").append(nummeriert(links + 1, i))));
     for (int i = 0; i <= 6; ++i)
-        el.push_back(feld(nummeriert(rechts, i), Elementart::zahl, 624, feld_oben + 32 * i, 95,
-                          bindung(vr, i), Fuelltext::koeffizient));
+        el.push_back(benannt(feld(nummeriert(rechts, i), Elementart::zahl, 624, feld_oben + 32 * i,
+                                  95, bindung(vr, i), Fuelltext::koeffizient),
+                             std::string("Koeffizient ").append(nummeriert(rechts + 1, i))));
     el.push_back(trenner(504, feld_oben, 217));
 }
 
@@ -165,7 +175,8 @@ constexpr Haelfte zaehlerhaelfte{144, 344};
 constexpr Haelfte nennerhaelfte{631, 768};
 
 // The names and variables of one half's fields: the constant, the two values of a row (real
-// and imaginary part, or magnitude and angle) and the multiplicity.
+// and imaginary part, or magnitude and angle) and the multiplicity; and the spoken names of
+// the constant and of the half's roots.
 struct Haelftenfelder {
     const char* konstante;
     const char* erster;
@@ -175,6 +186,8 @@ struct Haelftenfelder {
     Wurzeln Zustand::*erste_variable;
     Wurzeln Zustand::*zweite_variable;
     Vielfachheiten Zustand::*vielfachheit_variable;
+    const char* konstante_sprechname;
+    const char* wurzel_sprechname;
 };
 
 Maskentabelle produktform(bool polar) {
@@ -213,31 +226,42 @@ Maskentabelle produktform(bool polar) {
     const Fuelltext konstante = polar ? Fuelltext::konstante_polar : Fuelltext::konstante;
     const Fuelltext erster = polar ? Fuelltext::betrag : Fuelltext::koeffizient;
     const Fuelltext zweiter = polar ? Fuelltext::winkel : Fuelltext::imaginaer;
-    // One half: the constant, then per row the two values and the multiplicity.
+    const char* erster_sprechname = polar ? "Betrag" : "Realteil";
+    const char* zweiter_sprechname = polar ? "Winkel in Grad" : "Imaginärteil";
+    // One half: the constant, then per row the two values and the multiplicity, each spoken
+    // as its row and column ("Polstelle 3, Winkel in Grad").
     auto haelfte = [&](const Haelfte& h, const Haelftenfelder& f) {
-        el.push_back(feld(f.konstante, Elementart::zahl, h.konstante_x, 214, 95,
-                          bindung(f.konstante_variable), konstante));
+        el.push_back(benannt(feld(f.konstante, Elementart::zahl, h.konstante_x, 214, 95,
+                                  bindung(f.konstante_variable), konstante),
+                             f.konstante_sprechname));
         for (int i = 1; i <= 6; ++i) {
             const int y = 296 + 32 * (i - 1);
-            el.push_back(feld(nummeriert(f.erster, i), Elementart::zahl, h.links, y, 95,
-                              bindung(f.erste_variable, i), erster));
-            el.push_back(feld(nummeriert(f.zweiter, i), Elementart::zahl, h.links + 128, y, 95,
-                              bindung(f.zweite_variable, i, Ablage::betrag), zweiter));
-            el.push_back(feld(nummeriert(f.vielfachheit, i), Elementart::vielfachheit,
-                              h.links + 272, y, 33, bindung(f.vielfachheit_variable, i),
-                              Fuelltext::vielfachheit));
+            const std::string zeile =
+                std::string(f.wurzel_sprechname).append(" ").append(std::to_string(i)).append(", ");
+            el.push_back(benannt(feld(nummeriert(f.erster, i), Elementart::zahl, h.links, y, 95,
+                                      bindung(f.erste_variable, i), erster),
+                                 zeile + erster_sprechname));
+            el.push_back(benannt(feld(nummeriert(f.zweiter, i), Elementart::zahl, h.links + 128, y,
+                                      95, bindung(f.zweite_variable, i, Ablage::betrag), zweiter),
+                                 zeile + zweiter_sprechname));
+            el.push_back(
+                benannt(feld(nummeriert(f.vielfachheit, i), Elementart::vielfachheit, h.links + 272,
+                             y, 33, bindung(f.vielfachheit_variable, i), Fuelltext::vielfachheit),
+                        zeile + "Vielfachheit"));
         }
     };
+    const char* qz = "Zähler-Konstante Qz";
+    const char* qn = "Nenner-Konstante Qn";
     if (polar) {
         haelfte(zaehlerhaelfte, {"Eqz2", "Epbz", "Epwz", "Ez", &Zustand::Qz, &Zustand::zo_betr,
-                                 &Zustand::zo_wink, &Zustand::vo});
+                                 &Zustand::zo_wink, &Zustand::vo, qz, "Nullstelle"});
         haelfte(nennerhaelfte, {"Eqn2", "Epbn", "Epwn", "En", &Zustand::Qn, &Zustand::zp_betr,
-                                &Zustand::zp_wink, &Zustand::vp});
+                                &Zustand::zp_wink, &Zustand::vp, qn, "Polstelle"});
     } else {
         haelfte(zaehlerhaelfte, {"Eqz", "Erez", "Eimz", "Evz", &Zustand::Qz, &Zustand::zo_re,
-                                 &Zustand::zo_im, &Zustand::vo});
+                                 &Zustand::zo_im, &Zustand::vo, qz, "Nullstelle"});
         haelfte(nennerhaelfte, {"Eqn", "Eren", "Eimn", "Evn", &Zustand::Qn, &Zustand::zp_re,
-                                &Zustand::zp_im, &Zustand::vp});
+                                &Zustand::zp_im, &Zustand::vp, qn, "Polstelle"});
     }
     el.push_back(trenner(504, 168, 320));
     el.push_back(text(200, 512, Maskenschrift::sans13,
@@ -301,13 +325,15 @@ Maskentabelle entwurf() {
         e.breite = 232;
         e.hoehe = 22;
         e.eintraege = auswahl_eintraege(auswahlen[i]);
+        e.sprechname = sprechname_von(auswahltexte[i]);
         el.push_back(e);
     }
     for (std::size_t i = 0; i < werte.size(); ++i) {
         Bindung b;
         b.entwurf = wert_variable(werte[i]);
-        el.push_back(feld(wert_feldname(werte[i]), Elementart::zahl, 784,
-                          184 + 32 * static_cast<int>(i), 95, b, Fuelltext::koeffizient));
+        el.push_back(benannt(feld(wert_feldname(werte[i]), Elementart::zahl, 784,
+                                  184 + 32 * static_cast<int>(i), 95, b, Fuelltext::koeffizient),
+                             sprechname_von(werttexte[i])));
     }
     el.push_back(trenner(504, 136, 400));
     el.push_back(text(176, 568, Maskenschrift::arial13,
@@ -319,6 +345,20 @@ Maskentabelle entwurf() {
 }
 
 } // namespace
+
+std::string sprechname_von(const std::string& beschriftung) {
+    std::string s;
+    for (std::size_t i = 0; i < beschriftung.size(); ++i) {
+        const char ch = beschriftung[i];
+        if (ch == ' ' && (s.empty() || s.back() == ' ' || s.back() == '-')) continue;
+        s.push_back(ch);
+    }
+    while (!s.empty() && (s.back() == ' ' || s.back() == '=' || s.back() == ':')) s.pop_back();
+    const std::string grad = "°";
+    for (std::size_t p = s.find(grad); p != std::string::npos; p = s.find(grad, p))
+        s.replace(p, grad.size(), "Grad");
+    return s;
+}
 
 const Maskentabelle& tabelle_entwurf() {
     static const Maskentabelle t = entwurf();

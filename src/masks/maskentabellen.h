@@ -74,6 +74,9 @@ struct Element {
     int max_laenge = 0;                 // typing limit of a field; 0 is none
     bool knopfhintergrund = false;      // label drawn on the button face colour
     std::vector<std::string> eintraege; // the entries of a list
+    // What a screen reader says for a field or a list (UTF-8, German words): the layout's
+    // labels stand beside the fields or above whole columns and name none of them alone.
+    std::string sprechname;
 };
 
 struct Maskentabelle {
@@ -89,6 +92,10 @@ const Maskentabelle& tabelle_prod_betrwink();
 // The design mask: its lists, real fields bound to the design's parameters, no Kenntext
 // field (the design names itself).
 const Maskentabelle& tabelle_entwurf();
+
+// A label's text as a name to be spoken: without the trailing " =" or " :", runs of blanks
+// as one, "°" as "Grad" ("Polwinkel  in ° = " gives "Polwinkel in Grad").
+std::string sprechname_von(const std::string& beschriftung);
 
 // The real variable of a field, or nullptr when it is bound to none (or to a multiplicity).
 // A slot outside its array throws std::out_of_range.

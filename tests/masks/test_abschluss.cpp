@@ -78,9 +78,10 @@ TEST(BdiffglendeClick, PrueftDerReiheNachMitDemWortlautJedesKopfes) {
          "Alle Nenner- Koeffizienten sind Null.\r\rDiese Eingabe ist nicht sinnvoll !\r",
          "Ea0",
          8},
-        {{1}, {0, 1}, Diffglkopf::diffgl, kausal_diffgl, "Eb0", 15},
-        {{1}, {0, 1}, Diffglkopf::g1z, kausal_g1z, "Eb0", 15},
-        {{0, 0, 0, 0, 0, 2}, {0, 0, 0, 0, 0, 0, 1}, Diffglkopf::g1z, kausal_g1z, "Eb0", 15},
+        // Non-causal: the focus goes to the missing a of the newest input term's index.
+        {{1}, {0, 1}, Diffglkopf::diffgl, kausal_diffgl, "Ea0", 8},
+        {{1}, {0, 1}, Diffglkopf::g1z, kausal_g1z, "Ea0", 8},
+        {{0, 0, 0, 0, 0, 2}, {0, 0, 0, 0, 0, 0, 1}, Diffglkopf::g1z, kausal_g1z, "Ea5", 3},
     };
     for (const auto& f : faelle) {
         Zustand z = g_gleich_eins();
@@ -130,8 +131,9 @@ TEST(BgzsummendeClick, PrueftDerReiheNach) {
          "Alle Nenner- Koeffizienten sind Null.\r\rDiese Eingabe ist nicht sinnvoll !\r",
          "Ed0",
          8},
-        {{0, 0, 1}, {0, 1}, kausal_grad(2, 1), "Ec0", 15},
-        {{0, 0, 0, 0, 0, 0, 1}, {1}, kausal_grad(6, 0), "Ec0", 15},
+        // Non-causal: the focus goes to the d of the numerator's degree.
+        {{0, 0, 1}, {0, 1}, kausal_grad(2, 1), "Ed2", 6},
+        {{0, 0, 0, 0, 0, 0, 1}, {1}, kausal_grad(6, 0), "Ed6", 2},
     };
     for (const auto& f : faelle) {
         Zustand z = g_gleich_eins();

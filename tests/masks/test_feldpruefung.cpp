@@ -72,22 +72,86 @@ TEST(Ext_pruefen, ImaginaerteileUndWinkelSpeichernDenBetragZeigenAberDasVorzeich
     EXPECT_FALSE(std::signbit(Ext_pruefen("-.", Ablage::betrag).wert));
 }
 
-TEST(Ext_pruefen, SyntaxfehlerZeigenDenTextMitErsetztenKommas) {
-    const char* faelle[] = {"",      "   ",  "+",   "-",   "2 ",  "1.5x",  "1.5.3",
-                            "1,5,3", "1e",   "1e+", "e",   "\t2", "1 000", "0x10",
-                            "inf",   "nan",  "1d5", "--1", "+-1", "1e5.0", "1e 5",
-                            "１",    "1.5E", ",,",  "2\n"};
-    for (const char* eingabe : faelle) {
-        std::string kopie = eingabe;
+// Which rejected text gets which message: a text of number characters in an order that makes
+// no number is not a valid number, a text with any other character holds characters the
+// field does not take. Each row names the field kind, the input and the message's end.
+enum class Feldart { reell, ganz };
+
+struct Ablehnung {
+    const char* name;
+    Feldart art;
+    const char* eingabe;
+    const char* ende; // the message after "Ihre Eingabe   " and the input as examined
+};
+
+void PrintTo(const Ablehnung& a, std::ostream* o) {
+    *o << '"' << a.eingabe << '"';
+}
+
+class Syntaxfehler : public testing::TestWithParam<Ablehnung> {};
+
+TEST_P(Syntaxfehler, MeldungNachArtDesFehlers) {
+    const Ablehnung& f = GetParam();
+    std::string kopie = f.eingabe;
+    // The real fields read "," as "." and show the text with the replacement.
+    if (f.art == Feldart::reell)
         for (char& ch : kopie)
             if (ch == ',') ch = '.';
-        const auto e = Ext_pruefen(eingabe);
-        EXPECT_FALSE(e.angenommen()) << eingabe;
-        EXPECT_EQ(e.fehlermeldung, "Ihre Eingabe   " + kopie + zeichenfehler) << eingabe;
-    }
-    EXPECT_EQ(Ext_pruefen("1,5x").fehlermeldung,
-              "Ihre Eingabe   1.5x\renthält unzulässige Zeichen!");
+    const std::string meldung = f.art == Feldart::reell ? Ext_pruefen(f.eingabe).fehlermeldung
+                                                        : Int_pruefen(f.eingabe).fehlermeldung;
+    EXPECT_EQ(meldung, "Ihre Eingabe   " + kopie + f.ende);
 }
+
+const char* const zeichen = "\renthält unzulässige Zeichen!";
+const char* const keine_zahl = "\rist keine gültige Zahl!";
+
+INSTANTIATE_TEST_SUITE_P(
+    Feldpruefung, Syntaxfehler,
+    testing::Values(
+        // Real fields: only number characters, but no number.
+        Ablehnung{"zwei_punkte", Feldart::reell, "1.2.3", keine_zahl},
+        Ablehnung{"zwei_kommas", Feldart::reell, "1,5,3", keine_zahl},
+        Ablehnung{"exponent_ohne_ziffer", Feldart::reell, "1e", keine_zahl},
+        Ablehnung{"exponent_nur_vorzeichen", Feldart::reell, "1e+", keine_zahl},
+        Ablehnung{"exponent_allein", Feldart::reell, "e", keine_zahl},
+        Ablehnung{"doppeltes_minus", Feldart::reell, "--1", keine_zahl},
+        Ablehnung{"zwei_vorzeichen", Feldart::reell, "+-1", keine_zahl},
+        Ablehnung{"exponent_mit_punkt", Feldart::reell, "1e5.0", keine_zahl},
+        Ablehnung{"blank_im_exponenten", Feldart::reell, "1e 5", keine_zahl},
+        Ablehnung{"blank_zwischen_ziffern", Feldart::reell, "1 000", keine_zahl},
+        Ablehnung{"blank_am_ende", Feldart::reell, "2 ", keine_zahl},
+        Ablehnung{"leer", Feldart::reell, "", keine_zahl},
+        Ablehnung{"nur_blanks", Feldart::reell, "   ", keine_zahl},
+        Ablehnung{"nur_plus", Feldart::reell, "+", keine_zahl},
+        Ablehnung{"nur_minus", Feldart::reell, "-", keine_zahl},
+        Ablehnung{"zwei_kommas_allein", Feldart::reell, ",,", keine_zahl},
+        Ablehnung{"exponent_am_ende", Feldart::reell, "1.5E", keine_zahl},
+        // Real fields: a character no number holds.
+        Ablehnung{"buchstabe", Feldart::reell, "1.5x", zeichen},
+        Ablehnung{"buchstabe_nach_komma", Feldart::reell, "1,5x", zeichen},
+        Ablehnung{"tabulator", Feldart::reell, "\t2", zeichen},
+        Ablehnung{"zeilenende", Feldart::reell, "2\n", zeichen},
+        Ablehnung{"hexadezimal", Feldart::reell, "0x10", zeichen},
+        Ablehnung{"unendlich", Feldart::reell, "inf", zeichen},
+        Ablehnung{"nan", Feldart::reell, "nan", zeichen},
+        Ablehnung{"exponent_d", Feldart::reell, "1d5", zeichen},
+        Ablehnung{"breite_ziffer", Feldart::reell, "１", zeichen},
+        // Multiplicity fields, with their own characters (hexadecimal digits and prefixes).
+        Ablehnung{"ganz_doppeltes_minus", Feldart::ganz, "--3", keine_zahl},
+        Ablehnung{"ganz_blank_am_ende", Feldart::ganz, "3 ", keine_zahl},
+        Ablehnung{"ganz_leer", Feldart::ganz, "", keine_zahl},
+        Ablehnung{"ganz_blank", Feldart::ganz, " ", keine_zahl},
+        Ablehnung{"ganz_nur_praefix", Feldart::ganz, "$", keine_zahl},
+        Ablehnung{"ganz_praefix_0x", Feldart::ganz, "0x", keine_zahl},
+        Ablehnung{"ganz_hexziffer_ohne_praefix", Feldart::ganz, "3a", keine_zahl},
+        Ablehnung{"ganz_e_ohne_praefix", Feldart::ganz, "1e0", keine_zahl},
+        Ablehnung{"ganz_minus_nach_praefix", Feldart::ganz, "0x-3", keine_zahl},
+        Ablehnung{"ganz_zwei_praefixe", Feldart::ganz, "$$3", keine_zahl},
+        Ablehnung{"ganz_punkt", Feldart::ganz, "3.0", zeichen},
+        Ablehnung{"ganz_komma", Feldart::ganz, "1,5", zeichen},
+        Ablehnung{"ganz_keine_hexziffer", Feldart::ganz, "$g", zeichen},
+        Ablehnung{"ganz_tabulator", Feldart::ganz, "\t3", zeichen}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Ext_pruefen, WertebereichUndUeberlauf) {
     for (const char* eingabe : {"1.0000001E+10", "-1.0000001E+10", "10000000001", "1E11"}) {
@@ -170,18 +234,13 @@ TEST(Int_pruefen, DezimaleUndHexadezimaleVielfachheiten) {
     }
 }
 
-TEST(Int_pruefen, AblehnungenZeigenDenTextUnveraendert) {
-    // Syntax, and values that do not fit into 32 bits.
+// Out of range, shown with the text unchanged: hexadecimal values with the top bit set, and
+// numbers beyond 32 bits, which are numbers all the same.
+TEST(Int_pruefen, AusserhalbDesBereichsAuchJenseitsVon32Bit) {
     for (const char* eingabe :
-         {"", " ", "3.0", "3 ", "1,5", "$", "0x", "$g", "3a", "--3", "0x-3", "1e0", "\t3", "$$3",
-          "2147483648", "-2147483649", "$100000000", "0x1FFFFFFFF"}) {
-        EXPECT_EQ(Int_pruefen(eingabe).fehlermeldung,
-                  "Ihre Eingabe   " + std::string(eingabe) + zeichenfehler)
-            << eingabe;
-    }
-    // Out of range, hexadecimal values with the top bit set included.
-    for (const char* eingabe : {"6", "-1", "$6", "-$3", "-x1", "2147483647", "-2147483648",
-                                "$7FFFFFFF", "$80000000", "$FFFFFFFF", "-$FFFFFFFF"}) {
+         {"6", "-1", "$6", "-$3", "-x1", "2147483647", "-2147483648", "$7FFFFFFF", "$80000000",
+          "$FFFFFFFF", "-$FFFFFFFF", "2147483648", "-2147483649", "$100000000", "0x1FFFFFFFF",
+          "99999999999999999999999999"}) {
         EXPECT_EQ(Int_pruefen(eingabe).fehlermeldung,
                   "Ihre Eingabe   " + std::string(eingabe) + bereich_ganz)
             << eingabe;

@@ -1,57 +1,15 @@
 // The four input masks driven like a user: keys and clicks into the real fields of the main
 // window, with the window active so that focus events flow.
 
-#include "fenster_hilfen.h"
+#include "masken_hilfen.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 #include <string>
 #include <vector>
 
 namespace taktomat {
 namespace {
-
-// Typed character by character; QTest knows keys only for ASCII, so the others come as their
-// text alone, as an input method delivers them.
-void tippen(QWidget* w, const QString& t) {
-    for (QChar c : t) {
-        if (c.unicode() < 128)
-            QTest::keyClick(w, static_cast<char>(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), {});
-    }
-}
-
-struct Masken : GestartetesFenster {
-    Masken() {
-        fenster->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
-    }
-
-    void oeffnen(int item) { waehlen(st().CBeinwahl, item); }
-    QLineEdit* feld(const char* name) { return fenster->findChild<QLineEdit*>(name); }
-    QPushButton* knopf(const char* name) { return fenster->findChild<QPushButton*>(name); }
-    QString text(const char* name) { return feld(name)->text(); }
-    std::string fokus() {
-        QWidget* w = QApplication::focusWidget();
-        return w ? w->objectName().toStdString() : std::string("(keiner)");
-    }
-    void taste(Qt::Key k, Qt::KeyboardModifiers m = {}) {
-        QTest::keyClick(QApplication::focusWidget(), k, m);
-    }
-    // A click into the field selects its text, so the typing replaces it; Tab leaves it.
-    void eingeben(const char* name, const QString& t) {
-        QTest::mouseClick(feld(name), Qt::LeftButton);
-        tippen(feld(name), t);
-        taste(Qt::Key_Tab);
-    }
-    std::vector<std::string> texte() {
-        std::vector<std::string> t;
-        for (const auto& m : meldungen.gezeigt) t.push_back(m.text);
-        return t;
-    }
-};
 
 std::vector<std::string> nummeriert(std::vector<std::string> vorn, const char* stamm, int von,
                                     int bis) {
@@ -132,7 +90,7 @@ TEST(Masken, PdiffglZeigtDenKopfSeinesEintragsUndDieLayoutplaetze) {
     EXPECT_EQ(g.feld("Evn6")->geometry(), QRect(903, 456, 33, 22));
     EXPECT_EQ(g.feld("Epwz2")->geometry(), QRect(272, 328, 95, 22));
     EXPECT_EQ(g.knopf("Bbwreset")->geometry(), QRect(184, 603, 209, 25));
-    EXPECT_EQ(g.feld("Ekenn1")->text(), QString::fromUtf8(">>NOCH KEIN TEXT EINGEGEBEN<<    "));
+    EXPECT_EQ(g.feld("Ekenn1")->text(), QString::fromUtf8(kenntext_vorgabe));
 }
 
 // Accepted inputs: the rewritten text and the value in the field's variable.
@@ -220,8 +178,9 @@ TEST(Masken, AbgelehnteEingabeBehaeltTextUndFokusMitEinerBox) {
                                 "\r" + std::string(23, ' ');
     const Fall faelle[] = {
         {"Eb1", "1,5x", "Ihre Eingabe   1.5x\renthält unzulässige Zeichen!", "tab"},
-        {"Eb1", "2 ", "Ihre Eingabe   2 \renthält unzulässige Zeichen!", "enter"},
-        {"Eb1", "", "Ihre Eingabe   \renthält unzulässige Zeichen!", "backtab"},
+        {"Eb1", "2 ", "Ihre Eingabe   2 \rist keine gültige Zahl!", "enter"},
+        {"Eb1", "", "Ihre Eingabe   \rist keine gültige Zahl!", "backtab"},
+        {"Eb1", "1.2.3", "Ihre Eingabe   1.2.3\rist keine gültige Zahl!", "tab"},
         {"Eb1", "1.0000001E+10",
          "Ihre Eingabe   1.0000001E+10" + bereich + "-1E+10 <= Zahl <= +1E+10", "klick"},
         {"Evz1", "6", "Ihre Eingabe   6" + bereich + " 0 <= Zahl <=  5", "tab"},
@@ -355,13 +314,13 @@ TEST(Masken, GescheiterterAbschlussZeigtSeineMeldungUndSetztDenFokusZurueck) {
          "Bdiffglende",
          kausal + "Bei Ihrer DIFFGL tritt das Ausgangssignal  v o r  dem Eingangssignal "
                   "auf!\r\r                    Ein solches System ist nicht kausal!\r",
-         "Eb0"},
+         "Ea0"},
         {1,
          {{"Ea0", "0"}, {"Ea1", "1"}},
          "Bdiffglende",
          kausal + "Bei Ihrer Funktion tritt das Ausgangssignal  v o r  dem Eingangssignal "
                   "auf!\r\r                   Diese Funktion ist nicht kausal!\r",
-         "Eb0"},
+         "Ea0"},
         {2,
          {{"Ec0", "0"}},
          "Bgzsummende",
@@ -377,7 +336,7 @@ TEST(Masken, GescheiterterAbschlussZeigtSeineMeldungUndSetztDenFokusZurueck) {
          "Bgzsummende",
          kausal + "Bei Ihrer Funktion ist der Zählergrad = 2  >  Nennergrad = 1\r\r"
                   "                   Diese Funktion ist nicht kausal!\r",
-         "Ec0"},
+         "Ed2"},
         {3,
          {{"Eqz", "0"}},
          "Bgzprodende",
