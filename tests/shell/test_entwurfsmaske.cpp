@@ -26,7 +26,7 @@ struct Entwurfsfenster : GestartetesFenster {
         fenster->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
     }
-    void oeffnen() { waehlen(st().CBeinwahl, eintrag_filterentwurf); }
+    void oeffnen() { waehlen(st().CBeinwahl, listenplatz(Datensatzbefehl::filterentwurf)); }
     QComboBox* liste(const char* name) { return fenster->findChild<QComboBox*>(name); }
     QLineEdit* feld(const char* name) { return fenster->findChild<QLineEdit*>(name); }
     QPushButton* knopf(const char* name) { return fenster->findChild<QPushButton*>(name); }

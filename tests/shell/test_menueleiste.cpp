@@ -118,7 +118,7 @@ TEST(Menueleiste, F10OeffnetDasErsteMenue) {
     leiste->actions().front()->menu()->close();
 }
 
-class Menue : public FensterImOrdner {
+class MenueImOrdner : public FensterImOrdner {
   protected:
     void SetUp() override {
         FensterImOrdner::SetUp();
@@ -139,7 +139,7 @@ class Menue : public FensterImOrdner {
     std::string vorschlag_;
 };
 
-TEST_F(Menue, BefehleLaufenWieInDerLeiste) {
+TEST_F(MenueImOrdner, BefehleLaufenWieInDerLeiste) {
     // Ctrl+S: the bar's save, its question, its number, its boxes.
     antworten({Antwort::ja});
     taste(g(), Qt::Key_S);
@@ -157,68 +157,123 @@ TEST_F(Menue, BefehleLaufenWieInDerLeiste) {
     EXPECT_TRUE(g().f().isVisible());
     EXPECT_FALSE(fs::exists("TAKTOMAT00.DAT"));
 
-    // Each item of "Eingabe" opens the bar's mask of the same item.
-    struct Maske {
-        const char* aktion;
-        int eintrag;
-        QFrame* Steuerelemente::*panel;
-    };
-    for (const Maske& m : {Maske{"differenzengleichung", 0, &Steuerelemente::Pdiffgl},
-                           {"g1z_summenform", 1, &Steuerelemente::Pdiffgl},
-                           {"gz_summenform", 2, &Steuerelemente::Psz},
-                           {"produktform_kartesisch", 3, &Steuerelemente::Ppz},
-                           {"produktform_polar", 4, &Steuerelemente::Pbwz},
-                           {"filterentwurf", eintrag_filterentwurf, &Steuerelemente::Pentwurf}}) {
-        SCOPED_TRACE(m.aktion);
-        QAction* a = aktion(g().f(), m.aktion);
+    // Each item of "Eingabe" opens the bar's mask of the same command.
+    for (const Befehlseintrag& b : befehle_tabelle) {
+        if (!b.maske) continue;
+        SCOPED_TRACE(b.name);
+        QAction* a = aktion(g().f(), b.name);
         ASSERT_TRUE(a->isEnabled());
         a->trigger();
-        EXPECT_FALSE((g().st().*m.panel)->isHidden());
-        EXPECT_EQ(g().st().CBeinwahl->currentIndex(), m.eintrag);
-        EXPECT_TRUE(g().f().maske_offen());
+        auto* panel =
+            g().f().findChild<QFrame*>(QString::fromLatin1(maskeneintrag(*b.maske).panel));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->isHidden());
+        EXPECT_EQ(g().st().CBeinwahl->currentIndex(), listenplatz(b.befehl));
+        EXPECT_EQ(g().f().modus(), (Fenstermodus{Fensterart::maske, *b.maske}));
         antworten({Antwort::ja});
         g().f().masken()->abbrechen();
         EXPECT_FALSE(g().f().maske_offen());
     }
 }
 
-// The items of the bar's controls are offered where the bar offers them; the window's own
-// commands always.
-TEST_F(Menue, GesperrtWoDieLeisteNichtBedienbarIst) {
-    const std::vector<const char*> namen{"oeffnen",   "speichern",   "einlesen",
-                                         "ansicht_2", "invertieren", "bmp",
-                                         "beenden",   "handbuch",    "vergroessern"};
-    struct Fall {
-        const char* name;
-        std::function<void(TForm1&)> herstellen;
-        std::vector<bool> frei;
-    };
-    const Fall faelle[] = {
-        {"Übersicht", [](TForm1&) {}, {true, true, true, true, true, true, true, true, true}},
-        {"Maske offen",
-         [](TForm1& f) { f.datensatzbefehl(2); },
-         {false, false, false, false, false, false, true, true, true}},
-        {"Tabelle",
-         [](TForm1& f) { f.ansicht_befehl(1); },
-         {false, false, false, true, false, true, true, true, true}},
-        {"Datensatzliste",
-         [](TForm1& f) {
-             datensatz_datei_schreiben(datensatz_dateiname(4), f.zustand(), false);
-             f.datensatzbefehl(6);
-         },
-         {true, true, true, true, true, true, true, true, true}},
-    };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        GestartetesFenster g;
-        fall.herstellen(g.f());
-        g.f().ausfuehren([] {});
-        for (std::size_t i = 0; i < namen.size(); ++i)
-            EXPECT_EQ(aktion(g.f(), namen[i])->isEnabled(), fall.frei[i]) << namen[i];
+// The list's texts, the menu's and the scripts' names come from the one table.
+TEST(Menueleiste, BefehleAusIhrerTabelle) {
+    GestartetesFenster g;
+    ASSERT_EQ(g.st().CBeinwahl->count(), static_cast<int>(befehle_tabelle.size()));
+    for (const Befehlseintrag& b : befehle_tabelle) {
+        SCOPED_TRACE(b.name);
+        EXPECT_EQ(g.st().CBeinwahl->itemText(listenplatz(b.befehl)),
+                  QString::fromUtf8(b.listentext));
+        EXPECT_EQ(aktion(g.f(), b.name)->text(), QString::fromUtf8(b.menuetext));
+        EXPECT_EQ(befehl_namens(b.name), b.befehl);
+        EXPECT_EQ(befehl_am_platz(listenplatz(b.befehl)), b.befehl);
     }
+    EXPECT_EQ(befehl_am_platz(static_cast<int>(befehle_tabelle.size())), std::nullopt);
+    EXPECT_EQ(befehl_am_platz(-1), std::nullopt);
+    EXPECT_EQ(befehl_namens("5"), std::nullopt);
+}
 
+// Each mode of the window: the mode itself, the switched controls it shows, and the menu
+// items it offers (in the order of `namen`). The file commands work from the overview and
+// every full-area view, not over a mask or a list.
+struct Modusfall {
+    const char* name;
+    std::function<void(TForm1&)> herstellen;
+    Fenstermodus modus;
+    Sichtbarkeit sichtbar;
+    std::vector<bool> frei;
+};
+const std::vector<const char*> modus_namen{
+    "oeffnen",       "speichern",     "speichern_unter", "einlesen",    "loeschen",
+    "gz_summenform", "filterentwurf", "ansicht_2",       "invertieren", "bmp",
+    "beenden",       "handbuch",      "vergroessern"};
+constexpr Sichtbarkeit sichtbar_maske{true, true, false, false, false, false, false};
+constexpr Sichtbarkeit sichtbar_liste{true, true, false, false, false, true, false};
+
+class Modi : public FensterImOrdner, public testing::WithParamInterface<Modusfall> {};
+
+TEST_P(Modi, ZeigenIhreSchalterUndBietenIhreBefehle) {
+    const Modusfall& fall = GetParam();
+    // A saved data set, so that both lists have an entry.
+    datensatz_datei_schreiben(datensatz_dateiname(4), g().z(), false);
+    fall.herstellen(g().f());
+    g().f().ausfuehren([] {});
+    EXPECT_EQ(g().f().modus(), fall.modus);
+    EXPECT_EQ(sichtbarkeit(g().st()), fall.sichtbar);
+    EXPECT_EQ(leistenbild(fall.modus.art, g().f().dokument().ansicht()),
+              (Leistenbild{fall.sichtbar.leiste, fall.sichtbar.Bdruck, fall.sichtbar.Btabende,
+                           fall.sichtbar.RGlinear, fall.sichtbar.RG_hide,
+                           fall.sichtbar.CBdatensaetze, fall.sichtbar.RG_loesung}));
+    for (std::size_t i = 0; i < modus_namen.size(); ++i)
+        EXPECT_EQ(aktion(g().f(), modus_namen[i])->isEnabled(), fall.frei[i]) << modus_namen[i];
+}
+
+const std::vector<bool> alle(13, true);
+const Fenstermodus vollbild{Fensterart::vollbild};
+INSTANTIATE_TEST_SUITE_P(
+    Menueleiste, Modi,
+    testing::Values(Modusfall{"uebersicht", [](TForm1&) {}, {}, sichtbar_uebersicht, alle},
+                    Modusfall{"maske",
+                              [](TForm1& f) { f.datensatzbefehl(Datensatzbefehl::gz_summenform); },
+                              {Fensterart::maske, Maske::gz_summenform},
+                              sichtbar_maske,
+                              {false, false, false, false, false, false, false, false, false, false,
+                               true, true, true}},
+                    Modusfall{"zeittabelle",
+                              [](TForm1& f) { f.ansicht_befehl(1); },
+                              vollbild,
+                              sichtbar_tabelle,
+                              {true, true, true, true, true, false, false, true, false, true, true,
+                               true, true}},
+                    Modusfall{"bild_3d",
+                              [](TForm1& f) { f.ansicht_befehl(3); },
+                              vollbild,
+                              sichtbar_3d,
+                              {true, true, true, true, true, false, false, true, false, true, true,
+                               true, true}},
+                    Modusfall{"loesungsweg",
+                              [](TForm1& f) { f.ansicht_befehl(4); },
+                              vollbild,
+                              sichtbar_loesung,
+                              {true, true, true, true, true, false, false, true, false, true, true,
+                               true, true}},
+                    Modusfall{"ladeliste",
+                              [](TForm1& f) { f.datensatzbefehl(Datensatzbefehl::einlesen); },
+                              {Fensterart::ladeliste},
+                              sichtbar_liste,
+                              {false, false, false, false, false, true, true, true, true, true,
+                               true, true, true}},
+                    Modusfall{"loeschliste",
+                              [](TForm1& f) { f.datensatzbefehl(Datensatzbefehl::loeschen); },
+                              {Fensterart::loeschliste},
+                              sichtbar_liste,
+                              {false, false, false, false, false, true, true, true, true, true,
+                               true, true, true}}),
+    [](const testing::TestParamInfo<Modusfall>& i) { return std::string(i.param.name); });
+
+TEST_F(MenueImOrdner, UeberEinerMaskeTunDieDateitastenNichts) {
     // With a mask open Ctrl+S does nothing, as a click on the covered bar.
-    g().f().datensatzbefehl(0);
+    g().f().datensatzbefehl(Datensatzbefehl::differenzengleichung);
     g().f().ausfuehren([] {});
     antworten({Antwort::ja});
     taste(g(), Qt::Key_S);
@@ -277,13 +332,22 @@ TEST(Menueleiste, RueckgaengigUndWiederholenFolgenDemVerlauf) {
     EXPECT_FALSE(zurueck->isEnabled());
     EXPECT_TRUE(vor->isEnabled());
 
+    // Ctrl+Y brings the drag back; each step leaves the overview of the data set it made.
+    taste(g, Qt::Key_Y);
+    EXPECT_NE(g.z().zp_re, vorher.zp_re);
+    EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
+    EXPECT_TRUE(zurueck->isEnabled());
+    taste(g, Qt::Key_Z);
+    EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
+    EXPECT_EQ(g.f().modus(), Fenstermodus{});
+
     // Over an open mask the plan takes no edits: neither is offered.
-    g.f().datensatzbefehl(3);
+    g.f().datensatzbefehl(Datensatzbefehl::produktform_kartesisch);
     g.f().ausfuehren([] {});
     EXPECT_FALSE(vor->isEnabled());
 }
 
-TEST_F(Menue, OeffnenLaedtAusEinemAnderenOrdnerUndLehntKaputteDateienAb) {
+TEST_F(MenueImOrdner, OeffnenLaedtAusEinemAnderenOrdnerUndLehntKaputteDateienAb) {
     fs::create_directories(ordner_ / "anderswo");
     const fs::path datei = ordner_ / "anderswo" / "TAKTOMAT05.DAT";
     fs::copy_file(TAKTOMAT_BEISPIEL, datei);
@@ -320,7 +384,7 @@ TEST_F(Menue, OeffnenLaedtAusEinemAnderenOrdnerUndLehntKaputteDateienAb) {
     EXPECT_EQ(g().z().datensatz(), vorher.datensatz());
 }
 
-TEST_F(Menue, SpeichernUnterSchreibtUeberallHinUndUeberschreibtKeinenDatensatz) {
+TEST_F(MenueImOrdner, SpeichernUnterSchreibtUeberallHinUndUeberschreibtKeinenDatensatz) {
     const fs::path anderswo = ordner_ / "anderswo";
     fs::create_directories(anderswo);
     datensatz_datei_schreiben(datensatz_dateiname(1), g().z(), false);
