@@ -178,6 +178,12 @@ void TForm1::CBeingabe_click() {
         maske_oeffnen(*m);
         return;
     }
+    // A data set list lies over the overview: from a full-area view (the file commands are
+    // offered there) the view is left first, so the bar shows the overview's choice.
+    if (befehl == Datensatzbefehl::einlesen || befehl == Datensatzbefehl::loeschen) {
+        st_.CBwahl->setCurrentIndex(0);
+        dok_.ansicht_waehlen(Ansicht::uebersicht);
+    }
     switch (*befehl) {
     case Datensatzbefehl::speichern:
         datensatz_speichern();

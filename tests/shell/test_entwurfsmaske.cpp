@@ -294,7 +294,7 @@ TEST(Toleranzschema, VerschwindetNachEinerBearbeitungUndUeberEinerMaske) {
     auto schattiert = [&g] { return g.schirm().pixel(801, 200) != g.pixel(801, 200); };
     ASSERT_TRUE(schattiert());
     // Over an open mask the chart is covered; the scheme is not painted on its way.
-    waehlen(g.st().CBeinwahl, 3);
+    waehlen(g.st().CBeinwahl, listenplatz(Datensatzbefehl::produktform_kartesisch));
     EXPECT_FALSE(schattiert());
     // Completing the cartesian mask stores the rounded field values: another system.
     QTest::mouseClick(g.knopf("Bgzprodende"), Qt::LeftButton);

@@ -203,6 +203,9 @@ struct Modusfall {
     Sichtbarkeit sichtbar;
     std::vector<bool> frei;
 };
+void PrintTo(const Modusfall& f, std::ostream* o) {
+    *o << f.name;
+}
 const std::vector<const char*> modus_namen{
     "oeffnen",       "speichern",     "speichern_unter", "einlesen",    "loeschen",
     "gz_summenform", "filterentwurf", "ansicht_2",       "invertieren", "bmp",
@@ -220,6 +223,11 @@ TEST_P(Modi, ZeigenIhreSchalterUndBietenIhreBefehle) {
     g().f().ausfuehren([] {});
     EXPECT_EQ(g().f().modus(), fall.modus);
     EXPECT_EQ(sichtbarkeit(g().st()), fall.sichtbar);
+    // The bar's view list names the view the document shows; only a full-area view is not
+    // the overview.
+    EXPECT_EQ(ansicht_der_liste(g().st().CBwahl->currentIndex()), g().f().dokument().ansicht());
+    EXPECT_EQ(fall.modus.art == Fensterart::vollbild,
+              g().f().dokument().ansicht() != Ansicht::uebersicht);
     EXPECT_EQ(leistenbild(fall.modus.art, g().f().dokument().ansicht()),
               (Leistenbild{fall.sichtbar.leiste, fall.sichtbar.Bdruck, fall.sichtbar.Btabende,
                            fall.sichtbar.RGlinear, fall.sichtbar.RG_hide,
@@ -259,6 +267,16 @@ INSTANTIATE_TEST_SUITE_P(
                                true, true}},
                     Modusfall{"ladeliste",
                               [](TForm1& f) { f.datensatzbefehl(Datensatzbefehl::einlesen); },
+                              {Fensterart::ladeliste},
+                              sichtbar_liste,
+                              {false, false, false, false, false, true, true, true, true, true,
+                               true, true, true}},
+                    // A list lies over the overview, also when it was asked for in a table.
+                    Modusfall{"ladeliste_aus_tabelle",
+                              [](TForm1& f) {
+                                  f.ansicht_befehl(2);
+                                  f.datensatzbefehl(Datensatzbefehl::einlesen);
+                              },
                               {Fensterart::ladeliste},
                               sichtbar_liste,
                               {false, false, false, false, false, true, true, true, true, true,
