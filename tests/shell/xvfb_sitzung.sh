@@ -182,7 +182,8 @@ auswaehlen() { # <x> <y> <item index>
     sleep 0.5
 }
 # The place of a data-set command in its list, by the command's name (speichern, einlesen,
-# loeschen, differenzengleichung, ...), from the table the build writes beside the program.
+# loeschen, differenzengleichung, ...), from the table the build writes beside the program
+# (datensatzbefehle.txt; $TAKTOMAT_BEFEHLE names another).
 befehlsplatz() { # <name>
     local liste=${TAKTOMAT_BEFEHLE:-$(dirname "${programm_pfad:-.}")/datensatzbefehle.txt}
     local platz
