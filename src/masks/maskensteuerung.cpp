@@ -141,12 +141,12 @@ void Maskensteuerung::abbrechen() {
     geaendert_();
 }
 
-void Maskensteuerung::oeffnen(int item) {
-    switch (item) {
-    case 0:
-    case 1:
-        for (QLabel* l : diffgl_.kopf_diffgl) l->setVisible(item == 0);
-        for (QLabel* l : diffgl_.kopf_g1z) l->setVisible(item == 1);
+void Maskensteuerung::oeffnen(Maske maske) {
+    switch (maske) {
+    case Maske::differenzengleichung:
+    case Maske::g1z_summenform:
+        for (QLabel* l : diffgl_.kopf_diffgl) l->setVisible(maske == Maske::differenzengleichung);
+        for (QLabel* l : diffgl_.kopf_g1z) l->setVisible(maske == Maske::g1z_summenform);
         gzs_.panel->hide();
         gzp_reim_.panel->hide();
         oeffnen_merken(diffgl_);
@@ -154,7 +154,7 @@ void Maskensteuerung::oeffnen(int item) {
         diffgl_fuellen();
         fokus_folge(diffgl_, "Eb6", "Eb0");
         break;
-    case 2:
+    case Maske::gz_summenform:
         diffgl_.panel->hide();
         gzp_reim_.panel->hide();
         oeffnen_merken(gzs_);
@@ -162,26 +162,24 @@ void Maskensteuerung::oeffnen(int item) {
         gzs_fuellen();
         fokus_folge(gzs_, "Ed6", "Ec0");
         break;
-    case 3:
+    case Maske::produktform_kartesisch:
         oeffnen_merken(gzp_reim_);
         gzp_reim_.panel->show();
         gzp_reim_fuellen();
         fokus_folge(gzp_reim_, "Eqn", "Eqz");
         break;
-    case 4:
+    case Maske::produktform_polar:
         oeffnen_merken(prod_betrwink_);
         prod_betrwink_.panel->show();
         prod_betrwink_fuellen();
         fokus_folge(prod_betrwink_, "Eqn2", "Eqz2");
         break;
-    case eintrag_filterentwurf:
+    case Maske::filterentwurf:
         if (!entwurf_.panel) break;
         oeffnen_merken(entwurf_);
         entwurf_.panel->show();
         entwurf_fuellen();
         entwurf_fokus(auswahl_name(Entwurfsauswahl::verfahren));
-        break;
-    default:
         break;
     }
 }

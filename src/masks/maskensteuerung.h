@@ -11,6 +11,7 @@
 
 #include "dokument/dokument.h"
 #include "masks/abschluss.h"
+#include "masks/datensatzbefehle.h"
 #include "masks/maskenbau.h"
 #include "model/meldung.h"
 #include "model/zustand.h"
@@ -33,18 +34,14 @@ struct Maskenpanels {
     QFrame* Pentwurf = nullptr; // the design mask, where the owner has one
 };
 
-// The item of the data-set combo box that opens the design mask: the last one, after the
-// file commands, so that every earlier item keeps its index.
-inline constexpr int eintrag_filterentwurf = 8;
-
 class Maskensteuerung : public QObject {
   public:
     Maskensteuerung(QObject* eltern, Dokument& dokument, Meldungen& meldungen, Maskenpanels panels,
                     std::function<void()> geaendert);
 
-    // Shows the mask of item 0 .. 4 or eintrag_filterentwurf of the data-set combo box (0 and
-    // 1 are Pdiffgl with its DIFFGL or G(1/z) header), fills it and focuses its first field.
-    void oeffnen(int item);
+    // Shows the mask (the difference equation and G(1/z) are Pdiffgl with its DIFFGL or G(1/z)
+    // header), fills it and focuses its first field.
+    void oeffnen(Maske maske);
 
     // The design mask's completion asks `ersetzen_erlaubt` before it replaces the data set
     // (the owner knows what counts as unsaved), and after the overview is drawn tells

@@ -17,10 +17,8 @@ void TForm1::CBwahl_click() {
         uebersicht_zeichnen();
         return;
     }
-    vollbildleiste_zeigen(st_);
-    if (ist_bild_3d(*ansicht)) st_.RG_hide->show();
-    if (ist_loesungsweg(*ansicht)) st_.RG_loesung->show();
     dok_.ansicht_waehlen(*ansicht);
+    modus_setzen({Fensterart::vollbild});
     ansicht_zeigen();
 }
 

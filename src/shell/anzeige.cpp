@@ -13,14 +13,9 @@ namespace taktomat {
 
 void TForm1::uebersicht_zeichnen() {
     auswahl_setzen(st_.RG_hide_auswahl, 0);
-    st_.RG_hide->hide();
     auswahl_setzen(st_.RG_loesung_auswahl, 0);
-    st_.RG_loesung->hide();
-    st_.CBdatensaetze->hide();
-    st_.RGlinear->show();
-    st_.Btabende->hide();
-    uebersichtsleiste_zeigen(st_);
     dok_.ansicht_waehlen(Ansicht::uebersicht);
+    modus_setzen({Fensterart::uebersicht});
     ansicht_zeigen();
 }
 

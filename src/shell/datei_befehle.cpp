@@ -147,7 +147,7 @@ void TForm1::CBdaten_click() {
     // Characters 5 and 6 of "  >>nn<<     >>...<<" are the number.
     const int nr = st_.CBdatensaetze->currentText().mid(4, 2).toInt();
     // Loading takes the number only with the data set; a refused file changes nothing.
-    if (liste_laden_) {
+    if (modus_.art == Fensterart::ladeliste) {
         datensatz_laden(nr);
         return;
     }

@@ -50,7 +50,8 @@ TForm1::TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm)
     dateifrage_ = [this](Dateiwahl art, const std::string& vorschlag) {
         return datei_im_dialog_waehlen(this, art, vorschlag);
     };
-    menue_ = new Menueleiste(*this);
+    menue_ = new Menueleiste(*this, menue_tabelle(),
+                             [this](const std::function<void()>& h) { ausfuehren(h); });
     const Groesse kleinste = fenstergroesse(0.25);
     setMinimumSize(kleinste.breite, kleinste.hoehe + menuehoehe());
     // The scheme lies below the cursor's overlays, and shows only where the plan does.
@@ -170,22 +171,35 @@ void TForm1::neu_anzeigen() {
 }
 
 void TForm1::CBeingabe_click() {
-    const int item = st_.CBeinwahl->currentIndex();
+    const std::optional<Datensatzbefehl> befehl = befehl_am_platz(st_.CBeinwahl->currentIndex());
     st_.RGlinear->hide();
-    if (item >= 0 && item <= 4) {
-        maske_oeffnen(item);
-    } else if (item == 5) {
+    if (!befehl) return;
+    if (const std::optional<Maske> m = befehlseintrag(*befehl).maske) {
+        maske_oeffnen(*m);
+        return;
+    }
+    // A data set list lies over the overview: from a full-area view (the file commands are
+    // offered there) the view is left first, so the bar shows the overview's choice.
+    if (befehl == Datensatzbefehl::einlesen || befehl == Datensatzbefehl::loeschen) {
+        st_.CBwahl->setCurrentIndex(0);
+        dok_.ansicht_waehlen(Ansicht::uebersicht);
+    }
+    switch (*befehl) {
+    case Datensatzbefehl::speichern:
         datensatz_speichern();
-    } else if (item == 6) {
-        liste_laden_ = true;
+        break;
+    case Datensatzbefehl::einlesen:
+        modus_setzen({Fensterart::ladeliste});
         liste_zum_laden();
         if (const std::optional<Umformungsfehler> f = dok_.produktform_erneuern()) suche_melden(*f);
         berechnen();
-    } else if (item == 7) {
-        liste_laden_ = false;
+        break;
+    case Datensatzbefehl::loeschen:
+        modus_setzen({Fensterart::loeschliste});
         liste_zum_loeschen();
-    } else if (item == eintrag_filterentwurf) {
-        maske_oeffnen(item);
+        break;
+    default:
+        break;
     }
 }
 
@@ -221,15 +235,43 @@ void TForm1::beschriftung_erneuern() {
     if (menue_) menue_->erneuern();
 }
 
-bool TForm1::maske_offen() const {
-    for (QFrame* m : {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz, st_.Pentwurf})
-        if (!m->isHidden()) return true;
-    return false;
+void TForm1::modus_setzen(Fenstermodus m) {
+    modus_ = m;
+    leiste_setzen(st_, m.art, dok_.ansicht());
+    if (menue_) menue_->erneuern();
 }
 
-void TForm1::datensatzbefehl(int item) {
-    st_.CBeinwahl->setCurrentIndex(item);
+bool TForm1::maske_offen() const {
+    return modus_.art == Fensterart::maske;
+}
+
+bool TForm1::dateibefehle_frei() const {
+    return modus_.art == Fensterart::uebersicht || modus_.art == Fensterart::vollbild;
+}
+
+void TForm1::bild_erneuern() {
+    ansicht_zeigen();
+}
+
+void TForm1::datensatzbefehl(Datensatzbefehl b) {
+    st_.CBeinwahl->setCurrentIndex(listenplatz(b));
     CBeingabe_click();
+}
+
+void TForm1::rueckgaengig() {
+    if (kann_rueckgaengig() && dok_.rueckgaengig()) bild_erneuern();
+}
+
+void TForm1::wiederholen() {
+    if (kann_wiederholen() && dok_.wiederholen()) bild_erneuern();
+}
+
+bool TForm1::kann_rueckgaengig() const {
+    return plan_bedienbar() && !direkt_->zieht() && dok_.kann_rueckgaengig();
+}
+
+bool TForm1::kann_wiederholen() const {
+    return plan_bedienbar() && !direkt_->zieht() && dok_.kann_wiederholen();
 }
 
 void TForm1::ansicht_befehl(int item) {
@@ -242,7 +284,7 @@ void TForm1::ansicht_befehl(int item) {
 }
 
 bool TForm1::plan_bedienbar() const {
-    return dok_.ansicht() == Ansicht::uebersicht && st_.CBdatensaetze->isHidden() && !maske_offen();
+    return modus_.art == Fensterart::uebersicht;
 }
 
 } // namespace taktomat

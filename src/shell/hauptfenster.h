@@ -18,9 +18,13 @@
 //      screen's size (zeichenflaeche.h).
 // The window can be resized: the picture scales with it, aspect kept, and the controls keep
 // their size (fenstergroesse.cpp); the zoom keys and the full screen are there too.
-// The menu bar (menueleiste.h) lies above the client area proper, `inhalt`: the drawing
-// area and every control are its children and keep the layout's coordinates in it. The
-// menu's items run the handlers below through ausfuehren, as the bar's controls do.
+// The window's mode (steuerelemente.h: the overview, a full-area view, a mask, a data set
+// list) is one value, set by modus_setzen, which shows the controls of that mode; which
+// commands the menu offers and whether the plan takes the mouse are read from it, never from
+// the widgets. The menu bar (menueleiste.h) lies above the client area proper, `inhalt`: the
+// drawing area and every control are its children and keep the layout's coordinates in it.
+// The menu is the window's own table of actions (menuetabelle.cpp), whose items run the
+// handlers below through ausfuehren, as the bar's controls do.
 // Nothing calls back from a drawing into the window. The handlers' steps are in start.cpp
 // (screen and placement), steuerelemente.cpp (controls and their visibility) and the
 // document. Each handler runs under the general error report (model/meldung.h), so a fault
@@ -67,12 +71,12 @@ class TForm1 : public QWidget {
     void rg_hide_click();
     void rg_loesung_click();
 
-    // The data-set combo box: items 0 to 4 open an input mask, 5 saves, 6 and 7 open the
-    // list for loading or deleting, 8 opens the design mask.
+    // The data-set combo box: its command (masks/datensatzbefehle.h) opens an input mask,
+    // saves, or opens the list for loading or deleting.
     void CBeingabe_click();
-    // Opens the mask of item 0 .. 4 or 8 of CBeinwahl, filled from the current data set (the
-    // design mask from its own last input).
-    void maske_oeffnen(int item);
+    // Opens the mask, filled from the current data set (the design mask from its own last
+    // input).
+    void maske_oeffnen(Maske m);
     // Saving, the lists, loading, deleting, the exit and the bitmap export.
     void datensatz_speichern();
     void liste_zum_laden();
@@ -107,12 +111,28 @@ class TForm1 : public QWidget {
     // The height of the menu bar above the client area proper.
     int menuehoehe() const;
 
-    // The menu's commands. An item of the data-set list CBeinwahl, as if chosen there; a
+    // The menu's commands. A command of the data-set list CBeinwahl, as if chosen there; a
     // view of the list CBwahl, from any view (a full-area view is left as Btabende does).
-    void datensatzbefehl(int item);
+    void datensatzbefehl(Datensatzbefehl b);
     void ansicht_befehl(int item);
+    // Undo and redo of the document's edits, then the picture drawn again; offered while the
+    // plan takes edits.
+    void rueckgaengig();
+    void wiederholen();
+    bool kann_rueckgaengig() const;
+    bool kann_wiederholen() const;
+
+    // The window's mode, and setting it: the controls of the mode shown, the menu renewed.
+    const Fenstermodus& modus() const { return modus_; }
+    void modus_setzen(Fenstermodus m);
     // Whether an input mask is open (it covers the bottom bar).
     bool maske_offen() const;
+    // The file commands (open, save, save as, load, delete) are offered in the overview and
+    // in every full-area view, not while a mask or a list is open.
+    bool dateibefehle_frei() const;
+    // The computation step, then the current view drawn again, nothing else: the controls
+    // and the mode stay as they are (a step of a drag in the plan).
+    void bild_erneuern();
     // Runs a handler under the general error report, then shows what it left.
     void ausfuehren(const std::function<void()>& handler);
 
@@ -150,6 +170,8 @@ class TForm1 : public QWidget {
     void malen(std::function<void(Leinwand&, const Zustand&)> f, bool von_vorn);
     // Whether the mouse may edit the plan: the overview shown, no mask, no list over it.
     bool plan_bedienbar() const;
+    // The menu's table of actions (menuetabelle.cpp).
+    std::vector<Menue> menue_tabelle();
     void ausfuehren(void (TForm1::*handler)());
     void verbinden();
     void neu_anzeigen();
@@ -182,8 +204,7 @@ class TForm1 : public QWidget {
     QWidget* inhalt_;
     Zeichenflaeche* flaeche_;
     Steuerelemente st_;
-    // Whether the data set list was opened for loading (else for deleting).
-    bool liste_laden_ = true;
+    Fenstermodus modus_;
     // The four input masks built into their panels; a child object, deleted with the window.
     Maskensteuerung* masken_ = nullptr;
     // Dragging, inserting and removing roots, undo, the frequency cursor; a child object.

@@ -11,14 +11,11 @@
 
 namespace taktomat {
 
-void TForm1::maske_oeffnen(int item) {
+void TForm1::maske_oeffnen(Maske m) {
     if (!masken_) {
-        masken_ =
-            new Maskensteuerung(this, dok_, meldungen_,
-                                {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz, st_.Pentwurf}, [this] {
-                                    st_.RGlinear->show();
-                                    uebersicht_zeichnen();
-                                });
+        masken_ = new Maskensteuerung(this, dok_, meldungen_,
+                                      {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz, st_.Pentwurf},
+                                      [this] { uebersicht_zeichnen(); });
         // The scheme is kept with the data set as the overview's computation step left it,
         // so that the comparison sees every later change and nothing else.
         masken_->entwurf_verbinden([this] { return ersetzen_erlaubt(); },
@@ -27,9 +24,8 @@ void TForm1::maske_oeffnen(int item) {
                                        flaeche_->update();
                                    });
     }
-    st_.RGlinear->hide();
-    st_.CBdatensaetze->hide();
-    masken_->oeffnen(item);
+    modus_setzen({Fensterart::maske, m});
+    masken_->oeffnen(m);
 }
 
 bool TForm1::ersetzen_erlaubt() {

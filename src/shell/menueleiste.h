@@ -1,14 +1,13 @@
 #pragma once
-// The menu bar of the main window: German menus whose items run the very handlers of the
-// bottom bar and of the window's keys, each under the general error report; the keys live
-// here, on the items, so that no key is bound twice.
+// The menu bar of the main window, built from a table of actions that the window owns: each
+// item's text, keys, handler, and when it is offered and checked. The bar knows nothing of the
+// window but that table and how the window runs a handler (under the general error report);
+// the keys live on the items, so that no key is bound twice.
 //
-// An item that stands for a control of the bottom bar is offered exactly while the bar
-// offers that control: an open mask covers the bar and a full-area view hides its lists and
-// buttons, and then the item is greyed out and its key does nothing, as a click on the
-// covered bar does nothing. The window calls erneuern() after every handler and whenever
-// the history of the plan's edits changes.
+// An item not offered is greyed out and its key does nothing. The window calls erneuern()
+// after every handler and whenever its mode or the history of the edits changes.
 
+#include <QKeySequence>
 #include <QObject>
 
 #include <functional>
@@ -25,8 +24,6 @@ class QMenuBar;
 class QWidget;
 
 namespace taktomat {
-
-class TForm1;
 
 // What the file dialog asks for.
 enum class Dateiwahl { oeffnen, speichern_unter };
@@ -47,30 +44,51 @@ void dateidialog_beschriften(QFileDialog& d, const char* annehmen);
 // The text of "Über TAKTOMAT" (rich text).
 std::string ueber_text();
 
+// One item of a menu. Empty conditions mean "always offered" and "not checkable".
+struct Menueintrag {
+    std::string name; // the action's objectName
+    std::string text; // with its access key
+    std::vector<QKeySequence> tasten;
+    std::function<void()> handler;
+    std::function<bool()> frei = {};
+    std::function<bool()> angekreuzt = {};
+    // Items of one group are checked one at a time (shown as radio items).
+    const char* gruppe = nullptr;
+    bool trenner_davor = false;
+};
+
+struct Menue {
+    const char* titel;
+    std::vector<Menueintrag> eintraege;
+};
+
+// How the owner runs a handler: under its error report, then showing what the handler left.
+using Ausfuehrung = std::function<void(const std::function<void()>&)>;
+
+// The program's own keys first (the first one is the one the menu shows), then what the
+// desktop binds to the standard action as well.
+std::vector<QKeySequence> tasten(std::initializer_list<QKeySequence> eigene,
+                                 std::optional<QKeySequence::StandardKey> standard = {});
+
 class Menueleiste : public QObject {
   public:
-    // Builds the bar as a child of the window and binds every item to its handler.
-    explicit Menueleiste(TForm1& fenster);
+    // Builds the bar as a child of `fenster` from the table; the items' keys act in the whole
+    // window, also while no menu is open.
+    Menueleiste(QWidget& fenster, std::vector<Menue> menues, Ausfuehrung ausfuehren);
 
     QMenuBar* leiste() const { return leiste_; }
-    // Enables the items for the window's state now and checks the view shown and the full
-    // screen.
+    // Enables and checks the items as their conditions say now.
     void erneuern();
     // F10: opens the first menu, as desktop programs do.
     void oeffnen();
 
   private:
-    // An item with its keys and its handler; `bedingung` says when it is offered (always
-    // when empty).
-    QAction* eintrag(QMenu* menue, const char* name, const char* text,
-                     std::vector<QKeySequence> tasten, std::function<void()> handler,
-                     std::function<bool()> bedingung = {});
-
-    TForm1& f_;
+    struct Bedingt {
+        QAction* aktion;
+        std::function<bool()> frei, angekreuzt;
+    };
     QMenuBar* leiste_;
-    std::vector<std::pair<QAction*, std::function<bool()>>> bedingt_;
-    std::vector<QAction*> ansichten_;
-    QAction* vollbild_ = nullptr;
+    std::vector<Bedingt> bedingt_;
 };
 
 } // namespace taktomat

@@ -230,12 +230,11 @@ Steuerelemente steuerelemente_anlegen(QWidget* f) {
     Steuerelemente st{};
     st.Panel1 = panel(f, "Panel1", lage::Panel1);
     st.Label1 = label(st.Panel1, "Label1", lage::Label1, "Datensatz");
-    st.CBeinwahl = liste(st.Panel1, "CBeinwahl", lage::CBeinwahl,
-                         {" Differenzengleichung", " G(1/z)  Summenform", " G(z)      Summenform",
-                          " G(z) Produktform [kartesisch]", " G(z) Produktform [polar]",
-                          " Datensatz abspeichern", " Datensatz einlesen ",
-                          " ! Datensatz endgültig löschen !", "Filterentwurf"},
-                         0, 9);
+    // The commands' texts are their table's.
+    std::vector<const char*> befehle;
+    for (const Befehlseintrag& e : befehle_tabelle) befehle.push_back(e.listentext);
+    st.CBeinwahl = liste(st.Panel1, "CBeinwahl", lage::CBeinwahl, befehle, 0,
+                         static_cast<int>(befehle.size()));
     st.Panel2 = panel(f, "Panel2", lage::Panel2);
     st.Label2 = label(st.Panel2, "Label2", lage::Label2, "Anzeige");
     // The views' names are the document's table.
@@ -290,18 +289,32 @@ void maske_verbergen(QFrame* maske) {
     maske->setGeometry(lage::Maske.x, lage::Maske.y, lage::Maske.breite, lage::Maske.hoehe);
 }
 
-void uebersichtsleiste_zeigen(Steuerelemente& st) {
-    for (QWidget* w : std::initializer_list<QWidget*>{st.Panel15, st.Panel1, st.Panel2,
-                                                      st.Bhintergrund, st.Bdruck, st.Bende})
-        w->show();
+Leistenbild leistenbild(Fensterart art, Ansicht ansicht) {
+    switch (art) {
+    case Fensterart::uebersicht:
+        return {true, true, false, true, false, false, false};
+    case Fensterart::vollbild:
+        return {false, true, true, false, ist_bild_3d(ansicht), false, ist_loesungsweg(ansicht)};
+    case Fensterart::maske:
+        return {true, true, false, false, false, false, false};
+    case Fensterart::ladeliste:
+    case Fensterart::loeschliste:
+        return {true, true, false, false, false, true, false};
+    }
+    return {};
 }
 
-void vollbildleiste_zeigen(Steuerelemente& st) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{st.CBdatensaetze, st.RGlinear, st.Panel15, st.Panel1,
-                                         st.Panel2, st.Bhintergrund, st.Bende})
-        w->hide();
-    st.Btabende->show();
+void leiste_setzen(Steuerelemente& st, Fensterart art, Ansicht ansicht) {
+    const Leistenbild b = leistenbild(art, ansicht);
+    for (QWidget* w : std::initializer_list<QWidget*>{st.Panel15, st.Panel1, st.Panel2,
+                                                      st.Bhintergrund, st.Bende})
+        w->setVisible(b.leiste);
+    st.Bdruck->setVisible(b.Bdruck);
+    st.Btabende->setVisible(b.Btabende);
+    st.RGlinear->setVisible(b.RGlinear);
+    st.RG_hide->setVisible(b.RG_hide);
+    st.CBdatensaetze->setVisible(b.CBdatensaetze);
+    st.RG_loesung->setVisible(b.RG_loesung);
 }
 
 void fensterfarben_setzen(QWidget* fenster, Steuerelemente& st, const Zustand& z) {

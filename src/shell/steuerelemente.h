@@ -4,6 +4,8 @@
 // ones), each with its name as objectName. The helpers below switch them between the
 // views and give the radio groups the window's colours.
 
+#include "dokument/ansicht.h"
+#include "masks/datensatzbefehle.h"
 #include "model/zustand.h"
 
 class QButtonGroup;
@@ -92,9 +94,28 @@ void auswahl_setzen(QButtonGroup* gruppe, int index);
 // Places a mask panel at 0, 0 with 1015 x 715 pixels, hidden.
 void maske_verbergen(QFrame* maske);
 
-// The bottom bar of the overview and the switches of the full-area views.
-void uebersichtsleiste_zeigen(Steuerelemente& st);
-void vollbildleiste_zeigen(Steuerelemente& st);
+// The window's mode: the overview, a full-area view (which one is the document's view), an
+// input mask over everything, or the data set list over the overview for loading or for
+// deleting. The window keeps it as one value and sets its controls and its menu from it.
+enum class Fensterart { uebersicht, vollbild, maske, ladeliste, loeschliste };
+struct Fenstermodus {
+    Fensterart art = Fensterart::uebersicht;
+    // The open mask, while art is maske.
+    Maske maske = Maske::differenzengleichung;
+    bool operator==(const Fenstermodus&) const = default;
+};
+
+// The switched controls each mode shows: the bottom bar (Panel15, Panel1, Panel2,
+// Bhintergrund, Bende; an open mask covers it), the export button, the way back, the lin/dB
+// switch, the 3D image's and the worked solution's switches and the data set list. The mask
+// panels are the masks' own.
+struct Leistenbild {
+    bool leiste, Bdruck, Btabende, RGlinear, RG_hide, CBdatensaetze, RG_loesung;
+    bool operator==(const Leistenbild&) const = default;
+};
+Leistenbild leistenbild(Fensterart art, Ansicht ansicht);
+// Shows and hides the switched controls as leistenbild says.
+void leiste_setzen(Steuerelemente& st, Fensterart art, Ansicht ansicht);
 
 // Window colour (white or black) and farbe_vordergrund on the window and both radio groups.
 void fensterfarben_setzen(QWidget* fenster, Steuerelemente& st, const Zustand& z);

@@ -14,26 +14,6 @@ source "$(dirname "$0")/xvfb_sitzung.sh" compare
 
 programm_starten "$programm"
 
-box_warten() { # <caption>; prints the box's window id
-    local box=
-    for _ in $(seq 100); do
-        box=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
-        [ -n "$box" ] && break
-        sleep 0.1
-    done
-    [ -n "$box" ] || abbrechen "keine Box \"$1\""
-    sleep 0.3
-    echo "$box"
-}
-box_weg() { # <window id>
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "^(Bestätigen|Informationen|Fehler|Warnung)\$" 2>/dev/null |
-            grep -qx "$1" || return 0
-        sleep 0.1
-    done
-    abbrechen "die Box $1 bleibt"
-}
-
 # The drawing area as it is now, to compare with later.
 flaeche() { # <file>
     import -window root "$arbeit/voll.png"
@@ -57,17 +37,14 @@ done
 pruefen "keine Box nach dem Mausrad" "" "$(xdotool search --onlyvisible --name '^(Bestätigen|Informationen|Fehler)$' 2>/dev/null)"
 
 # --- No keystroke lost after a box.
-maus 400 696 click 1
-sleep 0.5
-xdotool key Home Return
-sleep 0.5
+datensatzmenue differenzengleichung
 maus 383 211 click 1 # b0
 sleep 0.2
 xdotool type --delay 20 "1"
 xdotool key Tab
 sleep 0.2
 maus 382 556 click 1 # "Koeffizienten und Kenntext  rücksetzen"
-box=$(box_warten "Bestätigen")
+box=$(box_warten "Bestätigen") || exit 1
 xdotool windowfocus --sync "$box" key Escape
 # No help here: the next keys go wherever the program's focus is after the box.
 xdotool key Tab
@@ -77,18 +54,10 @@ sleep 0.3
 maus 653 556 click 1 # "Eingabe beenden"
 sleep 1
 pruefen "keine Box nach Eingabe beenden" "" "$(xdotool search --onlyvisible --name '^(Fehler|Warnung)$' 2>/dev/null)"
-# Save (item 5) and read b0 from the file.
+# Save and read b0 from the file.
 xdotool windowfocus --sync "$fenster"
-maus 400 696 click 1
-sleep 0.5
-xdotool key Home
-for _ in 1 2 3 4 5; do xdotool key Down; done
-xdotool key Return
-for _ in 1 2; do
-    box=$(box_warten "Bestätigen")
-    xdotool windowfocus --sync "$box" key Return
-    box_weg "$box"
-done
+datensatzmenue speichern
+for _ in 1 2; do box_bestaetigen "Bestätigen"; done
 for _ in $(seq 50); do [ -e "$ordner/TAKTOMAT01.DAT" ] && break; sleep 0.1; done
 pruefen "b0 im gespeicherten Datensatz" " 7.00000000000000E+0000" \
     "$(sed -n 2p "$ordner/TAKTOMAT01.DAT" 2>/dev/null | tr -d '\r')"

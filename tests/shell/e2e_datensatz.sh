@@ -27,7 +27,7 @@ warten_auf_datei() { # <name> <present: 1 or 0>
 
 # Enter the system of the stored data set through the difference-equation mask (item 0),
 # by keyboard: b0, b2, a1, a2 and the Kenntext, then "Eingabe beenden"; f max / f s 1.00.
-datensatzmenue 0
+datensatzmenue differenzengleichung
 xdotool type --delay 20 "0,2"
 xdotool key Tab Tab
 xdotool type --delay 20 "0.2"
@@ -47,7 +47,7 @@ maus 653 556 click 1
 sleep 1
 auswaehlen 213 696 2
 # Save it: " Datensatz abspeichern" is item 5; the first free number is 01.
-datensatzmenue 5
+datensatzmenue speichern
 box_bestaetigen "Bestätigen"
 box_bestaetigen "Bestätigen"
 warten_auf_datei TAKTOMAT01.DAT 1 || abbrechen "TAKTOMAT01.DAT fehlt"
@@ -55,9 +55,9 @@ warten_auf_datei TAKTOMAT01.DAT 1 || abbrechen "TAKTOMAT01.DAT fehlt"
 cmp "$ordner/TAKTOMAT01.DAT" "$vorlage" >&2 || { echo "FEHLER: TAKTOMAT01.DAT weicht ab" >&2; fehler=1; }
 
 # Load 01 again (the list: 01, 05), then delete it (the deleting list: 01, 05).
-datensatzmenue 6
+datensatzmenue einlesen
 liste 0
-datensatzmenue 7
+datensatzmenue loeschen
 liste 0
 box_bestaetigen "Bestätigen"
 warten_auf_datei TAKTOMAT01.DAT 0 || { echo "FEHLER: TAKTOMAT01.DAT nicht gelöscht" >&2; fehler=1; }

@@ -17,7 +17,7 @@ cp "$vorlage" "$ordner/TAKTOMAT05.DAT"
 programm_starten "$programm"
 
 speichern() { # <file expected>
-    datensatzmenue 5
+    datensatzmenue speichern
     box_bestaetigen "Bestätigen"
     box_bestaetigen "Bestätigen"
     for _ in $(seq 50); do [ -e "$ordner/$1" ] && return 0; sleep 0.1; done
@@ -27,7 +27,7 @@ speichern() { # <file expected>
 schwarz() { bild; [ "$(farbe "$1" "$2")" = 000000 ] && echo ja || echo nein; }
 
 # Load the resonator (" Datensatz einlesen", the list holds 05 only).
-datensatzmenue 6
+datensatzmenue einlesen
 auswaehlen 256 161 0
 sleep 0.5
 pruefen "Polkreuz vor dem Ziehen" ja "$(schwarz 352 108)"
@@ -97,7 +97,7 @@ pruefen "keine Warnung vor der geschlossenen Form" nein \
 # the saved one in the last bits, which can turn a rounding of the check table.
 maus 664 695 click 1
 sleep 0.5
-datensatzmenue 6
+datensatzmenue einlesen
 auswaehlen 256 161 2
 sleep 0.5
 auswaehlen 618 696 4

@@ -28,7 +28,7 @@ bild
 pruefen "vor dem Entwurf kein Schema im Sperrbereich" nein "$(rot 900 150)"
 
 # "Filterentwurf", the ninth item; the mask covers the window with its lists on the left.
-datensatzmenue 8
+datensatzmenue filterentwurf
 bild
 cp "$arbeit/shot.png" "${E2E_BILD:-/tmp}/e2e_entwurf_maske.png" 2>/dev/null
 # The panel covers the bottom bar: where the list "Datensatz" was is the panel's face now.

@@ -38,16 +38,6 @@ sleep 0.5
 bild
 [ -n "${E2E_BILD:-}" ] && cp "$arbeit/shot.png" "$E2E_BILD"
 
-# Waits for a visible window of that name and prints its id; empty after about 5 s.
-warten_auf_fenster() { # <name pattern>
-    local id=
-    for _ in $(seq 50); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
-        [ -n "$id" ] && break
-        sleep 0.1
-    done
-    echo "$id"
-}
 kopie() { [ -n "${E2E_BILDER:-}" ] && cp "$arbeit/shot.png" "$E2E_BILDER/$1"; }
 
 # F10 opens the menu "Datei"; Enter on its first item, "Öffnen …", brings the file dialog;
@@ -57,7 +47,7 @@ sleep 0.5
 bild
 kopie menue_datei.png
 xdotool key Return
-dialog=$(warten_auf_fenster '^Datensatz öffnen$')
+dialog=$(fenster_warten '^Datensatz öffnen$')
 [ -n "$dialog" ] || abbrechen "kein Dateidialog nach F10, Eingabe"
 xdotool windowactivate --sync "$dialog" key Escape
 sleep 0.5
@@ -66,7 +56,7 @@ sleep 0.5
 mkdir "$arbeit/zweiter"
 cp "$2" "$arbeit/zweiter/TAKTOMAT07.DAT"
 xdotool windowactivate --sync "$fenster" key ctrl+o
-dialog=$(warten_auf_fenster '^Datensatz öffnen$')
+dialog=$(fenster_warten '^Datensatz öffnen$')
 [ -n "$dialog" ] || abbrechen "kein Dateidialog nach Strg+O"
 sleep 0.5
 bild
@@ -81,7 +71,7 @@ pruefen "kein Dialog mehr nach dem Öffnen" "" "$(xdotool search --onlyvisible -
 xdotool windowactivate --sync "$fenster" key alt+h
 sleep 0.5
 xdotool key b
-ueber=$(warten_auf_fenster '^Über TAKTOMAT$')
+ueber=$(fenster_warten '^Über TAKTOMAT$')
 [ -n "$ueber" ] || abbrechen "keine Box Über TAKTOMAT"
 sleep 0.5
 bild
@@ -91,7 +81,7 @@ sleep 0.5
 
 # F1: the handbook opens in a window of its own; Escape there closes it again.
 xdotool windowactivate --sync "$fenster" key F1
-handbuch=$(warten_auf_fenster '^TAKTOMAT – Handbuch$')
+handbuch=$(fenster_warten '^TAKTOMAT – Handbuch$')
 [ -n "$handbuch" ] || abbrechen "kein Handbuch nach F1"
 sleep 0.3
 xdotool windowactivate --sync "$handbuch" key Escape
@@ -104,14 +94,7 @@ xdotool search --onlyvisible --name '^TAKTOMAT – Handbuch$' >/dev/null 2>&1 &&
 
 # Alt+F4, No: the window stays and nothing is written.
 xdotool windowactivate --sync "$fenster" key alt+F4
-box=
-for _ in $(seq 50); do
-    box=$(xdotool search --name '^Bestätigen$' 2>/dev/null | head -n1)
-    [ -n "$box" ] && break
-    sleep 0.1
-done
-[ -n "$box" ] || abbrechen "keine Frage nach Alt+F4"
-sleep 0.3
+box=$(box_warten "Bestätigen") || exit 1
 xdotool windowactivate --sync "$box" key alt+n
 sleep 1
 kill -0 "$programm_pid" 2>/dev/null || abbrechen "das Programm endete nach Nein"

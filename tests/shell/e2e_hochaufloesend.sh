@@ -36,7 +36,8 @@ dunkel() { # <x> <y>
 }
 
 # Load the resonator (" Datensatz einlesen", the list holds 05 only).
-auswaehlen "$(sx 400 696)" "$(sy 400 696)" 6
+einlesen=$(befehlsplatz einlesen) || exit 1
+auswaehlen "$(sx 400 696)" "$(sy 400 696)" "$einlesen"
 auswaehlen "$(sx 256 161)" "$(sy 256 161)" 0
 sleep 0.5
 pruefen "Polkreuz vor dem Ziehen" ja "$(dunkel 351 107)"

@@ -11,21 +11,10 @@ source "$(dirname "$0")/xvfb_sitzung.sh"
 # The shared start: waits for the window and starts once more if the program ended before it.
 programm_starten "$programm"
 
-# Waits until pixel (x, y) has the colour, taking screenshots; at most about 10 s.
-warten_auf() { # <x> <y> <colour>
-    for _ in $(seq 50); do
-        bild
-        [ "$(farbe "$1" "$2")" = "$3" ] && return 0
-        kill -0 "$programm_pid" 2>/dev/null || break
-        sleep 0.2
-    done
-    return 1
-}
-
 gruen=00AF00
 schwarz=000000
 uebersicht_pruefen() { # <when>
-    warten_auf 453 200 "$gruen" || { echo "FEHLER: keine Übersicht $1" >&2; fehler=1; return; }
+    warten_auf_farbe 453 200 "$gruen" || { echo "FEHLER: keine Übersicht $1" >&2; fehler=1; return; }
     # The impulse of G = 1: a green stem from the zero line y = 309 up to its dot at y = 50.
     for y in 52 100 200 309; do pruefen "Impuls x=453 y=$y $1" "$gruen" "$(farbe 453 $y)"; done
     pruefen "Punkt des Impulses $1" "$schwarz" "$(farbe 453 50)"
@@ -40,17 +29,12 @@ uebersicht_pruefen() { # <when>
 uebersicht_pruefen "nach dem Start"
 xdotool windowfocus --sync "$fenster"
 
-anzeige_waehlen() { # <number of Down keys>
-    maus 600 695 click 1
-    sleep 0.4
-    for _ in $(seq "$1"); do xdotool key Down; done
-    xdotool key Return
-}
+anzeige_waehlen() { auswaehlen 600 695 "$1"; }
 zurueck() { maus 664 695 click 1; }
 
 # "Tabelle Zeitverhalten": the charts give way to the table, the coefficients stay.
 anzeige_waehlen 1
-if warten_auf 453 200 FFFFFF; then
+if warten_auf_farbe 453 200 FFFFFF; then
     pruefen "Koeffizientenrahmen in der Tabelle" "$schwarz" "$(farbe 142 100)"
 else
     echo "FEHLER: die Tabelle erscheint nicht" >&2
@@ -61,7 +45,7 @@ uebersicht_pruefen "nach der Tabelle"
 
 # "Pseudo 3D-Bild |G(z)|": the colour scale, blue at the bottom, magenta-red above.
 anzeige_waehlen 3
-if warten_auf 224 600 0095FF; then
+if warten_auf_farbe 224 600 0095FF; then
     pruefen "Farbskala oben" FF0089 "$(farbe 224 400)"
 else
     echo "FEHLER: das 3D-Bild erscheint nicht" >&2

@@ -58,6 +58,25 @@ TEST(Ansicht, JedeAnsichtUndZurueckZurUebersicht) {
     EXPECT_EQ(g.bild(), uebersicht);
 }
 
+// Drawing the picture again (a step of a drag, an undo) keeps the view and its controls and
+// shows the changed data set in it: it is no switch to the overview.
+TEST(Ansicht, BildErneuernBleibtInDerAnsicht) {
+    GestartetesFenster g;
+    beispiel_laden(g);
+    for (int ansicht : {1, 2}) {
+        SCOPED_TRACE(ansicht);
+        waehlen(g.st().CBwahl, ansicht);
+        const QImage vorher = g.bild();
+        g.z().b[0] *= 2;
+        g.f().bild_erneuern();
+        EXPECT_NE(g.bild(), vorher);
+        EXPECT_EQ(g.f().modus(), Fenstermodus{Fensterart::vollbild});
+        EXPECT_EQ(sichtbarkeit(g.st()), sichtbar_tabelle);
+        EXPECT_EQ(g.bild(), ansicht_von(g.z(), ansicht));
+        QTest::mouseClick(g.st().Btabende, Qt::LeftButton);
+    }
+}
+
 // The window and taktomat-export draw each view the same way: the window's picture of every
 // view it offers, in both schemes, is the tool's picture of the same file.
 TEST(Ansicht, JedeAnsichtGleichDemBildDesWerkzeugs) {

@@ -105,7 +105,7 @@ TEST(Anzeige, ZweimalInvertiertGibtJedeFarbeZurueck) {
 // while the mask is hidden, and then draws the overview of that data set.
 TEST(Anzeige, NeuePolarformFuelltDiePolarmaske) {
     GestartetesFenster g;
-    waehlen(g.st().CBeinwahl, 4);
+    waehlen(g.st().CBeinwahl, listenplatz(Datensatzbefehl::produktform_polar));
     g.st().Pbwz->hide();
     waehlen(g.st().CBwahl, 1);
     auto* feld = g.f().findChild<QLineEdit*>("Epbz1");

@@ -82,7 +82,8 @@ TEST(Bedienung, NachJederBoxIstDasFensterAktivUndDerFokusDort) {
     for (const Fall& f : {Fall{"Nein", Qt::Key_N}, Fall{"Escape", Qt::Key_Escape}}) {
         SCOPED_TRACE(f.wie);
         MitEchtenBoxen g;
-        waehlen(g.fenster->steuerelemente().CBeinwahl, 0);
+        waehlen(g.fenster->steuerelemente().CBeinwahl,
+                listenplatz(Datensatzbefehl::differenzengleichung));
         QTest::mouseClick(g.feld("Eb0"), Qt::LeftButton);
         tippen_ins_fokusfeld("1");
         taste(Qt::Key_Tab);
@@ -103,7 +104,8 @@ TEST(Bedienung, NachJederBoxIstDasFensterAktivUndDerFokusDort) {
     // A rejected field: the error box, then the field has the focus back in an active window
     // and the next try replaces the rejected text.
     MitEchtenBoxen g;
-    waehlen(g.fenster->steuerelemente().CBeinwahl, 0);
+    waehlen(g.fenster->steuerelemente().CBeinwahl,
+            listenplatz(Datensatzbefehl::differenzengleichung));
     QTest::mouseClick(g.feld("Eb1"), Qt::LeftButton);
     tippen_ins_fokusfeld("x");
     g.naechste_box(Qt::Key_Return);
@@ -140,19 +142,21 @@ TEST(Bedienung, EscapeVerlaesstDieMaskeUndStelltDenDatensatzWiederHer) {
         "Eingabe abbrechen? Der Datensatz wird auf den Stand vor dem Öffnen der Maske "
         "zurückgesetzt.";
     struct Fall {
-        int item;
+        Datensatzbefehl befehl;
         const char* panel;
         const char* feld;
         const char* kenn;
     };
-    for (const Fall& f : {Fall{0, "Pdiffgl", "Eb1", "Ekenn1"}, Fall{2, "Psz", "Ec1", "Ekenn2"},
-                          Fall{3, "Ppz", "Erez1", "Ekenn3"}, Fall{4, "Pbwz", "Epbz1", "Ekenn4"}}) {
+    for (const Fall& f : {Fall{Datensatzbefehl::differenzengleichung, "Pdiffgl", "Eb1", "Ekenn1"},
+                          Fall{Datensatzbefehl::gz_summenform, "Psz", "Ec1", "Ekenn2"},
+                          Fall{Datensatzbefehl::produktform_kartesisch, "Ppz", "Erez1", "Ekenn3"},
+                          Fall{Datensatzbefehl::produktform_polar, "Pbwz", "Epbz1", "Ekenn4"}}) {
         SCOPED_TRACE(f.panel);
         Aktiv g;
         beispiel_laden(g);
         g.z().b[1] = 1.0L / 3; // more digits than a field shows
         const Zustand vorher = g.z();
-        waehlen(g.st().CBeinwahl, f.item);
+        waehlen(g.st().CBeinwahl, listenplatz(f.befehl));
         const QString kenn_vorher = g.feld(f.kenn)->text();
         g.eingeben(f.feld, "0.25");
         g.eingeben(f.kenn, "anders");
@@ -170,6 +174,7 @@ TEST(Bedienung, EscapeVerlaesstDieMaskeUndStelltDenDatensatzWiederHer) {
         taste(Qt::Key_Escape);
         EXPECT_FALSE(g.panel(f.panel)->isVisible());
         EXPECT_TRUE(g.st().RGlinear->isVisible());
+        EXPECT_EQ(g.f().modus(), Fenstermodus{});
         EXPECT_EQ(g.z().b, vorher.b);
         EXPECT_EQ(g.z().a, vorher.a);
         EXPECT_EQ(g.z().zo_re, vorher.zo_re);
@@ -220,7 +225,7 @@ TEST(Bedienung, MausradStartetKeinenBefehl) {
 // After the exit check the Kenntext field shows its converted text from the start.
 TEST(Bedienung, KenntextfeldZeigtDenAnfang) {
     Aktiv g;
-    waehlen(g.st().CBeinwahl, 2);
+    waehlen(g.st().CBeinwahl, listenplatz(Datensatzbefehl::gz_summenform));
     g.eingeben("Ekenn2", QStringLiteral("Resonanz mit Nullstellenpaar, grosses Mass"));
     QLineEdit* k = g.feld("Ekenn2");
     EXPECT_TRUE(k->text().startsWith(QStringLiteral("RESONANZ"))) << k->text().toStdString();
@@ -231,7 +236,7 @@ TEST(Bedienung, KenntextfeldZeigtDenAnfang) {
 // and the button must not stay pressed (nor click on the release that follows).
 TEST(Bedienung, KnopfBleibtNachDerBoxNichtGedrueckt) {
     Aktiv g;
-    waehlen(g.st().CBeinwahl, 0);
+    waehlen(g.st().CBeinwahl, listenplatz(Datensatzbefehl::differenzengleichung));
     QTest::mouseClick(g.feld("Eb1"), Qt::LeftButton);
     tippen_ins_fokusfeld("x");
     QPushButton* ende = g.knopf("Bdiffglende");
@@ -251,8 +256,10 @@ TEST(Bedienung, KnopfBleibtNachDerBoxNichtGedrueckt) {
 // control that follows them.
 TEST(Bedienung, JederSteuertextPasstInSeinFeld) {
     Aktiv g;
-    for (int item = 0; item <= 4; ++item) { // the masks' buttons exist once a mask was opened
-        waehlen(g.st().CBeinwahl, item);
+    // The masks' buttons exist once a mask was opened.
+    for (const Befehlseintrag& b : befehle_tabelle) {
+        if (!b.maske || *b.maske == Maske::filterentwurf) continue;
+        waehlen(g.st().CBeinwahl, listenplatz(b.befehl));
         g.meldungen.antworten({Antwort::ja});
         taste(Qt::Key_Escape);
     }

@@ -58,7 +58,7 @@ TEST_F(Beschriftung, TitelZeigtDenDatensatzUndSeineAenderung) {
     g().f().direktbedienung().kontextaktion_ausfuehren(QPoint(250, 172),
                                                        Kontextaktion::pol_einfuegen);
     g().meldungen.antworten({Antwort::ja});
-    waehlen(g().st().CBeinwahl, 5);
+    waehlen(g().st().CBeinwahl, listenplatz(Datensatzbefehl::speichern));
     EXPECT_TRUE(fs::exists("TAKTOMAT01.DAT"));
     EXPECT_EQ(titel().substr(0, titel().find("[*]")), "TAKTOMAT – 01 RESONANZ MIT NULLSTELLENPAAR");
     EXPECT_FALSE(geaendert());

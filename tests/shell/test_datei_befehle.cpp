@@ -21,7 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int speichern = 5, einlesen = 6, loeschen = 7;
+const int speichern = listenplatz(Datensatzbefehl::speichern),
+          einlesen = listenplatz(Datensatzbefehl::einlesen),
+          loeschen = listenplatz(Datensatzbefehl::loeschen);
 
 class Dateibefehle : public FensterImOrdner {
   protected:

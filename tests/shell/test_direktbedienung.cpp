@@ -92,7 +92,7 @@ TEST(Direktbedienung, ZiehenEinesPolsGibtDasSystemDerKartesischenMaske) {
     EXPECT_TRUE(g.meldungen.gezeigt.empty());
 
     // The cartesian mask opened on the dragged system and completed unchanged keeps it.
-    g.f().maske_oeffnen(3);
+    g.f().maske_oeffnen(Maske::produktform_kartesisch);
     QApplication::processEvents();
     QPushButton* ende = g.f().findChild<QPushButton*>("Bgzprodende");
     ASSERT_NE(ende, nullptr);

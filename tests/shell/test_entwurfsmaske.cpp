@@ -26,7 +26,7 @@ struct Entwurfsfenster : GestartetesFenster {
         fenster->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
     }
-    void oeffnen() { waehlen(st().CBeinwahl, eintrag_filterentwurf); }
+    void oeffnen() { waehlen(st().CBeinwahl, listenplatz(Datensatzbefehl::filterentwurf)); }
     QComboBox* liste(const char* name) { return fenster->findChild<QComboBox*>(name); }
     QLineEdit* feld(const char* name) { return fenster->findChild<QLineEdit*>(name); }
     QPushButton* knopf(const char* name) { return fenster->findChild<QPushButton*>(name); }
@@ -294,7 +294,7 @@ TEST(Toleranzschema, VerschwindetNachEinerBearbeitungUndUeberEinerMaske) {
     auto schattiert = [&g] { return g.schirm().pixel(801, 200) != g.pixel(801, 200); };
     ASSERT_TRUE(schattiert());
     // Over an open mask the chart is covered; the scheme is not painted on its way.
-    waehlen(g.st().CBeinwahl, 3);
+    waehlen(g.st().CBeinwahl, listenplatz(Datensatzbefehl::produktform_kartesisch));
     EXPECT_FALSE(schattiert());
     // Completing the cartesian mask stores the rounded field values: another system.
     QTest::mouseClick(g.knopf("Bgzprodende"), Qt::LeftButton);

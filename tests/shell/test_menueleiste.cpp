@@ -118,7 +118,7 @@ TEST(Menueleiste, F10OeffnetDasErsteMenue) {
     leiste->actions().front()->menu()->close();
 }
 
-class Menue : public FensterImOrdner {
+class MenueImOrdner : public FensterImOrdner {
   protected:
     void SetUp() override {
         FensterImOrdner::SetUp();
@@ -139,7 +139,7 @@ class Menue : public FensterImOrdner {
     std::string vorschlag_;
 };
 
-TEST_F(Menue, BefehleLaufenWieInDerLeiste) {
+TEST_F(MenueImOrdner, BefehleLaufenWieInDerLeiste) {
     // Ctrl+S: the bar's save, its question, its number, its boxes.
     antworten({Antwort::ja});
     taste(g(), Qt::Key_S);
@@ -157,68 +157,28 @@ TEST_F(Menue, BefehleLaufenWieInDerLeiste) {
     EXPECT_TRUE(g().f().isVisible());
     EXPECT_FALSE(fs::exists("TAKTOMAT00.DAT"));
 
-    // Each item of "Eingabe" opens the bar's mask of the same item.
-    struct Maske {
-        const char* aktion;
-        int eintrag;
-        QFrame* Steuerelemente::*panel;
-    };
-    for (const Maske& m : {Maske{"differenzengleichung", 0, &Steuerelemente::Pdiffgl},
-                           {"g1z_summenform", 1, &Steuerelemente::Pdiffgl},
-                           {"gz_summenform", 2, &Steuerelemente::Psz},
-                           {"produktform_kartesisch", 3, &Steuerelemente::Ppz},
-                           {"produktform_polar", 4, &Steuerelemente::Pbwz},
-                           {"filterentwurf", eintrag_filterentwurf, &Steuerelemente::Pentwurf}}) {
-        SCOPED_TRACE(m.aktion);
-        QAction* a = aktion(g().f(), m.aktion);
+    // Each item of "Eingabe" opens the bar's mask of the same command.
+    for (const Befehlseintrag& b : befehle_tabelle) {
+        if (!b.maske) continue;
+        SCOPED_TRACE(b.name);
+        QAction* a = aktion(g().f(), b.name);
         ASSERT_TRUE(a->isEnabled());
         a->trigger();
-        EXPECT_FALSE((g().st().*m.panel)->isHidden());
-        EXPECT_EQ(g().st().CBeinwahl->currentIndex(), m.eintrag);
-        EXPECT_TRUE(g().f().maske_offen());
+        auto* panel =
+            g().f().findChild<QFrame*>(QString::fromLatin1(maskeneintrag(*b.maske).panel));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->isHidden());
+        EXPECT_EQ(g().st().CBeinwahl->currentIndex(), listenplatz(b.befehl));
+        EXPECT_EQ(g().f().modus(), (Fenstermodus{Fensterart::maske, *b.maske}));
         antworten({Antwort::ja});
         g().f().masken()->abbrechen();
         EXPECT_FALSE(g().f().maske_offen());
     }
 }
 
-// The items of the bar's controls are offered where the bar offers them; the window's own
-// commands always.
-TEST_F(Menue, GesperrtWoDieLeisteNichtBedienbarIst) {
-    const std::vector<const char*> namen{"oeffnen",   "speichern",   "einlesen",
-                                         "ansicht_2", "invertieren", "bmp",
-                                         "beenden",   "handbuch",    "vergroessern"};
-    struct Fall {
-        const char* name;
-        std::function<void(TForm1&)> herstellen;
-        std::vector<bool> frei;
-    };
-    const Fall faelle[] = {
-        {"Übersicht", [](TForm1&) {}, {true, true, true, true, true, true, true, true, true}},
-        {"Maske offen",
-         [](TForm1& f) { f.datensatzbefehl(2); },
-         {false, false, false, false, false, false, true, true, true}},
-        {"Tabelle",
-         [](TForm1& f) { f.ansicht_befehl(1); },
-         {false, false, false, true, false, true, true, true, true}},
-        {"Datensatzliste",
-         [](TForm1& f) {
-             datensatz_datei_schreiben(datensatz_dateiname(4), f.zustand(), false);
-             f.datensatzbefehl(6);
-         },
-         {true, true, true, true, true, true, true, true, true}},
-    };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        GestartetesFenster g;
-        fall.herstellen(g.f());
-        g.f().ausfuehren([] {});
-        for (std::size_t i = 0; i < namen.size(); ++i)
-            EXPECT_EQ(aktion(g.f(), namen[i])->isEnabled(), fall.frei[i]) << namen[i];
-    }
-
+TEST_F(MenueImOrdner, UeberEinerMaskeTunDieDateitastenNichts) {
     // With a mask open Ctrl+S does nothing, as a click on the covered bar.
-    g().f().datensatzbefehl(0);
+    g().f().datensatzbefehl(Datensatzbefehl::differenzengleichung);
     g().f().ausfuehren([] {});
     antworten({Antwort::ja});
     taste(g(), Qt::Key_S);
@@ -277,13 +237,22 @@ TEST(Menueleiste, RueckgaengigUndWiederholenFolgenDemVerlauf) {
     EXPECT_FALSE(zurueck->isEnabled());
     EXPECT_TRUE(vor->isEnabled());
 
+    // Ctrl+Y brings the drag back; each step leaves the overview of the data set it made.
+    taste(g, Qt::Key_Y);
+    EXPECT_NE(g.z().zp_re, vorher.zp_re);
+    EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
+    EXPECT_TRUE(zurueck->isEnabled());
+    taste(g, Qt::Key_Z);
+    EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
+    EXPECT_EQ(g.f().modus(), Fenstermodus{});
+
     // Over an open mask the plan takes no edits: neither is offered.
-    g.f().datensatzbefehl(3);
+    g.f().datensatzbefehl(Datensatzbefehl::produktform_kartesisch);
     g.f().ausfuehren([] {});
     EXPECT_FALSE(vor->isEnabled());
 }
 
-TEST_F(Menue, OeffnenLaedtAusEinemAnderenOrdnerUndLehntKaputteDateienAb) {
+TEST_F(MenueImOrdner, OeffnenLaedtAusEinemAnderenOrdnerUndLehntKaputteDateienAb) {
     fs::create_directories(ordner_ / "anderswo");
     const fs::path datei = ordner_ / "anderswo" / "TAKTOMAT05.DAT";
     fs::copy_file(TAKTOMAT_BEISPIEL, datei);
@@ -320,7 +289,7 @@ TEST_F(Menue, OeffnenLaedtAusEinemAnderenOrdnerUndLehntKaputteDateienAb) {
     EXPECT_EQ(g().z().datensatz(), vorher.datensatz());
 }
 
-TEST_F(Menue, SpeichernUnterSchreibtUeberallHinUndUeberschreibtKeinenDatensatz) {
+TEST_F(MenueImOrdner, SpeichernUnterSchreibtUeberallHinUndUeberschreibtKeinenDatensatz) {
     const fs::path anderswo = ordner_ / "anderswo";
     fs::create_directories(anderswo);
     datensatz_datei_schreiben(datensatz_dateiname(1), g().z(), false);

@@ -1,8 +1,9 @@
 # The common part of the end-to-end tests, sourced by them: checks the tools, starts Xvfb
 # (1024 x 768 x 24, or $XVFB_BILDSCHIRM, no window manager) on a free display in a temporary folder $arbeit,
-# cleans up program and Xvfb on every exit, and offers pruefen, bild and farbe, and for the
-# scripts that work with files: the working folder $ordner, programm_starten, abbrechen,
-# box_bestaetigen, auswaehlen and datensatzmenue.
+# cleans up program and Xvfb on every exit, and offers pruefen, bild, farbe, warten_auf_farbe
+# and fenster_warten, and for the scripts that work with files: the working folder $ordner,
+# programm_starten, abbrechen, box_warten, box_weg, box_bestaetigen, auswaehlen, befehlsplatz
+# and datensatzmenue.
 # Places are picture pixels (0 .. 1023, 0 .. 739 at 100 %): programm_starten finds where the
 # picture lies on the screen ($bx, $by, below the menu bar), and maus, farbe and auswaehlen
 # add it; farbe_schirm and xdotool itself take screen pixels.
@@ -53,6 +54,17 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 bild() { import -window root "$arbeit/shot.png"; }
 farbe_schirm() { convert "$arbeit/shot.png" -format "%[hex:p{$1,$2}]" info:; }
 
+# Waits for a visible window whose name matches and prints its id; empty after about 5 s.
+fenster_warten() { # <name pattern>
+    local id=
+    for _ in $(seq 50); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    echo "$id"
+}
+
 # The picture's top-left corner on the screen, and the picture's height in screen pixels
 # (the window at 100 % is the menu bar above the 1024 x 740 picture).
 bx=0
@@ -67,6 +79,17 @@ bild_finden() {
 # A picture pixel's colour in the newest screenshot; the pointer to a picture pixel, then
 # the xdotool commands that follow (click 1, mousedown 1 ...).
 farbe() { farbe_schirm $((bx + $1)) $((by + $2)); }
+# Takes screenshots until the picture pixel has the colour (about 10 s at most, or until the
+# program has ended); false when it never had.
+warten_auf_farbe() { # <x> <y> <colour>
+    for _ in $(seq 50); do
+        bild
+        [ "$(farbe "$1" "$2")" = "$3" ] && return 0
+        [ -n "$programm_pid" ] && ! kill -0 "$programm_pid" 2>/dev/null && break
+        sleep 0.2
+    done
+    return 1
+}
 maus() { # <x> <y> [xdotool commands...]
     local x=$1 y=$2
     shift 2
@@ -95,6 +118,7 @@ abbrechen() { # <description>
 # with SIGABRT and no output.
 programm_starten() { # <path of taktomat> [arguments...]
     local versuch status
+    programm_pfad=$1
     for versuch in 1 2; do
         (cd "$ordner" && exec "$@") >"$arbeit/programm.log" 2>&1 &
         programm_pid=$!
@@ -119,21 +143,31 @@ programm_starten() { # <path of taktomat> [arguments...]
     bild_finden
 }
 
-# Answers the message box with that caption by Enter on its focused default button.
-box_bestaetigen() { # <caption>
-    local box=
-    for _ in $(seq 100); do
-        box=$(xdotool search --name "^$1\$" 2>/dev/null | head -n1)
-        [ -n "$box" ] && break
-        sleep 0.1
-    done
+# Waits for the message box with that caption and prints its id; ends the test when none
+# comes.
+box_warten() { # <caption>
+    local box
+    box=$(fenster_warten "^$1\$")
     [ -n "$box" ] || abbrechen "keine Box \"$1\""
     sleep 0.3
-    xdotool windowfocus --sync "$box" key Return
+    echo "$box"
+}
+# Waits until the box is gone; ends the test when it stays.
+box_weg() { # <window id>
     for _ in $(seq 50); do
-        xdotool search --name "^$1\$" >/dev/null 2>&1 || break
+        xdotool search --onlyvisible --name "^(Bestätigen|Informationen|Fehler|Warnung)\$" 2>/dev/null |
+            grep -qx "$1" || return 0
         sleep 0.1
     done
+    abbrechen "die Box $1 bleibt"
+}
+
+# Answers the message box with that caption by Enter on its focused default button.
+box_bestaetigen() { # <caption>
+    local box
+    box=$(box_warten "$1") || exit 1
+    xdotool windowfocus --sync "$box" key Return
+    box_weg "$box"
     sleep 0.3
     xdotool windowfocus --sync "$fenster" 2>/dev/null
 }
@@ -147,4 +181,20 @@ auswaehlen() { # <x> <y> <item index>
     xdotool key Return
     sleep 0.5
 }
-datensatzmenue() { auswaehlen 400 696 "$1"; }
+# The place of a data-set command in its list, by the command's name (speichern, einlesen,
+# loeschen, differenzengleichung, ...), from the table the build writes beside the program
+# (datensatzbefehle.txt; $TAKTOMAT_BEFEHLE names another).
+befehlsplatz() { # <name>
+    local liste=${TAKTOMAT_BEFEHLE:-$(dirname "${programm_pfad:-.}")/datensatzbefehle.txt}
+    local platz
+    [ -r "$liste" ] || abbrechen "keine Befehlsliste $liste"
+    platz=$(awk -v n="$1" '$2 == n { print $1 }' "$liste")
+    [ -n "$platz" ] || abbrechen "kein Datensatzbefehl \"$1\""
+    echo "$platz"
+}
+# Chooses a data-set command in the bar's list by its name.
+datensatzmenue() { # <name>
+    local platz
+    platz=$(befehlsplatz "$1") || exit 1
+    auswaehlen 400 696 "$platz"
+}
