@@ -137,7 +137,7 @@ TEST(Entwurf, IstEinSchrittImVerlauf) {
     beispiel_laden(g);
     Dokument& dok = g.f().dokument();
     const Datensatz vorher = g.z().datensatz();
-    waehlen(g.st().CBeinwahl, eintrag_filterentwurf);
+    waehlen(g.st().CBeinwahl, listenplatz(Datensatzbefehl::filterentwurf));
     // Whether the window asks before replacing the data set is its own affair: Ja.
     g.meldungen.antworten({Antwort::ja});
     QTest::mouseClick(g.knopf("Bentwurfende"), Qt::LeftButton);
