@@ -147,6 +147,7 @@ void Maskensteuerung::oeffnen(Maske maske) {
     case Maske::g1z_summenform:
         for (QLabel* l : diffgl_.kopf_diffgl) l->setVisible(maske == Maske::differenzengleichung);
         for (QLabel* l : diffgl_.kopf_g1z) l->setVisible(maske == Maske::g1z_summenform);
+        diffgl_kopf_ = maske == Maske::g1z_summenform ? Diffglkopf::g1z : Diffglkopf::diffgl;
         gzs_.panel->hide();
         gzp_reim_.panel->hide();
         oeffnen_merken(diffgl_);
@@ -254,9 +255,7 @@ void Maskensteuerung::abschliessen(GebauteMaske& m, const char* knopf, const Abs
 
 void Maskensteuerung::BdiffglendeClick() {
     if (!knopf_fokussieren(diffgl_, "Bdiffglende")) return;
-    const Diffglkopf kopf =
-        diffgl_.kopf_diffgl.front()->isHidden() ? Diffglkopf::g1z : Diffglkopf::diffgl;
-    abschliessen(diffgl_, "Bdiffglende", taktomat::BdiffglendeClick(z_, kopf));
+    abschliessen(diffgl_, "Bdiffglende", taktomat::BdiffglendeClick(z_, diffgl_kopf_));
 }
 
 void Maskensteuerung::BgzsummendeClick() {

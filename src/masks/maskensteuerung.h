@@ -112,6 +112,9 @@ class Maskensteuerung : public QObject {
     GebauteMaske diffgl_, gzs_, gzp_reim_, prod_betrwink_, entwurf_;
     // The open mask, and the state and the design's input of the moment it was opened.
     GebauteMaske* offen_ = nullptr;
+    // Which header the difference-equation panel was opened with: its completion words its
+    // messages for it.
+    Diffglkopf diffgl_kopf_ = Diffglkopf::diffgl;
     Zustand vorher_;
     Entwurfseingabe eingabe_, eingabe_vorher_;
     std::function<bool()> ersetzen_erlaubt_;

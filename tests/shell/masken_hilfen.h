@@ -3,6 +3,7 @@
 // with the window active so that focus events flow.
 
 #include "fenster_hilfen.h"
+#include "masks/datensatzbefehle.h"
 
 #include <QLineEdit>
 
@@ -22,13 +23,16 @@ inline void tippen(QWidget* w, const QString& t) {
     }
 }
 
+// The masks are opened through their commands in the data-set list.
+using D = Datensatzbefehl;
+
 struct Masken : GestartetesFenster {
     Masken() {
         fenster->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
     }
 
-    void oeffnen(int item) { waehlen(st().CBeinwahl, item); }
+    void oeffnen(Datensatzbefehl b) { waehlen(st().CBeinwahl, listenplatz(b)); }
     QLineEdit* feld(const char* name) { return fenster->findChild<QLineEdit*>(name); }
     QPushButton* knopf(const char* name) { return fenster->findChild<QPushButton*>(name); }
     QString text(const char* name) { return feld(name)->text(); }

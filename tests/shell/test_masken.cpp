@@ -28,7 +28,7 @@ std::vector<std::string> produktfolge(const char* q, const char* e1, const char*
 
 TEST(Masken, OeffnenZeigtDieGefuellteMaskeMitGewaehltemErstemFeldUndTabFolgtIhrerReihe) {
     struct Fall {
-        int item;
+        Datensatzbefehl item;
         const char* panel;
         std::vector<std::string> folge;
     };
@@ -47,37 +47,40 @@ TEST(Masken, OeffnenZeigtDieGefuellteMaskeMitGewaehltemErstemFeldUndTabFolgtIhre
     auto psz = nummeriert(nummeriert({}, "Ec", 0, 6), "Ed", 0, 6);
     for (const char* s : {"Ekenn2", "Bgzsummende", "Bgzsreset"}) psz.push_back(s);
 
-    for (const Fall& f : {Fall{0, "Pdiffgl", diffgl}, Fall{1, "Pdiffgl", diffgl},
-                          Fall{2, "Psz", psz}, Fall{3, "Ppz", ppz}, Fall{4, "Pbwz", pbwz}}) {
+    for (const Fall& f :
+         {Fall{D::differenzengleichung, "Pdiffgl", diffgl},
+          Fall{D::g1z_summenform, "Pdiffgl", diffgl}, Fall{D::gz_summenform, "Psz", psz},
+          Fall{D::produktform_kartesisch, "Ppz", ppz}, Fall{D::produktform_polar, "Pbwz", pbwz}}) {
         Masken g;
         g.oeffnen(f.item);
         QFrame* panel = g.f().findChild<QFrame*>(f.panel);
-        EXPECT_TRUE(panel->isVisible()) << f.item;
-        EXPECT_FALSE(g.st().RGlinear->isVisible()) << f.item;
-        ASSERT_EQ(g.fokus(), f.folge.front()) << f.item;
+        EXPECT_TRUE(panel->isVisible()) << befehlseintrag(f.item).name;
+        EXPECT_FALSE(g.st().RGlinear->isVisible()) << befehlseintrag(f.item).name;
+        ASSERT_EQ(g.fokus(), f.folge.front()) << befehlseintrag(f.item).name;
         EXPECT_EQ(g.feld(f.folge.front().c_str())->selectedText(), g.text(f.folge.front().c_str()));
         // Tab runs the whole order and comes back to the first control; the fields are left
         // with their filled texts, so no box appears.
         for (std::size_t i = 1; i <= f.folge.size(); ++i) {
             g.taste(Qt::Key_Tab);
-            EXPECT_EQ(g.fokus(), f.folge[i % f.folge.size()]) << f.item << " step " << i;
+            EXPECT_EQ(g.fokus(), f.folge[i % f.folge.size()])
+                << befehlseintrag(f.item).name << " step " << i;
         }
         g.taste(Qt::Key_Backtab);
-        EXPECT_EQ(g.fokus(), f.folge.back()) << f.item;
-        EXPECT_TRUE(g.meldungen.gezeigt.empty()) << f.item;
+        EXPECT_EQ(g.fokus(), f.folge.back()) << befehlseintrag(f.item).name;
+        EXPECT_TRUE(g.meldungen.gezeigt.empty()) << befehlseintrag(f.item).name;
     }
 }
 
 TEST(Masken, PdiffglZeigtDenKopfSeinesEintragsUndDieLayoutplaetze) {
     Masken g;
     auto sichtbar = [&g](const char* n) { return g.f().findChild<QLabel*>(n)->isVisible(); };
-    g.oeffnen(0);
+    g.oeffnen(D::differenzengleichung);
     EXPECT_TRUE(sichtbar("Ldiffgl1") && sichtbar("Ldiffgl2"));
     EXPECT_FALSE(sichtbar("Lg1z1") || sichtbar("Lg1z4"));
     EXPECT_EQ(g.f().findChild<QLabel*>("Ldiffgl1")->text(),
               QString::fromUtf8("EINGABE DER DIFFERENZENGLEICHUNG [ DIFFGL ]"));
     g.knopf("Bdiffglende")->click();
-    g.oeffnen(1);
+    g.oeffnen(D::g1z_summenform);
     EXPECT_FALSE(sichtbar("Ldiffgl1") || sichtbar("Ldiffgl2"));
     EXPECT_TRUE(sichtbar("Lg1z1") && sichtbar("Lg1z2") && sichtbar("Lg1z3") && sichtbar("Lg1z4"));
     EXPECT_EQ(g.f().findChild<QLabel*>("Lg1z1")->pos(), QPoint(200, 40));
@@ -96,7 +99,7 @@ TEST(Masken, PdiffglZeigtDenKopfSeinesEintragsUndDieLayoutplaetze) {
 // Accepted inputs: the rewritten text and the value in the field's variable.
 TEST(Masken, AngenommeneEingabenWerdenUmgeschriebenUndGespeichert) {
     struct Fall {
-        int item;
+        Datensatzbefehl item;
         const char* feld;
         const char* eingabe;
         const char* text;
@@ -105,28 +108,33 @@ TEST(Masken, AngenommeneEingabenWerdenUmgeschriebenUndGespeichert) {
         Real wert = 0;
     };
     const Fall faelle[] = {
-        {0, "Eb1", "1,5", "+1.500000E+000", nullptr, [](const Zustand& z) { return z.b[1]; }, 1.5L},
-        {0, "Ea2", " 2", "+2.000000E+000", nullptr, [](const Zustand& z) { return z.a[2]; }, 2},
-        {0, "Eb3", "-.", "+0.000", nullptr, [](const Zustand& z) { return z.b[3]; }, 0},
-        {2, "Ec3", "1e3", "+1.000000E+003", nullptr, [](const Zustand& z) { return z.c[3]; }, 1000},
-        {2, "Ed6", "-1E+10", "-1.000000E+010", nullptr, [](const Zustand& z) { return z.d[6]; },
-         -1E10L},
-        {3, "Eqz", "0.123456789", "+1.234568E-001", &Zustand::Qz, nullptr, 0.123456789L},
-        {3, "Eimz1", "-0.5", "-5.000000E-001", nullptr, [](const Zustand& z) { return z.zo_im[1]; },
-         0.5L},
-        {3, "Eren2", "-0.25", "-2.500000E-001", nullptr,
+        {D::differenzengleichung, "Eb1", "1,5", "+1.500000E+000", nullptr,
+         [](const Zustand& z) { return z.b[1]; }, 1.5L},
+        {D::differenzengleichung, "Ea2", " 2", "+2.000000E+000", nullptr,
+         [](const Zustand& z) { return z.a[2]; }, 2},
+        {D::differenzengleichung, "Eb3", "-.", "+0.000", nullptr,
+         [](const Zustand& z) { return z.b[3]; }, 0},
+        {D::gz_summenform, "Ec3", "1e3", "+1.000000E+003", nullptr,
+         [](const Zustand& z) { return z.c[3]; }, 1000},
+        {D::gz_summenform, "Ed6", "-1E+10", "-1.000000E+010", nullptr,
+         [](const Zustand& z) { return z.d[6]; }, -1E10L},
+        {D::produktform_kartesisch, "Eqz", "0.123456789", "+1.234568E-001", &Zustand::Qz, nullptr,
+         0.123456789L},
+        {D::produktform_kartesisch, "Eimz1", "-0.5", "-5.000000E-001", nullptr,
+         [](const Zustand& z) { return z.zo_im[1]; }, 0.5L},
+        {D::produktform_kartesisch, "Eren2", "-0.25", "-2.500000E-001", nullptr,
          [](const Zustand& z) { return z.zp_re[2]; }, -0.25L},
-        {4, "Epbz1", "-0.5", "-5.000000E-001", nullptr,
+        {D::produktform_polar, "Epbz1", "-0.5", "-5.000000E-001", nullptr,
          [](const Zustand& z) { return z.zo_betr[1]; }, -0.5L},
-        {4, "Epwn3", "-45", "-4.500000E+001", nullptr,
+        {D::produktform_polar, "Epwn3", "-45", "-4.500000E+001", nullptr,
          [](const Zustand& z) { return z.zp_wink[3]; }, 45},
-        {4, "Eqn2", "3", "+3.000000E+000", &Zustand::Qn, nullptr, 3},
+        {D::produktform_polar, "Eqn2", "3", "+3.000000E+000", &Zustand::Qn, nullptr, 3},
     };
     Masken g;
-    int offen = -1;
+    std::optional<Datensatzbefehl> offen;
     for (const Fall& f : faelle) {
         if (f.item != offen) {
-            if (offen >= 0)
+            if (offen)
                 g.st().Pdiffgl->hide(), g.st().Psz->hide(), g.st().Ppz->hide(), g.st().Pbwz->hide();
             g.oeffnen(f.item);
             offen = f.item;
@@ -141,7 +149,7 @@ TEST(Masken, AngenommeneEingabenWerdenUmgeschriebenUndGespeichert) {
 
 TEST(Masken, VielfachheitenUndKenntextWerdenUmgewandelt) {
     Masken g;
-    g.oeffnen(3);
+    g.oeffnen(D::produktform_kartesisch);
     for (auto [eingabe, text, wert] :
          {std::tuple{"3", "   3", 3}, {"$2", "   2", 2}, {" 0x5", "   5", 5}, {"+0", "   0", 0}}) {
         g.eingeben("Evz2", eingabe);
@@ -156,7 +164,7 @@ TEST(Masken, VielfachheitenUndKenntextWerdenUmgewandelt) {
     // Ekenn1 takes at most 29 typed characters; three "ß" then show 32 in the field, while
     // kenntext keeps 29.
     g.st().Ppz->hide();
-    g.oeffnen(0);
+    g.oeffnen(D::differenzengleichung);
     QTest::mouseClick(g.feld("Ekenn1"), Qt::LeftButton);
     tippen(g.feld("Ekenn1"), QString::fromUtf8("ßßß") + QString(40, QChar('a')));
     EXPECT_EQ(g.text("Ekenn1").size(), 29);
@@ -189,7 +197,7 @@ TEST(Masken, AbgelehnteEingabeBehaeltTextUndFokusMitEinerBox) {
     for (const Fall& f : faelle) {
         Masken g;
         const bool produkt = f.feld[1] == 'v';
-        g.oeffnen(produkt ? 3 : 0);
+        g.oeffnen(produkt ? D::produktform_kartesisch : D::differenzengleichung);
         const Zustand vorher = g.z();
         QTest::mouseClick(g.feld(f.feld), Qt::LeftButton);
         QTest::keyClick(g.feld(f.feld), Qt::Key_Backspace);
@@ -216,7 +224,7 @@ TEST(Masken, AbgelehnteEingabeBehaeltTextUndFokusMitEinerBox) {
 
 TEST(Masken, EnterGehtWeiterOhneEinzufuegenUndDruecktDenErreichtenKnopfNicht) {
     Masken g;
-    g.oeffnen(2);
+    g.oeffnen(D::gz_summenform);
     QTest::keyClicks(g.feld("Ec0"), "2");
     g.taste(Qt::Key_Return);
     EXPECT_EQ(g.fokus(), "Ec1");
@@ -231,7 +239,7 @@ TEST(Masken, EnterGehtWeiterOhneEinzufuegenUndDruecktDenErreichtenKnopfNicht) {
 
 TEST(Masken, RuecksetzenFragtUndFuelltBeiJaAusDemRuecksetzdatensatz) {
     Masken g;
-    g.oeffnen(0);
+    g.oeffnen(D::differenzengleichung);
     g.eingeben("Eb2", "7");
     g.eingeben("Ekenn1", "xy");
     // No: nothing changes.
@@ -258,7 +266,7 @@ TEST(Masken, RuecksetzenFragtUndFuelltBeiJaAusDemRuecksetzdatensatz) {
 
     // The product masks ask their own question and write their own texts.
     g.st().Pdiffgl->hide();
-    g.oeffnen(4);
+    g.oeffnen(D::produktform_polar);
     g.eingeben("Epwz1", "90");
     g.meldungen.antworten({Antwort::ja});
     QTest::mouseClick(g.knopf("Bbwreset"), Qt::LeftButton);
@@ -272,7 +280,7 @@ TEST(Masken, RuecksetzenFragtUndFuelltBeiJaAusDemRuecksetzdatensatz) {
     EXPECT_EQ(g.fokus(), "Eqz2");
 
     g.st().Pbwz->hide();
-    g.oeffnen(3);
+    g.oeffnen(D::produktform_kartesisch);
     g.eingeben("Eimn1", "2");
     g.meldungen.antworten({Antwort::ja});
     QTest::mouseClick(g.knopf("Bgzpreset"), Qt::LeftButton);
@@ -287,67 +295,67 @@ TEST(Masken, GescheiterterAbschlussZeigtSeineMeldungUndSetztDenFokusZurueck) {
     const std::string kausal =
         "Das Programm TAKTOMAT kann  NUR KAUSALE FUNKTIONEN  bearbeiten.\r\r";
     struct Fall {
-        int item;
+        Datensatzbefehl item;
         std::vector<std::pair<const char*, const char*>> eingaben;
         const char* knopf;
         std::string meldung;
         const char* fokus;
     };
     const Fall faelle[] = {
-        {0,
+        {D::differenzengleichung,
          {{"Eb0", "0"}},
          "Bdiffglende",
          "Alle Eingangs- Koeffizienten  sind Null.\r\rDiese Eingabe ist nicht sinnvoll !\r",
          "Eb0"},
-        {1,
+        {D::g1z_summenform,
          {{"Eb0", "0"}},
          "Bdiffglende",
          "Alle Zähler- Koeffizienten sind Null.\r\rDiese Eingabe ist nicht sinnvoll !\r",
          "Eb0"},
-        {0,
+        {D::differenzengleichung,
          {{"Ea0", "0"}},
          "Bdiffglende",
          "Alle Ausgangs- Koeffizienten sind Null.\r\rDiese Eingabe ist nicht sinnvoll !\r",
          "Ea0"},
-        {0,
+        {D::differenzengleichung,
          {{"Ea0", "0"}, {"Ea1", "1"}},
          "Bdiffglende",
          kausal + "Bei Ihrer DIFFGL tritt das Ausgangssignal  v o r  dem Eingangssignal "
                   "auf!\r\r                    Ein solches System ist nicht kausal!\r",
          "Ea0"},
-        {1,
+        {D::g1z_summenform,
          {{"Ea0", "0"}, {"Ea1", "1"}},
          "Bdiffglende",
          kausal + "Bei Ihrer Funktion tritt das Ausgangssignal  v o r  dem Eingangssignal "
                   "auf!\r\r                   Diese Funktion ist nicht kausal!\r",
          "Ea0"},
-        {2,
+        {D::gz_summenform,
          {{"Ec0", "0"}},
          "Bgzsummende",
          "Alle Zähler- Koeffizienten sind Null.\r\rDiese Eingabe ist nicht sinnvoll !\r",
          "Ec0"},
-        {2,
+        {D::gz_summenform,
          {{"Ed0", "0"}},
          "Bgzsummende",
          "Alle Nenner- Koeffizienten sind Null.\r\rDiese Eingabe ist nicht sinnvoll !\r",
          "Ed0"},
-        {2,
+        {D::gz_summenform,
          {{"Ec0", "0"}, {"Ec2", "1"}, {"Ed0", "0"}, {"Ed1", "1"}},
          "Bgzsummende",
          kausal + "Bei Ihrer Funktion ist der Zählergrad = 2  >  Nennergrad = 1\r\r"
                   "                   Diese Funktion ist nicht kausal!\r",
          "Ed2"},
-        {3,
+        {D::produktform_kartesisch,
          {{"Eqz", "0"}},
          "Bgzprodende",
          "Die Zähler- Konstante Qz ist gleich Null.\r\r    Diese Eingabe ist nicht sinnvoll !\r",
          "Erez1"},
-        {4,
+        {D::produktform_polar,
          {{"Eqn2", "0"}},
          "Bbwbeenden",
          "Die Nenner- Konstante Qn ist gleich Null.\r\r    Diese Eingabe ist nicht zulässig !\r",
          "Epbn1"},
-        {3,
+        {D::produktform_kartesisch,
          {{"Eimz1", "1"},
           {"Evz1", "1"},
           {"Eimz2", "1"},
@@ -359,12 +367,12 @@ TEST(Masken, GescheiterterAbschlussZeigtSeineMeldungUndSetztDenFokusZurueck) {
          "Bgzprodende",
          "Der Zählergrad Ihrer Funktion ist  Nz = 8\r\r      Zulässig ist : 0 <= Nz <= 6\r",
          "Evz1"},
-        {4,
+        {D::produktform_polar,
          {{"Epbn1", "0.5"}, {"Epwn1", "90"}, {"En1", "4"}},
          "Bbwbeenden",
          "Der Nennergrad Ihrer Funktion ist  Nn = 8\r\r      Zulässig ist : 0 <= Nn <= 6\r",
          "En1"},
-        {4,
+        {D::produktform_polar,
          {{"Epwz1", "180"}, {"Ez1", "1"}},
          "Bbwbeenden",
          kausal + "Bei Ihrer Funktion ist der Zählergrad = 1  >  Nennergrad = 0\r\r"
@@ -376,9 +384,10 @@ TEST(Masken, GescheiterterAbschlussZeigtSeineMeldungUndSetztDenFokusZurueck) {
         g.oeffnen(f.item);
         for (const auto& [feld, text] : f.eingaben) g.eingeben(feld, text);
         QTest::mouseClick(g.knopf(f.knopf), Qt::LeftButton);
-        ASSERT_EQ(g.texte(), std::vector<std::string>{f.meldung}) << f.item << " " << f.fokus;
+        ASSERT_EQ(g.texte(), std::vector<std::string>{f.meldung})
+            << befehlseintrag(f.item).name << " " << f.fokus;
         EXPECT_EQ(g.meldungen.gezeigt[0].art, Meldungsart::fehler);
-        EXPECT_EQ(g.fokus(), f.fokus) << f.item;
+        EXPECT_EQ(g.fokus(), f.fokus) << befehlseintrag(f.item).name;
         EXPECT_TRUE(g.knopf(f.knopf)->parentWidget()->isVisible());
         EXPECT_FALSE(g.st().RGlinear->isVisible());
     }
@@ -387,7 +396,7 @@ TEST(Masken, GescheiterterAbschlussZeigtSeineMeldungUndSetztDenFokusZurueck) {
 // A completion pressed while a field holds a rejected text checks that field first and stops.
 TEST(Masken, AbschlussMitAbgelehntemFeldZeigtNurDessenBox) {
     Masken g;
-    g.oeffnen(2);
+    g.oeffnen(D::gz_summenform);
     QTest::keyClicks(g.feld("Ec0"), "x");
     g.knopf("Bgzsummende")->click();
     EXPECT_EQ(g.texte(),
@@ -398,7 +407,7 @@ TEST(Masken, AbschlussMitAbgelehntemFeldZeigtNurDessenBox) {
 
 TEST(Masken, HinweiseZuUnbenutztenEintraegenHaltenDenAbschlussNichtAuf) {
     Masken g;
-    g.oeffnen(3);
+    g.oeffnen(D::produktform_kartesisch);
     g.eingeben("Erez2", "0.5");
     g.eingeben("Eren1", "0.5");
     QTest::mouseClick(g.feld("Ekenn3"), Qt::LeftButton);
@@ -422,20 +431,20 @@ TEST(Masken, HinweiseZuUnbenutztenEintraegenHaltenDenAbschlussNichtAuf) {
 // mask shows the same texts, and completing it again keeps the data set.
 TEST(Masken, DurchJedeMaskeUndZurueckGibtDenDatensatzWieder) {
     struct Fall {
-        int item;
+        Datensatzbefehl item;
         std::vector<std::pair<const char*, const char*>> eingaben; // field, typed
         std::vector<std::pair<const char*, const char*>> texte;    // field, shown again
         const char* ende;
     };
     const Fall faelle[] = {
-        {0,
+        {D::differenzengleichung,
          {{"Eb0", "0"}, {"Eb1", "1"}, {"Ea1", "-0,5"}},
          {{"Eb0", "+0.000"},
           {"Eb1", "+1.000000E+000"},
           {"Ea0", "+1.000000E+000"},
           {"Ea1", "-5.000000E-001"}},
          "Bdiffglende"},
-        {2,
+        {D::gz_summenform,
          {{"Ec0", "0.5"}, {"Ec1", "1"}, {"Ed0", "-0.25"}, {"Ed2", "1"}},
          {{"Ec0", "+5.000000E-001"},
           {"Ec1", "+1.000000E+000"},
@@ -443,7 +452,7 @@ TEST(Masken, DurchJedeMaskeUndZurueckGibtDenDatensatzWieder) {
           {"Ed1", "+0.000"},
           {"Ed2", "+1.000000E+000"}},
          "Bgzsummende"},
-        {3,
+        {D::produktform_kartesisch,
          {{"Eqz", "2"},
           {"Erez1", "0.5"},
           {"Eimz1", "-0.5"},
@@ -464,7 +473,7 @@ TEST(Masken, DurchJedeMaskeUndZurueckGibtDenDatensatzWieder) {
           {"Eimn2", " 2.500000E-001"},
           {"Evn2", "   1"}},
          "Bgzprodende"},
-        {4,
+        {D::produktform_polar,
          {{"Epbz1", "1"},
           {"Epwz1", "180"},
           {"Ez1", "1"},
@@ -485,31 +494,32 @@ TEST(Masken, DurchJedeMaskeUndZurueckGibtDenDatensatzWieder) {
         for (const auto& [feld, text] : f.eingaben) g.eingeben(feld, QString::fromUtf8(text));
         // Completed from the keyboard: Enter from the Kenntext reaches the button, Enter
         // presses it.
-        QTest::mouseClick(g.feld(f.item == 0   ? "Ekenn1"
-                                 : f.item == 2 ? "Ekenn2"
-                                 : f.item == 3 ? "Ekenn3"
-                                               : "Ekenn4"),
+        QTest::mouseClick(g.feld(f.item == D::differenzengleichung     ? "Ekenn1"
+                                 : f.item == D::gz_summenform          ? "Ekenn2"
+                                 : f.item == D::produktform_kartesisch ? "Ekenn3"
+                                                                       : "Ekenn4"),
                           Qt::LeftButton);
         g.taste(Qt::Key_Return);
         ASSERT_EQ(g.fokus(), f.ende);
         g.taste(Qt::Key_Return);
-        EXPECT_TRUE(g.meldungen.gezeigt.empty()) << f.item;
-        EXPECT_FALSE(g.knopf(f.ende)->parentWidget()->isVisible()) << f.item;
+        EXPECT_TRUE(g.meldungen.gezeigt.empty()) << befehlseintrag(f.item).name;
+        EXPECT_FALSE(g.knopf(f.ende)->parentWidget()->isVisible()) << befehlseintrag(f.item).name;
         EXPECT_TRUE(g.st().RGlinear->isVisible());
         const Zustand erst = g.z();
         // The overview shows the completed data set.
-        EXPECT_EQ(g.bild(), uebersicht_von(g.z())) << f.item;
+        EXPECT_EQ(g.bild(), uebersicht_von(g.z())) << befehlseintrag(f.item).name;
 
         g.oeffnen(f.item);
         for (const auto& [feld, text] : f.texte)
-            EXPECT_EQ(g.text(feld).toStdString(), text) << f.item << " " << feld;
+            EXPECT_EQ(g.text(feld).toStdString(), text)
+                << befehlseintrag(f.item).name << " " << feld;
         QTest::mouseClick(g.knopf(f.ende), Qt::LeftButton);
-        EXPECT_TRUE(g.meldungen.gezeigt.empty()) << f.item;
+        EXPECT_TRUE(g.meldungen.gezeigt.empty()) << befehlseintrag(f.item).name;
         for (std::size_t i = 0; i < 8; ++i) {
             EXPECT_NEAR(static_cast<double>(g.z().c[i]), static_cast<double>(erst.c[i]), 1e-12)
-                << f.item << " c" << i;
+                << befehlseintrag(f.item).name << " c" << i;
             EXPECT_NEAR(static_cast<double>(g.z().d[i]), static_cast<double>(erst.d[i]), 1e-12)
-                << f.item << " d" << i;
+                << befehlseintrag(f.item).name << " d" << i;
         }
         // The zero at 180 degrees comes back from the cartesian form at +-180 degrees, still a
         // real zero: the degrees stay.

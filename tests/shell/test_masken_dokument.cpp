@@ -20,7 +20,7 @@ namespace {
 
 struct Maskenfall {
     const char* name;
-    int item;
+    Datensatzbefehl item;
     const char* kennfeld;
     const char* ende;
     // A change typed into the mask that still completes.
@@ -29,11 +29,11 @@ struct Maskenfall {
 };
 
 const Maskenfall maskenfaelle[] = {
-    {"Diffgl", 0, "Ekenn1", "Bdiffglende", "Ea1", "-0.5"},
-    {"G1z", 1, "Ekenn1", "Bdiffglende", "Eb1", "2"},
-    {"Summenform", 2, "Ekenn2", "Bgzsummende", "Ed1", "0.25"},
-    {"Kartesisch", 3, "Ekenn3", "Bgzprodende", "Evn1", "1"},
-    {"Polar", 4, "Ekenn4", "Bbwbeenden", "Epwz1", "90"},
+    {"Diffgl", D::differenzengleichung, "Ekenn1", "Bdiffglende", "Ea1", "-0.5"},
+    {"G1z", D::g1z_summenform, "Ekenn1", "Bdiffglende", "Eb1", "2"},
+    {"Summenform", D::gz_summenform, "Ekenn2", "Bgzsummende", "Ed1", "0.25"},
+    {"Kartesisch", D::produktform_kartesisch, "Ekenn3", "Bgzprodende", "Evn1", "1"},
+    {"Polar", D::produktform_polar, "Ekenn4", "Bbwbeenden", "Epwz1", "90"},
 };
 
 void PrintTo(const Maskenfall& m, std::ostream* o) {
@@ -71,9 +71,10 @@ TEST_P(JedeMaske, ZeigtUndBehaeltDenKenntextDesDatensatzes) {
     g.eingeben(m.kennfeld, QString::fromUtf8("neuer name"));
     QTest::mouseClick(g.knopf(m.ende), Qt::LeftButton);
     EXPECT_EQ(g.z().kenntext, "NEUER NAME");
-    const int andere = m.item == 4 ? 2 : 4;
+    const D andere = m.item == D::produktform_polar ? D::gz_summenform : D::produktform_polar;
     g.oeffnen(andere);
-    EXPECT_EQ(g.text(andere == 4 ? "Ekenn4" : "Ekenn2"), QString::fromUtf8("NEUER NAME"));
+    EXPECT_EQ(g.text(andere == D::produktform_polar ? "Ekenn4" : "Ekenn2"),
+              QString::fromUtf8("NEUER NAME"));
     EXPECT_TRUE(g.meldungen.gezeigt.empty());
 }
 
@@ -85,10 +86,10 @@ TEST_P(JedeMaske, RuecksetzenGibtDemDatensatzDenVorgabetext) {
     g.z().kenntext = eigener_kenntext;
     g.oeffnen(m.item);
     g.meldungen.antworten({Antwort::ja});
-    const char* reset = m.item <= 1   ? "Bdiffglreset"
-                        : m.item == 2 ? "Bgzsreset"
-                        : m.item == 3 ? "Bgzpreset"
-                                      : "Bbwreset";
+    const char* reset = m.kennfeld == std::string("Ekenn1")   ? "Bdiffglreset"
+                        : m.item == D::gz_summenform          ? "Bgzsreset"
+                        : m.item == D::produktform_kartesisch ? "Bgzpreset"
+                                                              : "Bbwreset";
     QTest::mouseClick(g.knopf(reset), Qt::LeftButton);
     EXPECT_EQ(g.text(m.kennfeld), QString::fromUtf8(kenntext_vorgabe));
     QTest::mouseClick(g.knopf(m.ende), Qt::LeftButton);
@@ -168,7 +169,7 @@ QString sprechname(QWidget* w) {
 // Qt's accessibility interface as an assistive tool reads it.
 TEST(Masken, JedesFeldHatEinenEindeutigenSprechnamen) {
     Masken g;
-    g.oeffnen(0); // builds every mask
+    g.oeffnen(D::differenzengleichung); // builds every mask
     std::map<std::string, QString> namen;
     for (const char* panel : {"Pdiffgl", "Psz", "Ppz", "Pbwz", "Pentwurf"}) {
         auto* p = g.f().findChild<QFrame*>(panel);
