@@ -16,21 +16,16 @@ set -euo pipefail
 programm=$(realpath "$1")
 anzeige=:$2
 hier=$(dirname "$(realpath "$0")")
+mkdir -p "${3:-$hier/../docs}"
 ziel=$(realpath "${3:-$hier/../docs}")
-for werkzeug in Xvfb xdotool import convert; do
-    command -v "$werkzeug" >/dev/null || { echo "$werkzeug fehlt." >&2; exit 1; }
-done
+for w in Xvfb xdotool import convert; do command -v "$w" >/dev/null || { echo "$w fehlt." >&2; exit 1; }; done
 
+# The working folder and the processes this script started (Xvfb, the program) go on
+# every exit.
 arbeit=$(mktemp -d)
 xvfb_pid=
 programm_pid=
-aufraeumen() {
-    [ -n "$programm_pid" ] && kill "$programm_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
+trap 'kill $programm_pid $xvfb_pid 2>/dev/null; wait 2>/dev/null; rm -rf "$arbeit"' EXIT
 mkdir -m 700 "$arbeit/xdg" "$arbeit/ordner"
 export DISPLAY=$anzeige XDG_RUNTIME_DIR=$arbeit/xdg
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
@@ -70,7 +65,7 @@ starten() { # <scale>
     [ -n "$fenster" ] || { cat "$arbeit/programm.log" >&2; exit 1; }
     sleep 1
     xdotool windowfocus --sync "$fenster"
-    local X Y WIDTH HEIGHT SCREEN WINDOW
+    local X Y WIDTH HEIGHT SCREEN WINDOW # SCREEN and WINDOW as xdotool sets them, unused
     eval "$(xdotool getwindowgeometry --shell "$fenster")"
     fx=$X fy=$Y fb=$WIDTH fh=$HEIGHT
     ox=$X
@@ -87,14 +82,12 @@ maus() { # <x> <y> [xdotool commands...]
     shift 2
     xdotool mousemove $((ox + s * x)) $((oy + s * y)) "$@"
 }
-# Opens a drop-down list of the window and picks its item by the keyboard.
+# Opens a drop-down list of the window and picks its item by the keyboard: Home, then
+# Down to the item.
 auswaehlen() { # <x> <y> <item index>
-    maus "$1" "$2" click 1
-    sleep 0.5
-    xdotool key Home
-    for _ in $(seq "$3"); do xdotool key Down; done
-    xdotool key Return
-    sleep 0.8
+    local tasten=(Home)
+    for ((i = 0; i < $3; ++i)); do tasten+=(Down); done
+    maus "$1" "$2" click 1 sleep 0.5 key "${tasten[@]}" Return sleep 0.8
 }
 # The whole window from the screen, menus and boxes over it included, after a wait (0.8 s
 # unless given: a pointer resting longer over a chart brings its tooltip).
