@@ -13,6 +13,9 @@ namespace taktomat {
 namespace {
 
 constexpr int breite = frequenz_breite;
+// The exponent of the titles: three quarters of the base font's 11 pixels, its baseline
+// two fifths of them higher, as the worked solution sets exponents.
+constexpr int hochzahl_pixel = 8, hochzahl_heben = 4;
 
 void flaeche_loeschen(Leinwand& l, const Zustand& z, int x1, int y1, int x2, int y2) {
     const Farbe fenster = fensterfarbe(z);
@@ -155,12 +158,26 @@ void pole_nennen(Leinwand& l, const Zustand& z) {
     warnzeile_zeichnen(l, z, diagramm_rechts - 6, 660, text.append(liste));
 }
 
+// A chart's title and where the response is taken: on the unit circle, "für z = e" with
+// the exponent jΩ raised in the smaller face, as a formula sets it (both faces are in the
+// glyph tables, so the exact picture draws it like any other text).
+void titel_zeichnen(Leinwand& l, int x, int y, const std::string& titel) {
+    LeinwandWaechter waechter(l);
+    const std::string text = titel + "  f\u00FCr z = e";
+    l.TextOut(x, y, text);
+    const int grundlinie = y + l.schrift().oberlaenge;
+    // One pixel apart: the hook of the j reaches back under the e.
+    const int xh = x + l.textbreite(text) + 1;
+    l.grundschrift_waehlen(hochzahl_pixel, false);
+    l.TextOut(xh, grundlinie - hochzahl_heben - l.schrift().oberlaenge, "j\u03A9");
+}
+
 // Magnitude chart
 // ---------------------------------------------------------------------------------------
 
 void betrag_linear_zeichnen(Leinwand& l, const Zustand& z, Real gmax) {
     const Frequenzdiagramm& d = betrag_diagramm;
-    l.TextOut(753, 10, "| G | / | G max |  [ lin. ]  f\u00FCr s = j w");
+    titel_zeichnen(l, 753, 10, "| G | / | G max |  [ lin. ]");
     for (int j = 0; j <= 10; ++j)
         pegel_zeichnen(l, d, d.y_unten - Round(Real(j * d.hoehe()) / 10), 750, linear_text(j));
     l.stiftart_setzen(Stiftart::durchgezogen);
@@ -171,7 +188,7 @@ void betrag_linear_zeichnen(Leinwand& l, const Zustand& z, Real gmax) {
 // The curve of the limited dB values the computation step left in fg_db_begrenzt.
 void betrag_db_zeichnen(Leinwand& l, const Zustand& z, Real dmax) {
     const Frequenzdiagramm& d = betrag_diagramm;
-    l.TextOut(753, 10, "| G | / | G max |  [ log. ]  f\u00FCr s = j w");
+    titel_zeichnen(l, 753, 10, "| G | / | G max |  [ log. ]");
     l.TextOut(743, 43, "0 dB");
     const int m = Round(std::trunc(std::fabs(Real(db_min) / 20)));
     for (int j = 0; j < m; ++j)
@@ -246,7 +263,7 @@ void phase_zeichnen(Leinwand& l, const Zustand& z) {
     l.stiftart_setzen(Stiftart::durchgezogen);
     frequenzachsenpfeil_zeichnen(l, d, y_mitte);
     wertachsenpfeil_zeichnen(l, d);
-    l.TextOut(744, 349, "PHI  =  WINKEL { G }  f\u00FCr s = j w");
+    titel_zeichnen(l, 744, 349, "PHI  =  WINKEL { G }");
     phase_skala_zeichnen(l, d);
     kurve_zeichnen(l, z, d, z.fg_phi, false, [](Real v) { return phase_y(v); });
     pole_nennen(l, z);

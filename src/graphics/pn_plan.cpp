@@ -16,6 +16,8 @@ constexpr int titel_x = 172, titel_y = 10;
 // The legend symbols stand in the two bracketed gaps of the title, on the row of the plane
 // point im = 1.52.
 constexpr int legende_y = 17;
+// The multiplicity's number: the top-left corner of its text from the symbol's centre.
+constexpr int vielfachheit_dx = 8, vielfachheit_dy = -16;
 
 // The small 3 x 3 squares on the corner points of a symbol, in the order upper-left,
 // upper-right, lower-right, lower-left, one for each step of the multiplicity above 1.
@@ -27,14 +29,25 @@ void vielfachheit_zeichnen(Leinwand& l, int x, int y, int d, int v) {
 
 using Symbol = void (*)(Leinwand&, int, int, int);
 
+// A multiple root also carries its multiplicity as a number at the upper right of its
+// symbol, right of the corner squares, where it is read at a glance: the squares alone
+// have to be counted.
+void vielfachheit_nennen(Leinwand& l, int x, int y, int v) {
+    if (v >= 2) l.TextOut(x + vielfachheit_dx, y + vielfachheit_dy, std::to_string(v));
+}
+
 void markieren(Leinwand& l, Symbol symbol, int v, int art, Real im, Real re) {
     const int x = plan_x(re);
     if (im == 0) {
         symbol(l, x, plan_mitte_y, v);
+        if (art == 2) vielfachheit_nennen(l, x, plan_mitte_y, v);
         return;
     }
     symbol(l, x, plan_y(im), v);
-    if (art == 2) symbol(l, x, plan_y(-im), v);
+    if (art != 2) return;
+    symbol(l, x, plan_y(-im), v);
+    vielfachheit_nennen(l, x, plan_y(im), v);
+    vielfachheit_nennen(l, x, plan_y(-im), v);
 }
 
 // The x of the middle of the bracketed gap that starts after `davor` characters of the
@@ -64,14 +77,19 @@ void z_kreis_zeichnen(Leinwand& l) {
 }
 
 // When the degrees differ, the poles or zeros at infinity: their number and one symbol at
-// the top left, a zero when the denominator's degree is the larger.
+// the top left, a zero when the denominator's degree is the larger. The symbol follows the
+// text ("2- fach" and a cross), measured in the font the text is drawn in, so it never
+// stands on a letter.
 void gradunterschied_zeichnen(Leinwand& l, const Zustand& z) {
     if (z.Nz == z.Nn) return;
-    l.TextOut(150, 32, gradunterschied_text(z));
+    const std::string text = gradunterschied_text(z);
+    constexpr int text_x = 150, symbol_y = 39;
+    l.TextOut(text_x, 32, text);
+    const int x = text_x + l.textbreite(text) + 8;
     if (z.Nz < z.Nn)
-        nullstelle_markieren(l, 1, 1, 1.30L, -1.16L);
+        quadrat_zeichnen(l, x, symbol_y, 1);
     else
-        pol_markieren(l, 1, 1, 1.30L, -1.16L);
+        kreuz_zeichnen(l, x, symbol_y, 1);
 }
 
 // Dotted lines every 0.2 units over the square the plan shows.

@@ -17,8 +17,9 @@ namespace taktomat {
 void kreuz_zeichnen(Leinwand& l, int x, int y, int v);   // pole: two diagonals
 void quadrat_zeichnen(Leinwand& l, int x, int y, int v); // zero: a 9 x 9 square
 
-// The symbol for the plane point re + j·im; with art 2 also at the conjugate point when
-// im is not 0, with art 1 only at the point itself.
+// The symbol for the plane point re + j·im; with art 2 (a root of the data set) also at the
+// conjugate point when im is not 0, and a multiplicity from 2 on also as a number beside
+// each symbol; with art 1 only the symbol at the point itself.
 void pol_markieren(Leinwand& l, int v, int art, Real im, Real re);
 void nullstelle_markieren(Leinwand& l, int v, int art, Real im, Real re);
 

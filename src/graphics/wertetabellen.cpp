@@ -16,8 +16,13 @@ std::string index_text(int k) {
     return s.append(std::to_string(k));
 }
 
-// Heading line and title in 18 x 10, the column header in 14 with the face's own step,
-// then the rule in 11; the rows follow in that font, which the caller releases.
+// The rows' face: 11 pixels high with a step of 7, so the widest row (101 characters of the
+// time table, 106 of the frequency table) ends inside the frame, left of the rule's end.
+constexpr int zeilenschritt = 7;
+
+// Heading line and title in 18 x 10, the column header in 14 with the face's own step (10
+// pixels: its blanks put each heading over its column of the rows), then the rule; the rows
+// follow in their face, which the caller releases.
 void tabellenkopf(Leinwand& l, const Zustand& z, Punkt kopf, Punkt titel, const char* titeltext,
                   Punkt spalten, const char* spaltentext, Punkt regel_bis) {
     l.festschrift_waehlen(-18, 10);
@@ -27,7 +32,7 @@ void tabellenkopf(Leinwand& l, const Zustand& z, Punkt kopf, Punkt titel, const 
     l.festschrift_waehlen(-14, 0);
     l.TextOut(spalten.x, spalten.y, spaltentext);
     l.festschrift_freigeben();
-    l.festschrift_waehlen(-11, 0);
+    l.festschrift_waehlen(-11, zeilenschritt);
     l.MoveTo(spalten.x, regel_bis.y);
     l.LineTo(regel_bis.x, regel_bis.y);
 }
@@ -60,12 +65,10 @@ std::string frequenztabelle_zeile(const Zustand& z, int r) {
 
 void zeittabelle_zeichnen(Leinwand& l, const Zustand& z) {
     LeinwandWaechter waechter(l);
-    tabellenkopf(l, z, {202, 2}, {202, 20},
-                 "WERTETABELLEN ZUM  ZEITVERHALTEN : E I A  ( g[k] )  UND  E S A  ( h[k] )",
-                 {182, 45},
-                 "   k=t/Ts       g [ k ]          h [ k ]       |   k=t/Ts        g [ k ]     "
-                 "     h [ k ]",
-                 {922, 62});
+    tabellenkopf(
+        l, z, {202, 2}, {202, 20},
+        "WERTETABELLEN ZUM  ZEITVERHALTEN : E I A  ( g[k] )  UND  E S A  ( h[k] )", {182, 45},
+        "   k=t/Ts   g [ k ]       h [ k ]     |   k=t/Ts   g [ k ]       h [ k ]", {922, 62});
     for (int r = 0; r <= 49; ++r) l.TextOut(212, tabellenzeile_y(65, r), zeittabelle_zeile(z, r));
     l.festschrift_freigeben();
     // Beside the heading line: from which row g or h leave the range of the numbers.
@@ -83,8 +86,7 @@ void frequenztabelle_zeichnen(Leinwand& l, const Zustand& z) {
     LeinwandWaechter waechter(l);
     tabellenkopf(l, z, {232, 2}, {232, 21},
                  "WERTETABELLE ZUM  FREQUENZGANG   G ( z )  FÜR  z = exp(j·w·Ts)", {192, 40},
-                 "f / fs      | G |             | G | / dB        PHI / °           Re { G }     "
-                 "     Im { G }",
+                 "f / fs     | G |      | G | / dB      PHI / °      Re { G }      Im { G }",
                  {942, 58});
     for (int r = 0; r <= 50; ++r)
         l.TextOut(192, tabellenzeile_y(55, r), frequenztabelle_zeile(z, r));

@@ -6,8 +6,9 @@
 // viewer scales the page and not its tool bar. The bottom bar keeps its layout in a row of
 // 1024 pixels centred below the picture; the masks open over that row's top-left corner;
 // the controls that stand in the picture (the radio groups, the data set list) keep their
-// place in the picture. All of it lies below the menu bar, which takes the window's width at
-// the height its font gives it: the window is that much taller than its client area proper.
+// place in the picture, but for the lin/dB group below 100 %, which moves under the bar.
+// All of it lies below the menu bar, which takes the window's width at the height its font
+// gives it: the window is that much taller than its client area proper.
 
 #include "shell/hauptfenster.h"
 #include "shell/menueleiste.h"
@@ -143,7 +144,15 @@ void TForm1::anordnen() {
     for (QFrame* f : {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz})
         f->move(QPoint(zeile.x(), 0) + QPoint(lage::Maske.x, lage::Maske.y));
     auto im_bild = [&](QWidget* w, const Lage& l) { w->move(flaeche_->fensterpunkt({l.x, l.y})); };
-    im_bild(st_.RGlinear, lage::RGlinear);
+    // The lin/dB group stands below the magnitude chart's frequency axis, between its labels,
+    // in room the picture gives it from 100 % on. Smaller, the picture's room is smaller than
+    // the group, which would cover the labels and reach into the phase chart: it then stands
+    // under the bar, in the row the window keeps free there, still below the chart's left.
+    if (m >= 1 - nah)
+        im_bild(st_.RGlinear, lage::RGlinear);
+    else
+        st_.RGlinear->move(flaeche_->fensterpunkt({lage::RGlinear.x, 0}).x(),
+                           zeile.y() + lage::Bende.y + lage::Bende.hoehe);
     im_bild(st_.RG_hide, lage::RG_hide);
     im_bild(st_.RG_loesung, lage::RG_loesung);
     im_bild(st_.CBdatensaetze, lage::CBdatensaetze);

@@ -4,16 +4,13 @@
 
 #include "analysis/ergebnisse.h"
 #include "analysis/umformung.h"
+#include "dokument/dokument.h"
 #include "gemeinsam/systeme.h"
 #include "graphics/bildausgabe.h"
-#include "graphics/koeffizienten.h"
-#include "graphics/loesung_zeichnen.h"
-#include "graphics/uebersicht.h"
-#include "graphics/wertetabellen.h"
 #include "loesung/loesung.h"
-#include "pseudo3d/bild3d.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,35 +60,17 @@ struct Ansicht {
     Zeichnung zeichnen;
 };
 
-// The views of one state as the view switch draws them.
+// Every view the tool names, each drawn by the document's own view switch.
 inline std::vector<Ansicht> ansichten(const Zustand& z) {
-    auto mit_spalte = [z](void (*tabelle)(Leinwand&, const Zustand&)) {
-        return [z, tabelle](Leinwand& l) {
-            zeichenflaeche_loeschen(l, z);
-            koeffizienten_zeichnen(l, z);
-            tabelle(l, z);
-        };
-    };
-    auto bild_3d = [z](bool sichtbar) {
-        return [z, sichtbar](Leinwand& l) {
-            Zustand s = z;
-            s.nur_sichtbare = sichtbar;
-            bild_3d_zeichnen(l, s);
-        };
-    };
-    return {
-        {"uebersicht", [z](Leinwand& l) { uebersicht_rendern(l, z); }},
-        {"zeittabelle", mit_spalte(zeittabelle_zeichnen)},
-        {"frequenztabelle", mit_spalte(frequenztabelle_zeichnen)},
-        {"3d", bild_3d(false)},
-        {"3d-sichtbar", bild_3d(true)},
-        {"loesung",
-         [z](Leinwand& l) {
-             zeichenflaeche_loeschen(l, z);
-             koeffizienten_zeichnen(l, z);
-             loesung_zeichnen(l, z, loesung_berechnen(z).impuls);
-         }},
-    };
+    const auto loesung = std::make_shared<const Loesung>(loesung_berechnen(z));
+    std::vector<Ansicht> aus;
+    for (const Ansichtsname& a : ansichtsnamen) {
+        if (a.name == nullptr) continue;
+        aus.push_back({a.name, [z, a = a.ansicht, loesung](Leinwand& l) {
+                           ansicht_zeichnen(l, z, a, &loesung->impuls);
+                       }});
+    }
+    return aus;
 }
 
 } // namespace taktomat::test

@@ -5,6 +5,7 @@
 #include "ansichten_hilfen.h"
 #include "graphics/qbild.h"
 #include "graphics/rasterleinwand.h"
+#include "graphics/uebersicht.h"
 #include "storage/pngdatei.h"
 
 #include <QByteArray>

@@ -36,6 +36,27 @@ void beide_zeichnen(Leinwand& l, const Zustand& z) {
     phase_zeichnen(l, z);
 }
 
+// A chart's title with "für z = e" after it, and right of the "e" its exponent jΩ, raised:
+// it reaches above the capitals and stays clear of the baseline, where a "j" written on the
+// line would hang below it.
+testing::AssertionResult titel_steht_an(const Rasterleinwand& l, const Zustand& z, int x, int y,
+                                        const std::string& titel) {
+    const std::string text = titel + "  f\u00FCr z = e";
+    if (testing::AssertionResult r = text_steht_an(l, z, x, y, text); !r) return r;
+    Rasterleinwand vorlage;
+    vorlage.TextOut(x, y, text);
+    const QRect kopf = huelle(vorlage);
+    const int grundlinie = y + vorlage.schrift().oberlaenge;
+    const QRect hoch =
+        huelle(l, QRect(kopf.right() + 1, y - 4, 30, kopf.bottom() - y + 6), fensterfarbe(z));
+    if (!hoch.isEmpty() && hoch.top() <= kopf.top() && hoch.bottom() < grundlinie - 1 &&
+        hoch.width() >= 8)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "exponent at " << hoch.x() << "," << hoch.y() << " " << hoch.width() << "x"
+           << hoch.height() << ", baseline " << grundlinie << ", title from " << kopf.top();
+}
+
 // The pixels a pen of width 3 covers along the row y from x_von to x_bis.
 Pixelmenge dicke_zeile(int x_von, int x_bis, int y) {
     Pixelmenge m;
@@ -84,7 +105,7 @@ TEST(Frequenzdiagramme, EinsLinearKurvenAufOberkanteUndNullGrad) {
         EXPECT_EQ(l.farbe_bei(772, y), weiss) << y;
         EXPECT_EQ(l.farbe_bei(774, y), schwarz) << y;
     }
-    EXPECT_TRUE(text_steht_an(l, z, 753, 10, "| G | / | G max |  [ lin. ]  f\u00FCr s = j w"));
+    EXPECT_TRUE(titel_steht_an(l, z, 753, 10, "| G | / | G max |  [ lin. ]"));
     EXPECT_TRUE(text_steht_an(l, z, 803, 25, "Max { | G | } = 1.000000E+000"));
     EXPECT_TRUE(text_steht_an(l, z, 985, 297, "f / f s"));
     EXPECT_TRUE(text_steht_an(l, z, 961, 311, "2.00"));
@@ -105,7 +126,7 @@ TEST(Frequenzdiagramme, EinsLinearKurvenAufOberkanteUndNullGrad) {
                    {765, 421},
                    {765, 610}});
     weiss_an(l, {{762, 648}, {762, 368}, {758, 516}, {763, 421}});
-    EXPECT_TRUE(text_steht_an(l, z, 744, 349, "PHI  =  WINKEL { G }  f\u00FCr s = j w"));
+    EXPECT_TRUE(titel_steht_an(l, z, 744, 349, "PHI  =  WINKEL { G }"));
     EXPECT_TRUE(text_steht_an(l, z, 976, 509, "f / f s"));
     EXPECT_TRUE(text_steht_an(l, z, 728, 382, " 180\u00B0"));
     EXPECT_TRUE(text_steht_an(l, z, 728, 509, "   0\u00B0"));
@@ -149,7 +170,7 @@ TEST(Frequenzdiagramme, DbModusZeigtDieAngehobenenWerte) {
         EXPECT_EQ(l.farbe_bei(772, y), weiss) << y;
     }
     EXPECT_EQ(l.farbe_bei(774, 279), weiss);
-    EXPECT_TRUE(text_steht_an(l, z, 753, 10, "| G | / | G max |  [ log. ]  f\u00FCr s = j w"));
+    EXPECT_TRUE(titel_steht_an(l, z, 753, 10, "| G | / | G max |  [ log. ]"));
     EXPECT_TRUE(text_steht_an(l, z, 743, 43, "0 dB"));
     EXPECT_TRUE(text_steht_an(l, z, 732, 297, "-100dB"));
     EXPECT_TRUE(text_steht_an(l, z, 732, 94, "-20dB"));

@@ -30,6 +30,13 @@ void plan_zeichnen(Leinwand& l, const Zustand& z) {
     pn_plan_zeichnen(l, z);
 }
 
+// The ink of a text drawn alone in the base font.
+QRect text_huelle(int x, int y, const char* text) {
+    Rasterleinwand l;
+    l.TextOut(x, y, text);
+    return huelle(l);
+}
+
 // Pixels in which two drawings differ, within the area.
 QRect unterschied(const Rasterleinwand& a, const Rasterleinwand& b, QRect bereich) {
     QRect r;
@@ -82,7 +89,7 @@ TEST(PnPlan, WurzelnLandenAufIhremPixelUndNurDort) {
     struct Fall {
         const char* name;
         void (*setzen)(Zustand&);
-        std::vector<QRect> symbole; // hull of each symbol
+        std::vector<QRect> symbole; // hull of each symbol, or of its multiplicity's number
     };
     const Fall faelle[] = {
         {"doppelter reeller Pol bei 0.5",
@@ -90,7 +97,7 @@ TEST(PnPlan, WurzelnLandenAufIhremPixelUndNurDort) {
              z.zp_re[1] = 0.5L;
              z.vp[1] = 2;
          },
-         {QRect(331, 163, 12, 12)}},
+         {QRect(331, 163, 12, 12), text_huelle(345, 153, "2")}},
         {"Nullstellenpaar 0.5 +- j0.5 in Eintrag 3",
          [](Zustand& z) {
              z.zo_re[3] = 0.5L;
@@ -122,7 +129,7 @@ TEST(PnPlan, WurzelnLandenAufIhremPixelUndNurDort) {
         plan_zeichnen(l, z);
         QRect alle;
         for (const QRect& s : f.symbole) {
-            EXPECT_EQ(unterschied(leer, l, s.adjusted(-4, -4, 4, 4)), s);
+            EXPECT_EQ(unterschied(leer, l, s.adjusted(-2, -2, 2, 2)), s);
             alle |= s;
         }
         EXPECT_EQ(unterschied(leer, l, QRect(0, 0, 1024, 740)), alle);
@@ -248,8 +255,7 @@ TEST(PnPlan, GradunterschiedZeigtAnzahlUndSymbolImUnendlichen) {
     z.Qn = 4;
     EXPECT_EQ(konstante_text(z), "Konstante Q = Qz / Qn = -2.500000E-001");
 
-    // G(z) = 1/(z - 0.5): one zero at infinity. Rows 43 and 44 lie below the text's
-    // baseline, where the square's lower edge and the cross's ends can be told apart.
+    // G(z) = 1/(z - 0.5): one zero at infinity; two more zeros than poles: a pole there.
     z = grundzustand();
     z.zp_re[1] = 0.5L;
     z.vp[1] = 1;
@@ -257,25 +263,93 @@ TEST(PnPlan, GradunterschiedZeigtAnzahlUndSymbolImUnendlichen) {
     EXPECT_EQ(gradunterschied_text(z), "1- fach");
     Rasterleinwand null;
     plan_zeichnen(null, z);
-    EXPECT_FALSE(gesetzte_pixel(null, QRect(150, 32, 12, 14)).empty());
-    EXPECT_EQ(null.farbe_bei(171, 43), schwarz);
-    EXPECT_EQ(null.farbe_bei(167, 35), schwarz);
-    EXPECT_EQ(null.farbe_bei(166, 44), weiss);
     EXPECT_EQ(null.farbe_bei(337, 169), schwarz);
-
-    // Two more zeros than poles: a pole at infinity, counted twice.
     z = grundzustand();
     z.Nz = 2;
     EXPECT_EQ(gradunterschied_text(z), "2- fach");
     Rasterleinwand pol;
     plan_zeichnen(pol, z);
-    EXPECT_EQ(pol.farbe_bei(171, 43), weiss);
-    EXPECT_EQ(pol.farbe_bei(166, 44), schwarz);
-    EXPECT_EQ(pol.farbe_bei(176, 44), schwarz);
+
+    // The text stands whole, and the symbol beside it touches no column of it.
+    struct Fall {
+        const Rasterleinwand& l;
+        const char* text;
+        int breite; // of the symbol: 9 for a square, 11 for a cross
+    };
+    for (const Fall& f : {Fall{null, "1- fach", 9}, Fall{pol, "2- fach", 11}}) {
+        SCOPED_TRACE(f.text);
+        Rasterleinwand text;
+        text.TextOut(150, 32, f.text);
+        const QRect zeilen(143, 28, 140, 17);
+        QRect symbol;
+        for (const auto& [x, y] : gesetzte_pixel(text, zeilen))
+            EXPECT_EQ(f.l.farbe_bei(x, y), schwarz) << x << "," << y;
+        for (const auto& [x, y] : gesetzte_pixel(f.l, zeilen))
+            if (text.farbe_bei(x, y) == weiss) symbol |= QRect(x, y, 1, 1);
+        EXPECT_EQ(symbol.width(), f.breite);
+        EXPECT_EQ(symbol.center().y(), 39);
+        EXPECT_GT(symbol.left(), huelle(text).right() + 1);
+    }
 
     // The plan keeps to its own view: nothing lands in the coefficient column.
     EXPECT_TRUE(gesetzte_pixel(null, QRect(0, 0, 142, 740)).empty());
     EXPECT_TRUE(gesetzte_pixel(pol, QRect(0, 0, 142, 740)).empty());
+}
+
+// A root of multiplicity 2 or more carries the number beside each of its symbols, clear of
+// the symbol and its corner squares; a simple root and the legend carry none.
+TEST(PnPlan, VielfachheitStehtAlsZahlNebenDemSymbol) {
+    struct Fall {
+        const char* name;
+        bool pol;
+        Real re, im;
+        int v;
+        std::vector<Punkt> symbole;
+    };
+    const Fall faelle[] = {
+        {"einfacher Pol", true, 0.5L, 0, 1, {{337, 169}}},
+        {"doppelte Nullstelle bei 0", false, 0, 0, 2, {{287, 169}}},
+        {"dreifaches Polpaar", true, 0.5L, 0.5L, 3, {{337, 119}, {337, 219}}},
+        {"fuenffache Nullstelle am Rand", false, -1.2L, -1.2L, 5, {{167, 289}, {167, 49}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Zustand z = grundzustand();
+        (f.pol ? z.zp_re : z.zo_re)[2] = f.re;
+        (f.pol ? z.zp_im : z.zo_im)[2] = f.im;
+        (f.pol ? z.vp : z.vo)[2] = static_cast<std::uint8_t>(f.v);
+        Rasterleinwand l, einfach;
+        plan_zeichnen(l, z);
+        (f.pol ? z.vp : z.vo)[2] = 1;
+        plan_zeichnen(einfach, z);
+        // What the multiplicity adds outside the symbols' boxes is the number alone.
+        Pixelmenge zusatz;
+        for (const auto& [x, y] : gesetzte_pixel(l, QRect(142, 0, 292, 340), fensterfarbe(z)))
+            if (l.farbe_bei(x, y) != einfach.farbe_bei(x, y)) {
+                bool im_symbol = false;
+                for (const Punkt s : f.symbole)
+                    im_symbol |= std::abs(x - s.x) <= 6 && std::abs(y - s.y) <= 6;
+                if (!im_symbol) zusatz.insert({x, y});
+            }
+        if (f.v < 2) {
+            EXPECT_TRUE(zusatz.empty());
+            continue;
+        }
+        Pixelmenge zahlen;
+        for (const Punkt s : f.symbole) {
+            Rasterleinwand zahl;
+            zahl.TextOut(s.x + 8, s.y - 16, std::to_string(f.v));
+            const Pixelmenge tinte = gesetzte_pixel(zahl);
+            // The whole number in the foreground, right of the symbol with a gap.
+            for (const auto& [x, y] : tinte) {
+                EXPECT_EQ(l.farbe_bei(x, y), schwarz) << x << "," << y;
+                EXPECT_GT(x, s.x + 6);
+            }
+            zahlen.insert(tinte.begin(), tinte.end());
+        }
+        EXPECT_FALSE(zusatz.empty());
+        for (const auto& p : zusatz) EXPECT_TRUE(zahlen.count(p)) << p.first << "," << p.second;
+    }
 }
 
 TEST(PnPlan, LegendensymboleStehenInDenLueckenDesTitels) {

@@ -121,4 +121,35 @@ TEST(Wertetabellen, AnIhrenPlaetzenInBeidenFarbschemen) {
     }
 }
 
+// Every column whole inside the frame (its right line at x = 1015), and each heading of the
+// column header over its column: the last heading ends over the last column of numbers.
+TEST(Wertetabellen, JedeSpalteGanzImRahmen) {
+    struct Fall {
+        const char* name;
+        void (*zeichnen)(Leinwand&, const Zustand&);
+        QRect kopf, zeilen; // the column header's rows and the table's rows
+    };
+    const Fall faelle[] = {
+        {"Zeittabelle", zeittabelle_zeichnen, QRect(142, 45, 874, 16), QRect(142, 65, 874, 600)},
+        {"Frequenztabelle", frequenztabelle_zeichnen, QRect(142, 40, 874, 17),
+         QRect(142, 59, 874, 615)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Zustand z = identitaet();
+        // Negative values throughout: every number takes its full 14 characters.
+        for (int i = 0; i <= n_freq; ++i) z.fg_im[i] = -0.5L;
+        for (int k = 0; k < 100; ++k) z.h[k] = -1;
+        Rasterleinwand l;
+        zeichenflaeche_loeschen(l, z);
+        f.zeichnen(l, z);
+        const QRect kopf = huelle(l, f.kopf), zeilen = huelle(l, f.zeilen);
+        EXPECT_LT(zeilen.right(), 1015);
+        EXPECT_LT(kopf.right(), 1015);
+        // The last column of numbers is 14 characters of about 7 to 8 pixels.
+        EXPECT_GT(kopf.right(), zeilen.right() - 98);
+        EXPECT_LE(kopf.right(), zeilen.right());
+    }
+}
+
 } // namespace

@@ -2,7 +2,9 @@
 // is painted, centred, with the bar below it; back at 100 % the screen is the exact picture.
 
 #include "fenster_hilfen.h"
+#include "graphics/frequenzdiagramme.h"
 #include "shell/menueleiste.h"
+#include "shell/start.h"
 #include "shell/zeichenflaeche.h"
 
 #include <QMenuBar>
@@ -45,6 +47,55 @@ TEST(Fenstergroesse, MassstabFolgtDemFensterUndKehrtExaktZurueck) {
     EXPECT_EQ(g.f().size(), QSize(1024, 740 + menue));
     EXPECT_TRUE(fl.exakt());
     EXPECT_EQ(fl.grab().toImage().convertToFormat(QImage::Format_RGB32), g.bild());
+}
+
+// The lin/dB group keeps its size at every zoom and never covers a label of the magnitude
+// chart's frequency axis nor reaches into the phase chart: below 100 % the picture's room
+// under the axis is smaller than the group.
+std::string text(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height());
+}
+
+TEST(Fenstergroesse, LinDbGruppeDecktBeiKeinemMassstabEtwasZu) {
+    GestartetesFenster g;
+    Zeichenflaeche& fl = g.f().zeichenflaeche();
+    // The axis labels as the chart writes them, in picture pixels.
+    Rasterleinwand l;
+    const int h = l.schrift().zellenhoehe;
+    auto kasten = [&](int x, int y, const std::string& text) {
+        return QRect(x, y, l.textbreite(text), h);
+    };
+    const QRect beschriftungen[] = {kasten(769, 312, "0"),
+                                    kasten(961, 311, fmax_text(g.z().fmax_fs)),
+                                    kasten(985, 297, "f / f s")};
+    const QRect phase(724, 339, 292, 339);
+    for (const double m : {0.5, 0.75, 1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(m);
+        const Groesse soll = fenstergroesse(m);
+        g.f().resize(soll.breite, soll.hoehe + g.f().menuehoehe());
+        QApplication::processEvents();
+        ASSERT_DOUBLE_EQ(g.f().massstab(), m);
+        QGroupBox* gruppe = g.st().RGlinear;
+        ASSERT_TRUE(gruppe->isVisible());
+        EXPECT_EQ(gruppe->size(), QSize(120, 30));
+        const QRect r = gruppe->geometry();
+        const QRect im_bild(fl.bildpunkt(QPointF(r.topLeft())),
+                            fl.bildpunkt(QPointF(r.bottomRight() + QPoint(1, 1))) - QPoint(1, 1));
+        for (const QRect& b : beschriftungen) EXPECT_FALSE(im_bild.intersects(b)) << text(im_bild);
+        EXPECT_FALSE(im_bild.intersects(phase)) << text(im_bild);
+        // In the window, clear of the bar.
+        EXPECT_TRUE(gruppe->parentWidget()->rect().contains(r));
+        for (QWidget* w :
+             {static_cast<QWidget*>(g.st().Panel15), static_cast<QWidget*>(g.st().Panel1),
+              static_cast<QWidget*>(g.st().Panel2), static_cast<QWidget*>(g.st().Bhintergrund),
+              static_cast<QWidget*>(g.st().Bdruck), static_cast<QWidget*>(g.st().Bende)})
+            EXPECT_FALSE(r.intersects(w->geometry())) << w->objectName().toStdString();
+        // From 100 % on it stands at its place in the picture, below the frequency axis.
+        if (m >= 1) {
+            EXPECT_EQ(r.topLeft(), fl.fensterpunkt({800, 306}));
+        }
+    }
 }
 
 } // namespace

@@ -105,8 +105,13 @@ TEST(Skaliert, ZoomtastenVollbildUndZurueckZumExaktenMassstab) {
         // The bar lies right below the picture, at its own size.
         EXPECT_EQ(g.st().Bende->y(), std::lround(680 * s.massstab));
         EXPECT_EQ(g.st().Bende->size(), QSize(69, 30));
-        // The magnitude chart's radio group stays at its place in the picture.
-        EXPECT_EQ(g.st().RGlinear->pos(), g.fl().fensterpunkt({800, 306}));
+        // The magnitude chart's radio group stays at its place in the picture from 100 % on,
+        // below that it stands under the bar.
+        if (s.massstab >= 1) {
+            EXPECT_EQ(g.st().RGlinear->pos(), g.fl().fensterpunkt({800, 306}));
+        } else {
+            EXPECT_EQ(g.st().RGlinear->y(), g.st().Bende->geometry().bottom() + 1);
+        }
     }
     g.taste(Qt::Key_0);
     // F11: the whole screen, the picture as large as it fits; F11 again: the window as before.
