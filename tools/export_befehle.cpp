@@ -35,7 +35,7 @@ constexpr const char* aufruf_kopf =
     "        taktomat-export bild ANSICHT DATEI.DAT AUSGABE.png|.svg|.pdf [--dunkel]\n"
     "                        [--skala F] [--toleranz METHODE ART OPTIONEN]\n"
     "        taktomat-export bild ANSICHT --ausgabe ORDNER DATEI.DAT... [--dunkel]\n"
-    "                        [--format png|svg|pdf] [--skala F]\n"
+    "                        [--format png|svg|pdf] [--skala F] [--toleranz ...]\n"
     "        taktomat-export partialbruch DATEI.DAT [--sprung]\n"
     "        taktomat-export loesung DATEI.DAT [--format text|markdown|latex | --werte]\n"
     "        taktomat-export entwurf ... AUSGABE.DAT (taktomat-export entwurf --help)\n"
