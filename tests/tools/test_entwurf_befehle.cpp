@@ -201,7 +201,13 @@ TEST_F(EntwurfBefehl, ToleranzImBildNenntDenEntwurfWieEntwurf) {
     // Over any data set's overview, even one that is no such design, it is drawn.
     a[1] = "uebersicht";
     EXPECT_EQ(export_ausfuehren(a, aus, err), 0) << err.str();
-    EXPECT_TRUE(fs::exists(bild));
+    const std::string ohne = (ordner_ / "C.png").string();
+    EXPECT_EQ(export_ausfuehren({"bild", "uebersicht", datei_, ohne}, aus, err), 0) << err.str();
+    auto lesen = [](const std::string& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    EXPECT_NE(lesen(bild), lesen(ohne));
 }
 
 } // namespace
