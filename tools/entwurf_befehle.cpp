@@ -1,6 +1,7 @@
 #include "entwurf_befehle.h"
 
 #include "entwurf/entwurf.h"
+#include "entwurf/geltung.h"
 #include "storage/atomar.h"
 #include "storage/datensatzdatei.h"
 #include "storage/systemfehler.h"
@@ -10,7 +11,6 @@
 #include <map>
 #include <optional>
 #include <ostream>
-#include <set>
 
 namespace taktomat {
 
@@ -103,10 +103,21 @@ struct Aufruf {
     bool ersetzen = false;
 };
 
-Aufruf lesen(const std::vector<std::string>& a) {
-    Aufruf auf;
-    Entwurfsparameter& p = auf.p;
-    std::size_t i = 1;
+// The options with a value and the value each sets; an edge option takes both edges of a
+// band filter, so it stands for the first.
+const std::map<std::string, Entwurfswert> optionen{{"--ordnung", Entwurfswert::ordnung},
+                                                   {"--grenze", Entwurfswert::grenze1},
+                                                   {"--durchlass", Entwurfswert::durchlass1},
+                                                   {"--sperr", Entwurfswert::sperr1},
+                                                   {"--welligkeit", Entwurfswert::welligkeit},
+                                                   {"--daempfung", Entwurfswert::daempfung},
+                                                   {"--beta", Entwurfswert::beta},
+                                                   {"--radius", Entwurfswert::radius},
+                                                   {"--winkel", Entwurfswert::winkel}};
+
+// The design's words from a[i] on: METHODE ART, fir FENSTER ART or vorlage VORLAGE.
+Entwurfsparameter kopf_lesen(const std::vector<std::string>& a, std::size_t& i) {
+    Entwurfsparameter p;
     auto naechstes = [&](const char* was) -> const std::string& {
         if (i >= a.size() || a[i].rfind("--", 0) == 0) throw Falsch{std::string("es fehlt ") + was};
         return a[i++];
@@ -123,78 +134,30 @@ Aufruf lesen(const std::vector<std::string>& a) {
         p.methode = wort(methoden, erstes, "Methode");
         p.filter = wort(arten, naechstes("die Filterart"), "Filterart");
     }
-    // The options, each at most once, then the output file as the last word.
-    std::map<std::string, std::string> o;
-    for (; i < a.size(); ++i) {
-        if (a[i] == "--ersetzen") {
-            if (auf.ersetzen) throw Falsch{"--ersetzen ist doppelt angegeben"};
-            auf.ersetzen = true;
-        } else if (a[i].rfind("--", 0) == 0) {
-            static const std::set<std::string> bekannt{"--ordnung",   "--grenze",    "--welligkeit",
-                                                       "--daempfung", "--durchlass", "--sperr",
-                                                       "--beta",      "--radius",    "--winkel"};
-            if (!bekannt.count(a[i])) throw Falsch{"unbekannte Option " + a[i]};
-            if (o.count(a[i])) throw Falsch{a[i] + " ist doppelt angegeben"};
-            if (i + 1 >= a.size()) throw Falsch{a[i] + " ohne Wert"};
-            o[a[i]] = a[i + 1];
-            ++i;
-        } else if (auf.ausgabe.empty()) {
-            auf.ausgabe = a[i];
-        } else {
-            throw Falsch{"überzähliges Argument \"" + a[i] + "\""};
-        }
-    }
-    if (auf.ausgabe.empty()) throw Falsch{"es fehlt die Ausgabedatei"};
+    return p;
+}
 
-    // Which options the kind of design needs (muss) and which it may take (darf).
-    std::set<std::string> muss, darf;
-    const bool tolerant = o.count("--durchlass") || o.count("--sperr");
-    switch (p.art) {
-    case Entwurfsart::iir:
-    case Entwurfsart::iir_mindestordnung:
-        if (tolerant) {
-            p.art = Entwurfsart::iir_mindestordnung;
-            muss = {"--durchlass", "--sperr", "--welligkeit", "--daempfung"};
-        } else {
-            muss = {"--ordnung", "--grenze"};
-            if (p.methode == Methode::tschebyscheff1 || p.methode == Methode::cauer)
-                muss.insert("--welligkeit");
-            if (p.methode == Methode::tschebyscheff2 || p.methode == Methode::cauer)
-                muss.insert("--daempfung");
-        }
-        break;
-    case Entwurfsart::fir:
-        muss = {"--ordnung", "--grenze"};
-        if (p.fenster == Fenster::kaiser) muss.insert("--beta");
-        break;
-    case Entwurfsart::vorlage:
-        switch (p.vorlage) {
-        case Vorlage::mittelwert:
-            muss = {"--ordnung"};
-            break;
-        case Vorlage::akkumulator:
-        case Vorlage::differenzierer:
-            break;
-        case Vorlage::resonator:
-        case Vorlage::kerbfilter:
-        case Vorlage::allpass2:
-            muss = {"--radius", "--winkel"};
-            break;
-        case Vorlage::allpass1:
-            muss = {"--radius"};
-            darf = {"--winkel"};
-            break;
-        case Vorlage::kamm:
-            muss = {"--ordnung"};
-            darf = {"--radius"};
-            break;
-        }
-        break;
-    }
-    for (const std::string& m : muss)
-        if (!o.count(m)) throw Falsch{"es fehlt " + m};
-    for (const auto& [name, wert] : o)
-        if (!muss.count(name) && !darf.count(name))
+// Takes a[i], a design option, with its value into `o`.
+void option_nehmen(const std::vector<std::string>& a, std::size_t& i,
+                   std::map<std::string, std::string>& o) {
+    if (o.count(a[i])) throw Falsch{a[i] + " ist doppelt angegeben"};
+    if (i + 1 >= a.size()) throw Falsch{a[i] + " ohne Wert"};
+    o[a[i]] = a[i + 1];
+    i += 2;
+}
+
+// The options' values into the parameters, after the kind of design is known from them:
+// the tolerance scheme's edges ask for the smallest order, a comb's radius for the recursive
+// comb. Which options a design needs and which it refuses is the design's own rule.
+void optionen_anwenden(std::map<std::string, std::string>& o, Entwurfsparameter& p) {
+    if (p.art == Entwurfsart::iir && (o.count("--durchlass") || o.count("--sperr")))
+        p.art = Entwurfsart::iir_mindestordnung;
+    p.kamm_rekursiv = o.count("--radius") > 0;
+    for (const auto& [name, wert] : optionen)
+        if (entwurfswert_geltung(p, wert) == Geltung::noetig && !o.count(name))
+            throw Falsch{"es fehlt " + name};
+    for (const auto& [name, text] : o)
+        if (entwurfswert_geltung(p, optionen.at(name)) == Geltung::entfaellt)
             throw Falsch{name + " passt nicht zu diesem Entwurf"};
 
     if (o.count("--ordnung")) p.ordnung = ganzzahl("--ordnung", o["--ordnung"]);
@@ -209,11 +172,51 @@ Aufruf lesen(const std::vector<std::string>& a) {
     if (o.count("--beta")) p.beta = zahl("--beta", o["--beta"]);
     if (o.count("--radius")) p.radius = zahl("--radius", o["--radius"]);
     p.winkel = o.count("--winkel") ? zahl("--winkel", o["--winkel"]) : 0;
-    p.kamm_rekursiv = o.count("--radius") > 0;
+}
+
+Aufruf lesen(const std::vector<std::string>& a) {
+    Aufruf auf;
+    std::size_t i = 1;
+    auf.p = kopf_lesen(a, i);
+    // The options, each at most once, then the output file as the last word.
+    std::map<std::string, std::string> o;
+    while (i < a.size()) {
+        if (a[i] == "--ersetzen") {
+            if (auf.ersetzen) throw Falsch{"--ersetzen ist doppelt angegeben"};
+            auf.ersetzen = true;
+            ++i;
+        } else if (a[i].rfind("--", 0) == 0) {
+            if (!optionen.count(a[i])) throw Falsch{"unbekannte Option " + a[i]};
+            option_nehmen(a, i, o);
+        } else if (auf.ausgabe.empty()) {
+            auf.ausgabe = a[i++];
+        } else {
+            throw Falsch{"überzähliges Argument \"" + a[i] + "\""};
+        }
+    }
+    if (auf.ausgabe.empty()) throw Falsch{"es fehlt die Ausgabedatei"};
+    optionen_anwenden(o, auf.p);
     return auf;
 }
 
 } // namespace
+
+std::variant<Toleranzschema, std::string> toleranz_lesen(const std::vector<std::string>& a,
+                                                         std::size_t& i) {
+    try {
+        Entwurfsparameter p = kopf_lesen(a, i);
+        if (p.art == Entwurfsart::fir) return "ein FIR-Entwurf hat kein Toleranzschema";
+        if (p.art == Entwurfsart::vorlage) return "eine Lehrvorlage hat kein Toleranzschema";
+        std::map<std::string, std::string> o;
+        while (i < a.size() && optionen.count(a[i])) option_nehmen(a, i, o);
+        optionen_anwenden(o, p);
+        auto e = filter_entwerfen(p);
+        if (std::string* t = std::get_if<std::string>(&e)) return std::move(*t);
+        return std::get<Entwurf>(e).schema;
+    } catch (const Falsch& f) {
+        return f.text;
+    }
+}
 
 int entwurf_befehl(const std::vector<std::string>& argumente, std::ostream& aus,
                    std::ostream& fehler) {

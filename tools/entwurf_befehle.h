@@ -1,9 +1,14 @@
 #pragma once
 // The design command of taktomat-export: `entwurf ...` designs a system and writes it as a
-// data set file, as the program's save would.
+// data set file, as the program's save would. The same words name a design's tolerance
+// scheme for the picture command's --toleranz.
 
+#include "entwurf/entwurf.h"
+
+#include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace taktomat {
@@ -17,5 +22,13 @@ extern const char* const entwurf_aufruf;
 // on `fehler`.
 int entwurf_befehl(const std::vector<std::string>& argumente, std::ostream& aus,
                    std::ostream& fehler);
+
+// The tolerance scheme of the recursive design named from a[i] on, as `entwurf` names it
+// (METHODE ART and its options, without --ersetzen and the output file), up to the first
+// word that is none of the design's options; `i` is left there. Or the German text (without
+// the program's name) of why there is none: a wrong word, a missing or unfitting option, a
+// window design or a template (they have no scheme), or the design's refusal.
+std::variant<Toleranzschema, std::string> toleranz_lesen(const std::vector<std::string>& a,
+                                                         std::size_t& i);
 
 } // namespace taktomat

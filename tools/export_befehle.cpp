@@ -11,6 +11,7 @@
 
 #include "dokument/dokument.h"
 #include "graphics/rasterleinwand.h"
+#include "graphics/toleranzschema.h"
 #include "storage/atomar.h"
 #include "storage/systemfehler.h"
 
@@ -32,9 +33,9 @@ constexpr const char* aufruf_kopf =
     "Aufruf: taktomat-export produktform|zeit|frequenz DATEI.DAT\n"
     "        taktomat-export produktform|zeit|frequenz --ausgabe ORDNER DATEI.DAT...\n"
     "        taktomat-export bild ANSICHT DATEI.DAT AUSGABE.png|.svg|.pdf [--dunkel]\n"
-    "                        [--skala F]\n"
+    "                        [--skala F] [--toleranz METHODE ART OPTIONEN]\n"
     "        taktomat-export bild ANSICHT --ausgabe ORDNER DATEI.DAT... [--dunkel]\n"
-    "                        [--format png|svg|pdf] [--skala F]\n"
+    "                        [--format png|svg|pdf] [--skala F] [--toleranz ...]\n"
     "        taktomat-export partialbruch DATEI.DAT [--sprung]\n"
     "        taktomat-export loesung DATEI.DAT [--format text|markdown|latex | --werte]\n"
     "        taktomat-export entwurf ... AUSGABE.DAT (taktomat-export entwurf --help)\n"
@@ -59,6 +60,9 @@ constexpr const char* aufruf_rumpf =
     "        (1 bis 8, z. B. 2 oder 2.5) F-mal so groß und scharf neu gezeichnet\n"
     "  .svg  Vektorgrafik, die Texte bleiben Text (durchsuchbar, bearbeitbar)\n"
     "  .pdf  eine Seite in der Größe des Bildes, Schriften eingebettet\n"
+    "Mit --toleranz zeichnet die Übersicht das Toleranzschema eines IIR-Entwurfs über\n"
+    "das Betragsdiagramm; der Entwurf wird wie bei entwurf genannt, ohne Ausgabe, z. B.\n"
+    "--toleranz cauer tiefpass --ordnung 4 --grenze 0.1 --welligkeit 1 --daempfung 40.\n"
     "\n"
     "Mit --ausgabe ORDNER werden alle genannten Dateien in einem Lauf auf allen\n"
     "Prozessorkernen bearbeitet; jede Ausgabe heißt wie ihre Eingabe mit .csv oder der\n"
@@ -309,6 +313,13 @@ std::variant<Dateiaufruf, Falschaufruf> dateiaufruf_lesen(const std::vector<std:
             if (*wert) return falsch(o + " ist mehrfach angegeben.");
             if (i + 1 == a.size()) return falsch(o + " braucht einen Wert.");
             *wert = a[++i];
+        } else if (r.art.bild() && o == "--toleranz") {
+            if (r.art.toleranz) return falsch(o + " ist mehrfach angegeben.");
+            std::size_t weiter = i + 1;
+            std::variant<Toleranzschema, std::string> s = toleranz_lesen(a, weiter);
+            if (const std::string* t = std::get_if<std::string>(&s)) return falsch(o + ": " + *t);
+            r.art.toleranz = std::get<Toleranzschema>(s);
+            i = weiter - 1;
         } else if (r.art.bild() && o == "--dunkel") {
             if (r.art.dunkel) return falsch(o + " ist mehrfach angegeben.");
             r.art.dunkel = true;
@@ -323,6 +334,9 @@ std::variant<Dateiaufruf, Falschaufruf> dateiaufruf_lesen(const std::vector<std:
                                                : 1;
     if (r.dateien.size() != dateien) return Falschaufruf{};
     if (!r.art.bild()) return r;
+    if (r.art.toleranz && r.art.ansicht != Ansicht::uebersicht)
+        return falsch("--toleranz gilt nur für die Ansicht uebersicht, die das Betragsdiagramm "
+                      "zeigt.");
     if (!r.ordner) {
         r.ausgabe = r.dateien.back();
         r.dateien.pop_back();
@@ -393,7 +407,11 @@ Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei,
     };
     if (art.bild()) {
         d.ansicht_waehlen(art.ansicht);
-        const Zeichnung zeichnung = [&](Leinwand& leinwand) { d.zeichnen(leinwand); };
+        // The scheme given is an overlay over the file's overview, whatever system it holds.
+        const Zeichnung zeichnung = [&](Leinwand& leinwand) {
+            d.zeichnen(leinwand);
+            if (art.toleranz) toleranzschema_zeichnen(leinwand, d.zustand(), *art.toleranz);
+        };
         if (art.exaktes_bild()) {
             l->text_fehlt_zuruecksetzen();
             const bool viele_farben =

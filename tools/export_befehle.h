@@ -2,6 +2,7 @@
 // The commands of taktomat-export, callable in-process so that tests need no child process.
 
 #include "dokument/ansicht.h"
+#include "entwurf/entwurf.h"
 #include "graphics/bildformat.h"
 
 #include <iosfwd>
@@ -38,6 +39,8 @@ struct Exportart {
     Csvinhalt inhalt = Csvinhalt::produktform;
     Bildformat format = Bildformat::png;
     double skala = 1;
+    // --toleranz: the scheme drawn over the overview's magnitude chart.
+    std::optional<Toleranzschema> toleranz = std::nullopt;
     bool bild() const { return csv == nullptr; }
     // The exact picture of the raster canvas, which the caller's canvas draws.
     bool exaktes_bild() const { return bild() && format == Bildformat::png && skala == 1; }

@@ -64,6 +64,7 @@ struct Toleranzschema {
     bool durchlass = false, sperr = false;
     Real fd1 = 0, fd2 = 0, fs1 = 0, fs2 = 0;
     Real rp = 0, rs = 0;
+    bool operator==(const Toleranzschema&) const = default;
 };
 
 struct Entwurf {

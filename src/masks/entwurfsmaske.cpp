@@ -1,40 +1,15 @@
 #include "masks/entwurfsmaske.h"
 
+#include "entwurf/geltung.h"
+
 #include <stdexcept>
 
 namespace taktomat {
 
 namespace {
 
-bool rekursiv(const Entwurfseingabe& e) {
-    return e.verfahren < verfahren_fir;
-}
-bool fest(const Entwurfseingabe& e) {
-    return rekursiv(e) && !e.aus_schema;
-}
-bool schema(const Entwurfseingabe& e) {
-    return rekursiv(e) && e.aus_schema;
-}
-bool band(const Entwurfseingabe& e) {
-    return e.p.filter == Filterart::bandpass || e.p.filter == Filterart::bandsperre;
-}
-bool vorlage(const Entwurfseingabe& e, std::initializer_list<Vorlage> v) {
-    if (e.verfahren != verfahren_vorlage) return false;
-    for (Vorlage x : v)
-        if (e.p.vorlage == x) return true;
-    return false;
-}
-bool methode(const Entwurfseingabe& e, std::initializer_list<Methode> m) {
-    if (!rekursiv(e)) return false;
-    for (Methode x : m)
-        if (e.p.methode == x) return true;
-    return false;
-}
-
-// The templates with a pole of given radius and angle.
-bool mit_pol(const Entwurfseingabe& e) {
-    return vorlage(e,
-                   {Vorlage::resonator, Vorlage::kerbfilter, Vorlage::allpass1, Vorlage::allpass2});
+bool vorlage(const Entwurfseingabe& e, Vorlage v) {
+    return e.verfahren == verfahren_vorlage && e.p.vorlage == v;
 }
 
 } // namespace
@@ -130,50 +105,22 @@ bool auswahl_gilt(const Entwurfseingabe& e, Entwurfsauswahl a) {
     case Entwurfsauswahl::filter:
         return e.verfahren != verfahren_vorlage;
     case Entwurfsauswahl::bestimmung:
-        return methode(e, {Methode::butterworth, Methode::tschebyscheff1, Methode::tschebyscheff2,
-                           Methode::cauer});
+        // Bessel has no minimum-order formula.
+        return e.verfahren < verfahren_fir && e.verfahren != static_cast<int>(Methode::bessel);
     case Entwurfsauswahl::ordnung:
-        return fest(e) || e.verfahren == verfahren_fir ||
-               vorlage(e, {Vorlage::mittelwert, Vorlage::kamm});
+        return entwurfswert_gilt(e.parameter(), Entwurfswert::ordnung);
     case Entwurfsauswahl::fenster:
         return e.verfahren == verfahren_fir;
     case Entwurfsauswahl::vorlage:
         return e.verfahren == verfahren_vorlage;
     case Entwurfsauswahl::kamm:
-        return vorlage(e, {Vorlage::kamm});
+        return vorlage(e, Vorlage::kamm);
     }
     return false;
 }
 
 bool wert_gilt(const Entwurfseingabe& e, Entwurfswert w) {
-    const bool gegeben = fest(e) || e.verfahren == verfahren_fir;
-    switch (w) {
-    case Entwurfswert::grenze1:
-        return gegeben;
-    case Entwurfswert::grenze2:
-        return gegeben && band(e);
-    case Entwurfswert::durchlass1:
-    case Entwurfswert::sperr1:
-        return schema(e);
-    case Entwurfswert::durchlass2:
-    case Entwurfswert::sperr2:
-        return schema(e) && band(e);
-    case Entwurfswert::welligkeit:
-        return schema(e) || methode(e, {Methode::tschebyscheff1, Methode::cauer});
-    case Entwurfswert::daempfung:
-        return schema(e) || methode(e, {Methode::tschebyscheff2, Methode::cauer});
-    case Entwurfswert::beta:
-        return e.verfahren == verfahren_fir && e.p.fenster == Fenster::kaiser;
-    case Entwurfswert::radius:
-        return mit_pol(e) || (vorlage(e, {Vorlage::kamm}) && e.p.kamm_rekursiv);
-    case Entwurfswert::winkel:
-        return mit_pol(e);
-    case Entwurfswert::ordnung:
-        return auswahl_gilt(e, Entwurfsauswahl::ordnung);
-    case Entwurfswert::keiner:
-        return false;
-    }
-    return false;
+    return entwurfswert_gilt(e.parameter(), w);
 }
 
 std::string wert_feldname(Entwurfswert w) {

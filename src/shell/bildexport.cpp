@@ -91,9 +91,10 @@ void TForm1::bild_exportieren() {
                            .arg(s * Leinwand::breite)
                            .arg(s * Leinwand::hoehe),
                        static_cast<double>(s));
-    auto* ueberlagerungen = new QCheckBox(QStringLiteral("mit den eingeblendeten Hilfen "
-                                                         "(Frequenz-Cursor, Zeiger, Anzeigen)"),
-                                          &d);
+    auto* ueberlagerungen =
+        new QCheckBox(QStringLiteral("mit den eingeblendeten Hilfen "
+                                     "(Frequenz-Cursor, Zeiger, Anzeigen, Toleranzschema)"),
+                      &d);
     ueberlagerungen->setChecked(true);
     if (auto* g = qobject_cast<QGridLayout*>(d.layout())) {
         const int zeile = g->rowCount();

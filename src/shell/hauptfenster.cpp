@@ -34,6 +34,10 @@ TForm1::TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm)
     inhalt_ = new QWidget(this);
     inhalt_->setObjectName(QStringLiteral("Inhalt"));
     flaeche_ = new Zeichenflaeche(leinwand_, inhalt_);
+    // The first overlay, below the pointer's: the tolerance scheme, where the plan shows.
+    flaeche_->ueberlagerung_hinzufuegen([this](Leinwand& l) {
+        if (plan_bedienbar()) toleranz_.zeichnen(l, z_);
+    });
     st_ = steuerelemente_anlegen(inhalt_);
     leiste_beschriften(st_);
     flaeche_->setAccessibleName(QStringLiteral("Grafik"));
@@ -54,10 +58,6 @@ TForm1::TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm)
                              [this](const std::function<void()>& h) { ausfuehren(h); });
     const Groesse kleinste = fenstergroesse(0.25);
     setMinimumSize(kleinste.breite, kleinste.hoehe + menuehoehe());
-    // The scheme lies below the cursor's overlays, and shows only where the plan does.
-    flaeche_->unterlage_setzen([this](QPainter& p) {
-        if (plan_bedienbar()) toleranz_.zeichnen(p, z_);
-    });
     fensterfarben_setzen(this, st_, z_);
     verbinden();
     ausfuehren(&TForm1::Form_create);

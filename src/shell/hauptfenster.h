@@ -32,12 +32,12 @@
 
 #include "dokument/dokument.h"
 #include "graphics/rasterleinwand.h"
+#include "graphics/toleranzschema.h"
 #include "model/meldung.h"
 #include "model/zustand.h"
 #include "shell/menueleiste.h"
 #include "shell/start.h"
 #include "shell/steuerelemente.h"
-#include "shell/toleranzschema_overlay.h"
 
 #include <QWidget>
 

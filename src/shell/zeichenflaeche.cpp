@@ -165,8 +165,6 @@ void Zeichenflaeche::paintEvent(QPaintEvent* e) {
     }
     p.translate(ursprung_);
     p.scale(massstab_, massstab_);
-    // Between the picture and the overlays: the tolerance scheme, in picture coordinates.
-    if (unterlage_) unterlage_(p);
     if (!ueberlagerungen_.empty()) {
         Malerleinwand l(p);
         ueberlagerungen_zeichnen(l);

@@ -64,9 +64,6 @@ class Zeichenflaeche : public QWidget {
 
     // Runs once, after the first picture has been put on the screen.
     void nach_erstem_bild(std::function<void()> f) { nach_erstem_bild_ = std::move(f); }
-    // Paints what lies between the picture and the overlays (the tolerance scheme), with a
-    // painter in picture coordinates; the image itself stays as drawn.
-    void unterlage_setzen(std::function<void(QPainter&)> f) { unterlage_ = std::move(f); }
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -92,7 +89,6 @@ class Zeichenflaeche : public QWidget {
     // The background drawing; its destructor waits for a drawing under way.
     QThreadPool maler_;
     std::function<void()> nach_erstem_bild_;
-    std::function<void(QPainter&)> unterlage_;
 };
 
 } // namespace taktomat

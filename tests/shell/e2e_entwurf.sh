@@ -3,8 +3,8 @@
 # Xvfb screen, driven with xdotool. The mask opens from the last item of the data-set list;
 # the method is chosen in its first list, the other values are the mask's defaults (order 4,
 # edge 0.1, Rp 1 dB, Rs 40 dB). Then: the overview shows the design (its poles in the plan)
-# and the tolerance scheme over the magnitude chart, also after the frequency axis is set
-# to 0.5; dragging a pole changes the system and the scheme goes.
+# and the tolerance scheme hatched over the magnitude chart, also after the frequency axis
+# is set to 0.5; dragging a pole changes the system and the scheme goes.
 # Usage: e2e_entwurf.sh <path of taktomat>. Exit 77 (skipped) when Xvfb is not installed.
 # E2E_BILD=<folder> keeps the screenshot of the design with its scheme there.
 set -u
@@ -16,12 +16,20 @@ programm_starten "$programm"
 
 # A pixel's colour in the newest screenshot, as rrggbb.
 pixel() { farbe "$1" "$2" | cut -c1-6; }
-# Whether a pixel is shaded by the scheme: reddish, its red clearly above green and blue.
+# Whether the scheme hatches the row from (x, y) over six pixels: the hatch lines lie six
+# pixels apart along a row, so one of them at least is reddish, its red clearly above green
+# and blue.
 rot() {
-    local h
-    h=$(pixel "$1" "$2")
-    local r=$((16#${h:0:2})) g=$((16#${h:2:2})) b=$((16#${h:4:2}))
-    [ $((r - g)) -gt 30 ] && [ $((r - b)) -gt 30 ] && echo ja || echo nein
+    local i h r g b
+    for i in 0 1 2 3 4 5; do
+        h=$(pixel $(($1 + i)) "$2")
+        r=$((16#${h:0:2})) g=$((16#${h:2:2})) b=$((16#${h:4:2}))
+        if [ $((r - g)) -gt 30 ] && [ $((r - b)) -gt 30 ]; then
+            echo ja
+            return
+        fi
+    done
+    echo nein
 }
 
 bild
@@ -45,10 +53,10 @@ bild
 # (363, 114), each a black cross.
 pruefen "Pol 1" 000000 "$(pixel 362 145)"
 pruefen "Pol 2" 000000 "$(pixel 363 114)"
-# f/fs runs to 2: the stopband from 0.11 to 0.5 is columns 782 to 821, shaded above 0.01.
+# f/fs runs to 2: the stopband from 0.11 to 0.5 is columns 782 to 821, hatched above 0.01.
 pruefen "Schema im Sperrbereich" ja "$(rot 800 150)"
 pruefen "Spiegelbild des Sperrbereichs" ja "$(rot 840 150)"
-# The passband 0 .. 0.1 (columns 771 to 781) is shaded below the ripple band's lower limit,
+# The passband 0 .. 0.1 (columns 771 to 781) is hatched below the ripple band's lower limit,
 # 0.891 of the top (row 78).
 pruefen "unter dem Welligkeitsband" ja "$(rot 775 150)"
 
@@ -59,12 +67,12 @@ sleep 0.5
 bild
 pruefen "Schema nach fmax 0.5" ja "$(rot 900 150)"
 # Now 0 .. 0.1 is columns 771 to 811: free between the limits (rows 50 to 78) but for the
-# curve, shaded below.
+# curve, hatched below.
 pruefen "Welligkeitsband frei bei fmax 0.5" FFFFFF "$(pixel 800 62)"
 pruefen "unter dem Welligkeitsband bei fmax 0.5" ja "$(rot 790 295)"
 cp "$arbeit/shot.png" "${E2E_BILD:-/tmp}/e2e_entwurf_schema.png" 2>/dev/null
 
-# In dB the stopband's limit, -40 dB, lies at row 152: shaded above, and the passband's
+# In dB the stopband's limit, -40 dB, lies at row 152: hatched above, and the passband's
 # ripple band (0 to -1 dB, rows 50 to 53) is free.
 maus 866 321 click 1
 maus 600 600

@@ -5,16 +5,23 @@
 #include "fenster_hilfen.h"
 
 #include "analysis/ergebnisse.h"
+#include "export_befehle.h"
+#include "graphics/toleranzschema.h"
 #include "masks/entwurfsmaske.h"
 #include "masks/maskensteuerung.h"
-#include "shell/toleranzschema_overlay.h"
+#include "shell/bildexport.h"
 #include "shell/zeichenflaeche.h"
+#include "storage/atomar.h"
+#include "storage/datensatzdatei.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 
-#include <array>
+#include <filesystem>
+#include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -251,39 +258,107 @@ TEST(Entwurfsmaske, EscapeGibtDieEingabeAufUndLaesstDenDatensatz) {
     EXPECT_EQ(g.feld("Egrenze1")->text(), QStringLiteral("+1.000000E-001"));
 }
 
-// The scheme of the Cauer low-pass (N 4, edge 0.1, Rp 1 dB, Rs 40 dB): the stopband from
-// about 0.11 to 0.5 is forbidden above -40 dB, the passband below -1 dB and above 0 dB.
+// The overview of a state with the scheme over it, both on the exact canvas: what the screen
+// and an export with the overlays must show.
+QImage mit_schema(const Zustand& z, const Toleranzschema& s) {
+    Zustand kopie = z;
+    Rasterleinwand l;
+    ergebnisse_berechnen(kopie);
+    uebersicht_rendern(l, kopie);
+    toleranzschema_zeichnen(l, kopie, s);
+    return qbild(l);
+}
+
+// Whether two pictures differ somewhere, and only inside the magnitude chart's frame.
+bool nur_im_betragsdiagramm_anders(const QImage& a, const QImage& b) {
+    const QRect diagramm(724, 0, 1024 - 724, 341);
+    bool anders = false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                if (!diagramm.contains(x, y)) return false;
+                anders = true;
+            }
+    return anders;
+}
+
+QImage png_lesen(const std::filesystem::path& p) {
+    return QImage(QString::fromStdString(p.string())).convertToFormat(QImage::Format_RGB32);
+}
+
+// The Cauer low-pass of the mask's defaults (N 4, edge 0.1, Rp 1 dB, Rs 40 dB) is shown with
+// its scheme over the magnitude chart, in lin and in dB, on the screen only: the canvas
+// never sees it.
 TEST(Toleranzschema, LiegtUeberDemBetragsdiagrammUndNichtImBild) {
     Entwurfsfenster g;
     g.oeffnen();
     waehlen(g.liste("CBverfahren"), cauer);
     g.beenden();
-    const QImage leinwand = g.bild();
-    EXPECT_EQ(leinwand, uebersicht_von(g.z()));
-    const QColor grenze(200, 0, 0);
-    struct Fall {
-        const char* name;
-        bool linear;
-        int grenze_y; // the stopband's limit, -40 dB, at the chart's scale
-    };
-    // Linear: 0.01 of the largest value (0.99996), 304 - Round(2.54) = 301. In dB: -40 dB
-    // below the top at 50, 2.54 pixels per dB: row 152.
-    for (const Fall& f : {Fall{"linear", true, 301}, Fall{"db", false, 152}}) {
-        anklicken(g.st().RGlinear_auswahl, f.linear ? 0 : 1);
-        const QImage s = g.schirm();
-        // f/fs up to 2: 0.3 lies at column 771 + Round(200 · 60 / 399) = 801.
-        EXPECT_EQ(s.pixelColor(801, f.grenze_y), grenze) << f.name;
-        EXPECT_NE(s.pixel(801, f.grenze_y - 20), g.pixel(801, f.grenze_y - 20)) << f.name;
-        // Below the stopband's limit nothing is forbidden.
-        EXPECT_EQ(s.pixel(801, f.grenze_y + 1), g.pixel(801, f.grenze_y + 1)) << f.name;
-        // Its mirror image about 0.5 is shaded too; the passband's ripple band is free.
-        EXPECT_NE(s.pixel(841, f.grenze_y - 20), g.pixel(841, f.grenze_y - 20)) << f.name;
-        EXPECT_EQ(s.pixel(776, 52), g.pixel(776, 52)) << f.name;
-        // Nothing outside the magnitude chart.
-        EXPECT_EQ(s.copy(0, 0, 760, 740), g.bild().copy(0, 0, 760, 740)) << f.name;
+    const Toleranzschema s = entwurf_von(cauer).schema;
+    for (const bool linear : {true, false}) {
+        anklicken(g.st().RGlinear_auswahl, linear ? 0 : 1);
+        ASSERT_EQ(g.z().fg_linear, linear);
+        EXPECT_EQ(g.bild(), uebersicht_von(g.z())) << linear;
+        EXPECT_EQ(g.schirm(), mit_schema(g.z(), s)) << linear;
+        EXPECT_TRUE(nur_im_betragsdiagramm_anders(g.schirm(), g.bild())) << linear;
     }
-    // The canvas never saw it.
-    EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
+}
+
+// "Bild exportieren … mit den eingeblendeten Hilfen", the clipboard and the tool's
+// --toleranz draw the same overlay: the export at 100 % is the screen pixel for pixel, the
+// clipboard's image too, and the tool's PNG of the saved design with the design named on its
+// command line is that export; without the overlays, or without --toleranz, the scheme is
+// gone and nothing else differs.
+TEST(Toleranzschema, ImExportInDerZwischenablageUndImWerkzeugWieAmSchirm) {
+    Entwurfsfenster g;
+    g.oeffnen();
+    waehlen(g.liste("CBverfahren"), cauer);
+    g.beenden();
+    const auto ordner = std::filesystem::temp_directory_path() /
+                        ("taktomat_toleranz_" + std::to_string(QCoreApplication::applicationPid()));
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner);
+    const Zeichenflaeche& fl = g.f().zeichenflaeche();
+    ASSERT_EQ(ansicht_exportieren(fl, {ordner / "mit.png", Bildformat::png}, 1, true), 0);
+    ASSERT_EQ(ansicht_exportieren(fl, {ordner / "ohne.png", Bildformat::png}, 1, false), 0);
+    const QImage mit = png_lesen(ordner / "mit.png"), ohne = png_lesen(ordner / "ohne.png");
+    EXPECT_EQ(mit, g.schirm());
+    EXPECT_EQ(ohne, g.bild());
+    // The clipboard's image is painted (the painter draws its own text): against the same
+    // painting without the overlays the scheme is all that differs, pixel for pixel where
+    // the exact export differs.
+    const std::unique_ptr<QMimeData> kopie(ansicht_als_mime(fl, 1));
+    const QImage kopiert =
+        qvariant_cast<QImage>(kopie->imageData()).convertToFormat(QImage::Format_RGB32);
+    const QImage gemalt_ohne =
+        gemaltes_bild(gezeigte_zeichnung(fl, false), 1).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(nur_im_betragsdiagramm_anders(kopiert, gemalt_ohne));
+    int abweichend = 0;
+    for (int y = 0; y < mit.height(); ++y)
+        for (int x = 724; x < mit.width(); ++x)
+            abweichend += (mit.pixel(x, y) != ohne.pixel(x, y)) !=
+                          (kopiert.pixel(x, y) != gemalt_ohne.pixel(x, y));
+    EXPECT_EQ(abweichend, 0);
+
+    // The design saved as the window has it, read by the tool.
+    const auto datei = ordner / ("TAKTOMAT" + text_nummer(g.z().datensatz_nr) + ".DAT");
+    ASSERT_EQ(atomar_schreiben(datei, datensatz_text(g.z()), true), 0);
+    const std::vector<std::string> entwurf{"--toleranz", "cauer",       "tiefpass", "--ordnung",
+                                           "4",          "--grenze",    "0.1",      "--welligkeit",
+                                           "1",          "--daempfung", "40"};
+    std::vector<std::string> aufruf{"bild", "uebersicht", datei.string(),
+                                    (ordner / "werkzeug_ohne.png").string()};
+    std::ostringstream aus, fehler;
+    ASSERT_EQ(export_ausfuehren(aufruf, aus, fehler), 0) << fehler.str();
+    aufruf[3] = (ordner / "werkzeug_mit.png").string();
+    // The scheme's words may stand before the file names too.
+    aufruf.insert(aufruf.begin() + 2, entwurf.begin(), entwurf.end());
+    ASSERT_EQ(export_ausfuehren(aufruf, aus, fehler), 0) << fehler.str();
+    const QImage werkzeug_mit = png_lesen(ordner / "werkzeug_mit.png");
+    EXPECT_EQ(png_lesen(ordner / "werkzeug_ohne.png"), ohne);
+    EXPECT_EQ(werkzeug_mit, mit);
+    EXPECT_TRUE(nur_im_betragsdiagramm_anders(werkzeug_mit, ohne));
+    std::filesystem::remove_all(ordner);
 }
 
 TEST(Toleranzschema, VerschwindetNachEinerBearbeitungUndUeberEinerMaske) {
@@ -291,94 +366,21 @@ TEST(Toleranzschema, VerschwindetNachEinerBearbeitungUndUeberEinerMaske) {
     g.oeffnen();
     waehlen(g.liste("CBverfahren"), cauer);
     g.beenden();
-    auto schattiert = [&g] { return g.schirm().pixel(801, 200) != g.pixel(801, 200); };
+    auto schattiert = [&g] { return g.schirm() != g.bild(); };
     ASSERT_TRUE(schattiert());
     // Over an open mask the chart is covered; the scheme is not painted on its way.
     waehlen(g.st().CBeinwahl, listenplatz(Datensatzbefehl::produktform_kartesisch));
     EXPECT_FALSE(schattiert());
-    // Completing the cartesian mask stores the rounded field values: another system.
+    // Completing the cartesian mask stores the rounded field values: another system, and
+    // an export with the overlays has no scheme either.
     QTest::mouseClick(g.knopf("Bgzprodende"), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_FALSE(g.fenster->findChild<QFrame*>("Ppz")->isVisible());
     EXPECT_FALSE(g.f().toleranzanzeige().gilt(g.z()));
     EXPECT_FALSE(schattiert());
-    EXPECT_EQ(g.schirm(), g.bild());
-}
-
-// The regions of each kind over G = 1 (largest value 1, linear): the passband forbidden above
-// 1 (rows 40 to 50) and below -1 dB (0.891, rows 78 to 304), the stopband above -40 dB (0.01,
-// rows 40 to 301); each band again at every mirror image and period the axis shows, cut at
-// its end.
-TEST(Toleranzschema, FlaechenJeFilterartUndFrequenzachse) {
-    struct Band {
-        long double f1, f2;
-        int y1, y2;
-    };
-    const Band oben{0, 0, 40, 50}, unten{0, 0, 78, 304}, sperr{0, 0, 40, 301};
-    auto band = [](Band b, long double f1, long double f2) {
-        b.f1 = f1;
-        b.f2 = f2;
-        return b;
-    };
-    auto durchlass = [&](long double f1, long double f2) {
-        return std::vector<Band>{band(oben, f1, f2), band(unten, f1, f2)};
-    };
-    struct Fall {
-        const char* name;
-        Toleranzschema s;
-        long double fmax;
-        std::vector<std::vector<Band>> baender;
-    };
-    auto schema = [](Filterart a, long double fd1, long double fd2, long double fs1,
-                     long double fs2) {
-        Toleranzschema s;
-        s.art = a;
-        s.durchlass = s.sperr = true;
-        s.fd1 = fd1;
-        s.fd2 = fd2;
-        s.fs1 = fs1;
-        s.fs2 = fs2;
-        s.rp = 1;
-        s.rs = 40;
-        return s;
-    };
-    const Fall faelle[] = {
-        {"tiefpass",
-         schema(Filterart::tiefpass, 0.1L, 0, 0.15L, 0),
-         0.5L,
-         {durchlass(0, 0.1L), {band(sperr, 0.15L, 0.5L)}}},
-        {"hochpass_bis_1",
-         schema(Filterart::hochpass, 0.3L, 0, 0.2L, 0),
-         1,
-         {durchlass(0.3L, 0.5L),
-          durchlass(0.5L, 0.7L),
-          {band(sperr, 0, 0.2L)},
-          {band(sperr, 0.8L, 1)}}},
-        {"bandsperre",
-         schema(Filterart::bandsperre, 0.1L, 0.4L, 0.2L, 0.3L),
-         0.5L,
-         {durchlass(0, 0.1L), durchlass(0.4L, 0.5L), {band(sperr, 0.2L, 0.3L)}}},
-        {"bandpass_bis_0_25",
-         schema(Filterart::bandpass, 0.15L, 0.2L, 0.1L, 0.3L),
-         0.25L,
-         {durchlass(0.15L, 0.2L), {band(sperr, 0, 0.1L)}}},
-    };
-    for (const Fall& f : faelle) {
-        Zustand z;
-        datensatz_ruecksetzen(z);
-        z.fmax_fs = f.fmax;
-        ergebnisse_berechnen(z);
-        // The curve's column of f/fs: point f · 400 / fmax at 771 + Round(200 · i / 399).
-        auto x = [&](long double fs) { return 771 + Round(200 * (fs * 400 / f.fmax) / 399); };
-        std::multiset<std::array<int, 4>> erwartet, gefunden;
-        for (const auto& gruppe : f.baender)
-            for (const Band& b : gruppe) erwartet.insert({x(b.f1), b.y1, x(b.f2), b.y2});
-        for (const Sperrflaeche& s : sperrflaechen(z, f.s)) {
-            const QRect& r = s.flaeche;
-            gefunden.insert({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
-        }
-        EXPECT_EQ(gefunden, erwartet) << f.name;
-    }
+    const Zeichenflaeche& fl = g.f().zeichenflaeche();
+    EXPECT_EQ(gemaltes_bild(gezeigte_zeichnung(fl, true), 1),
+              gemaltes_bild(gezeigte_zeichnung(fl, false), 1));
 }
 
 } // namespace

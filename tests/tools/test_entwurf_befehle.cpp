@@ -148,5 +148,67 @@ TEST_F(EntwurfBefehl, SchreibtDenDatensatzMitKenntextUndErsetztNurAufVerlangen) 
     EXPECT_EQ(erste, "ALLPASS1 R.5 W0\r");
 }
 
+// bild uebersicht … --toleranz names a recursive design as entwurf does; a call that names
+// none, or a view without the magnitude chart, is a wrong call and writes nothing.
+TEST_F(EntwurfBefehl, ToleranzImBildNenntDenEntwurfWieEntwurf) {
+    std::string fehler;
+    ASSERT_EQ(rufen({"vorlage", "differenzierer"}, fehler), 0) << fehler;
+    const std::vector<std::string> cauer{"cauer",    "tiefpass", "--ordnung",    "4",
+                                         "--grenze", "0.1",      "--welligkeit", "1"};
+    struct Fall {
+        const char* name;
+        std::vector<std::string> zusatz;
+        const char* meldung;
+    };
+    auto mit = [&](std::vector<std::string> v) {
+        std::vector<std::string> a{"--toleranz"};
+        a.insert(a.end(), cauer.begin(), cauer.end());
+        a.insert(a.end(), v.begin(), v.end());
+        return a;
+    };
+    const Fall faelle[] = {
+        {"fehlt", mit({}), "--toleranz: es fehlt --daempfung"},
+        {"ohne_entwurf", {"--toleranz"}, "--toleranz: es fehlt die Methode"},
+        {"fir",
+         {"--toleranz", "fir", "hamming", "tiefpass", "--ordnung", "4", "--grenze", "0.1"},
+         "ein FIR-Entwurf hat kein Toleranzschema"},
+        {"vorlage", {"--toleranz", "vorlage", "akkumulator"}, "eine Lehrvorlage hat kein"},
+        {"abgelehnt", mit({"--daempfung", "0.5"}), "RS = 0.5 dB"},
+        {"doppelt",
+         [&] {
+             auto a = mit({"--daempfung", "40"});
+             const auto b = a;
+             a.insert(a.end(), b.begin(), b.end());
+             return a;
+         }(),
+         "--toleranz ist mehrfach angegeben"},
+    };
+    const std::string bild = (ordner_ / "B.png").string();
+    for (const Fall& f : faelle) {
+        std::vector<std::string> a{"bild", "uebersicht", datei_, bild};
+        a.insert(a.end(), f.zusatz.begin(), f.zusatz.end());
+        std::ostringstream aus, err;
+        EXPECT_EQ(export_ausfuehren(a, aus, err), 2) << f.name;
+        EXPECT_NE(err.str().find(f.meldung), std::string::npos) << f.name << ": " << err.str();
+        EXPECT_FALSE(fs::exists(bild)) << f.name;
+    }
+    // The scheme over a view without the magnitude chart.
+    std::vector<std::string> a{"bild", "zeittabelle", datei_, bild};
+    for (const std::string& w : mit({"--daempfung", "40"})) a.push_back(w);
+    std::ostringstream aus, err;
+    EXPECT_EQ(export_ausfuehren(a, aus, err), 2);
+    EXPECT_NE(err.str().find("nur für die Ansicht uebersicht"), std::string::npos) << err.str();
+    // Over any data set's overview, even one that is no such design, it is drawn.
+    a[1] = "uebersicht";
+    EXPECT_EQ(export_ausfuehren(a, aus, err), 0) << err.str();
+    const std::string ohne = (ordner_ / "C.png").string();
+    EXPECT_EQ(export_ausfuehren({"bild", "uebersicht", datei_, ohne}, aus, err), 0) << err.str();
+    auto lesen = [](const std::string& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    EXPECT_NE(lesen(bild), lesen(ohne));
+}
+
 } // namespace
 } // namespace taktomat

@@ -1,9 +1,8 @@
-#include "shell/toleranzschema_overlay.h"
+#include "graphics/toleranzschema.h"
 
+#include "graphics/leinwand.h"
 #include "model/diagrammlage.h"
 #include "model/zahltext.h"
-
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +11,6 @@ namespace taktomat {
 
 namespace {
 
-// Regions above a limit reach up to here: below the chart's texts at its top.
-constexpr int oben_y = betrag_diagramm.y_oben - 10;
 constexpr int unten_y = betrag_diagramm.y_unten;
 
 // An interval of f/fs within 0 .. 0.5 and the limit in dB: forbidden above it, or below.
@@ -76,7 +73,20 @@ std::optional<int> zeile(const Zustand& z, Real db) {
         if (!std::isfinite(m)) return std::nullopt;
         y = betrag_db_y(db, m);
     }
-    return std::clamp(y, oben_y, unten_y);
+    return std::clamp(y, sperrflaeche_oben_y, unten_y);
+}
+
+// The hatch lines of one region: each the pixels of a diagonal x + y = c inside it, drawn as
+// a line that leaves out the pixel after the last.
+void schraffieren(Leinwand& l, const Sperrflaeche& s) {
+    const int d = schraffur_abstand;
+    const int erste = (s.x1 + s.y1 + d - 1) / d * d;
+    for (int c = erste; c <= s.x2 + s.y2 - 2; c += d) {
+        const int xa = std::max(s.x1, c - (s.y2 - 1)), xb = std::min(s.x2 - 1, c - s.y1);
+        if (xa > xb) continue;
+        l.MoveTo(xa, c - xa);
+        l.LineTo(xb + 1, c - xb - 1);
+    }
 }
 
 } // namespace
@@ -88,7 +98,7 @@ std::vector<Sperrflaeche> sperrflaechen(const Zustand& z, const Toleranzschema& 
     for (const Band& b : baender(s)) {
         const std::optional<int> y = zeile(z, b.db);
         if (!y) return {};
-        const int y1 = b.oberhalb ? oben_y : *y, y2 = b.oberhalb ? *y : unten_y;
+        const int y1 = b.oberhalb ? sperrflaeche_oben_y : *y, y2 = b.oberhalb ? *y : unten_y;
         if (y2 <= y1) continue;
         // Every period k and its mirror image: f and k ± f show the same response.
         for (int k = 0; k <= static_cast<int>(std::ceil(z.fmax_fs)); ++k)
@@ -97,10 +107,25 @@ std::vector<Sperrflaeche> sperrflaechen(const Zustand& z, const Toleranzschema& 
                 const int x1 = std::max(spalte(z, std::max(f1, Real{0})), betrag_diagramm.x0);
                 const int x2 = std::min(spalte(z, std::min(f2, z.fmax_fs)), x_max);
                 if (f2 <= 0 || f1 >= z.fmax_fs || x2 <= x1) continue;
-                r.push_back({QRect(x1, y1, x2 - x1, y2 - y1), *y});
+                r.push_back({x1, y1, x2, y2, *y});
             }
     }
     return r;
+}
+
+void toleranzschema_zeichnen(Leinwand& l, const Zustand& z, const Toleranzschema& s) {
+    LeinwandWaechter w(l);
+    l.stiftbreite_setzen(1);
+    l.stiftart_setzen(Stiftart::durchgezogen);
+    const std::vector<Sperrflaeche> flaechen = sperrflaechen(z, s);
+    // The hatching first, so that every limit lies whole on top of it.
+    l.stiftfarbe_setzen(farbe_schraffur);
+    for (const Sperrflaeche& f : flaechen) schraffieren(l, f);
+    l.stiftfarbe_setzen(farbe_toleranzgrenze);
+    for (const Sperrflaeche& f : flaechen) {
+        l.MoveTo(f.x1, f.grenze_y);
+        l.LineTo(f.x2, f.grenze_y);
+    }
 }
 
 void Toleranzanzeige::merken(const Datensatz& d, const Toleranzschema& s) {
@@ -112,20 +137,8 @@ bool Toleranzanzeige::gilt(const Zustand& z) const {
     return entworfen_ && z.datensatz() == *entworfen_;
 }
 
-void Toleranzanzeige::zeichnen(QPainter& p, const Zustand& z) const {
-    if (!gilt(z)) return;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    // Red for "forbidden", see-through so that the curve and the grid stay visible, with the
-    // limit itself as a solid line.
-    const QColor flaeche(220, 40, 40, 64);
-    const QColor grenze(200, 0, 0);
-    for (const Sperrflaeche& s : sperrflaechen(z, schema_)) {
-        p.fillRect(s.flaeche, flaeche);
-        p.setPen(QPen(grenze, 1));
-        p.drawLine(s.flaeche.left(), s.grenze_y, s.flaeche.right(), s.grenze_y);
-    }
-    p.restore();
+void Toleranzanzeige::zeichnen(Leinwand& l, const Zustand& z) const {
+    if (gilt(z)) toleranzschema_zeichnen(l, z, schema_);
 }
 
 } // namespace taktomat
