@@ -179,8 +179,6 @@ void TForm1::CBeingabe_click() {
     } else if (item == 6) {
         liste_laden_ = true;
         liste_zum_laden();
-        if (const std::optional<Umformungsfehler> f = dok_.produktform_erneuern()) suche_melden(*f);
-        berechnen();
     } else if (item == 7) {
         liste_laden_ = false;
         liste_zum_loeschen();
