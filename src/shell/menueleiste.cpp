@@ -147,21 +147,23 @@ Menueleiste::Menueleiste(TForm1& f) : QObject(&f), f_(f), leiste_(new QMenuBar(&
         return [this, w] { return !f_.maske_offen() && !w->isHidden(); };
     };
     const auto datensatzliste = leiste_zeigt(st.Panel1);
+    // The file commands run from every view; an open mask holds input that is no data set yet.
+    const auto dateibefehl = [this] { return !f_.maske_offen(); };
     auto befehl = [this](int item) { return [this, item] { f_.datensatzbefehl(item); }; };
 
     QMenu* datei = leiste_->addMenu(QStringLiteral("&Datei"));
     eintrag(
         datei, "oeffnen", "&Öffnen …", tasten({Qt::CTRL | Qt::Key_O}, QKeySequence::Open),
-        [this] { f_.oeffnen_fragen(); }, datensatzliste);
+        [this] { f_.oeffnen_fragen(); }, dateibefehl);
     eintrag(datei, "speichern", "&Speichern", tasten({Qt::CTRL | Qt::Key_S}, QKeySequence::Save),
-            befehl(5), datensatzliste);
+            befehl(5), dateibefehl);
     eintrag(
         datei, "speichern_unter", "Speichern &unter …",
         tasten({Qt::CTRL | Qt::SHIFT | Qt::Key_S}, QKeySequence::SaveAs),
-        [this] { f_.speichern_unter(); }, datensatzliste);
+        [this] { f_.speichern_unter(); }, dateibefehl);
     datei->addSeparator();
-    eintrag(datei, "einlesen", "Datensatz &einlesen …", {}, befehl(6), datensatzliste);
-    eintrag(datei, "loeschen", "Datensatz &löschen …", {}, befehl(7), datensatzliste);
+    eintrag(datei, "einlesen", "Datensatz &einlesen …", {}, befehl(6), dateibefehl);
+    eintrag(datei, "loeschen", "Datensatz &löschen …", {}, befehl(7), dateibefehl);
     datei->addSeparator();
     eintrag(datei, "bild_exportieren", "Bild e&xportieren …", tasten({Qt::CTRL | Qt::Key_E}),
             [this] { f_.bild_exportieren(); });

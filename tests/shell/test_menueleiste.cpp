@@ -200,7 +200,7 @@ TEST_F(Menue, GesperrtWoDieLeisteNichtBedienbarIst) {
          {false, false, false, false, false, false, true, true, true}},
         {"Tabelle",
          [](TForm1& f) { f.ansicht_befehl(1); },
-         {false, false, false, true, false, true, true, true, true}},
+         {true, true, true, true, false, true, true, true, true}},
         {"Datensatzliste",
          [](TForm1& f) {
              datensatz_datei_schreiben(datensatz_dateiname(4), f.zustand(), false);

@@ -119,8 +119,9 @@ programm_starten() { # <path of taktomat> [arguments...]
     bild_finden
 }
 
-# Answers the message box with that caption by Enter on its focused default button.
-box_bestaetigen() { # <caption>
+# Answers the message box with that caption by Enter on its focused default button, or by
+# the key given (alt+j for the Yes of a question whose default is No).
+box_bestaetigen() { # <caption> [key]
     local box=
     for _ in $(seq 100); do
         box=$(xdotool search --name "^$1\$" 2>/dev/null | head -n1)
@@ -129,7 +130,7 @@ box_bestaetigen() { # <caption>
     done
     [ -n "$box" ] || abbrechen "keine Box \"$1\""
     sleep 0.3
-    xdotool windowfocus --sync "$box" key Return
+    xdotool windowfocus --sync "$box" key "${2:-Return}"
     for _ in $(seq 50); do
         xdotool search --name "^$1\$" >/dev/null 2>&1 || break
         sleep 0.1
