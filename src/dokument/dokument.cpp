@@ -18,8 +18,11 @@ void Dokument::ansicht_waehlen(Ansicht a) {
     z_.nur_sichtbare = a == Ansicht::bild_3d_sichtbar;
 }
 
-Ladeergebnis Dokument::laden(const std::filesystem::path& datei) {
+Ladeergebnis Dokument::laden(const std::filesystem::path& datei,
+                             std::optional<std::uint8_t> nummer) {
     Ladeergebnis e;
+    const Datensatz vorher = z_;
+    const Kennung k_vorher = kennung();
     try {
         e.bericht = datensatz_datei_lesen(datei, z_);
     } catch (const Oeffnungsfehler& f) {
@@ -29,8 +32,10 @@ Ladeergebnis Dokument::laden(const std::filesystem::path& datei) {
         e.fehler = Ladefehler{false, f.what(), ""};
         return e;
     }
+    if (nummer) z_.datensatz_nr = *nummer;
     koeffizienten_umkehren(z_.b, z_.a, z_.c, z_.d);
     e.suche = summe_nach_produkt(z_);
+    merken(vorher, k_vorher);
     return e;
 }
 
@@ -38,6 +43,7 @@ std::optional<Umformungsfehler> Dokument::produktform_erneuern() {
     const Datensatz vorher = z_;
     const Umformungsfehler suche = summe_nach_produkt(z_);
     if (z_.datensatz() == vorher) return std::nullopt;
+    merken(vorher, kennung());
     return suche;
 }
 
@@ -51,23 +57,45 @@ void Dokument::aktualisieren() {
 Bearbeitung Dokument::bearbeiten(const std::function<Bearbeitung(Zustand&)>& aenderung) {
     const Datensatz vorher = z_;
     if (Bearbeitung b = aenderung(z_)) return b;
-    // The history keeps the data set as the drawing leaves it, with its polar form.
-    aktualisieren();
-    verlauf_.merken(vorher, z_);
+    merken(vorher, kennung());
     return std::nullopt;
 }
 
-void Dokument::zug_merken(const Datensatz& vorher) {
+void Dokument::merken(const Datensatz& vorher, const Kennung& k_vorher) {
+    // The history keeps the data set as the drawing leaves it, with its polar form.
     aktualisieren();
-    verlauf_.merken(vorher, z_);
+    verlauf_.merken(vorher, z_, k_vorher, kennung());
+}
+
+void Dokument::aendern(const std::function<void(Zustand&)>& aenderung) {
+    const Datensatz vorher = z_;
+    const Kennung k_vorher = kennung();
+    aenderung(z_);
+    merken(vorher, k_vorher);
+}
+
+void Dokument::aenderung_merken(const Zustand& vorher) {
+    merken(vorher.datensatz(), {vorher.kenntext, vorher.datensatz_nr});
+}
+
+void Dokument::aenderung_merken(const Datensatz& vorher) {
+    merken(vorher, kennung());
 }
 
 bool Dokument::rueckgaengig() {
-    return verlauf_.rueckgaengig(z_);
+    Kennung k = kennung();
+    if (!verlauf_.rueckgaengig(z_, &k)) return false;
+    z_.kenntext = k.kenntext;
+    z_.datensatz_nr = k.datensatz_nr;
+    return true;
 }
 
 bool Dokument::wiederholen() {
-    return verlauf_.wiederholen(z_);
+    Kennung k = kennung();
+    if (!verlauf_.wiederholen(z_, &k)) return false;
+    z_.kenntext = k.kenntext;
+    z_.datensatz_nr = k.datensatz_nr;
+    return true;
 }
 
 Neuberechnet Dokument::berechnen() {

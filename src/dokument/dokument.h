@@ -5,12 +5,19 @@
 // through it:
 //   load a file      laden: the file, G(z) from G(1/z) and the product form, all or nothing;
 //                    faults come back as values and each caller words its own messages;
-//   edit, undo, redo bearbeiten / zug_merken, rueckgaengig, wiederholen;
+//   edit, undo, redo bearbeiten, aendern, aenderung_merken, rueckgaengig, wiederholen;
 //   choose a view    ansicht_waehlen;
 //   draw             zeichnen: the one computation step (with the worked solution where the
 //                    view shows it), then the view's drawing on the canvas.
 // It shows no box, owns no widget and knows nothing of its callers; what changed is in what
 // its functions return.
+//
+// Every change of the data set is one edit in the history, so one undo takes it back whole:
+// an edit in the plan, a drag, a completed mask (with the resets made in it), a design, a
+// load. Undo puts back the system and, where the edit changed them, its Kenntext and number;
+// the display settings (N zeit, fmax/fs, lin/dB) are no edits and stay as they are, also
+// those a file brought. So Ctrl+Z right after loading the wrong file brings back the data
+// set there was, with its name and number.
 
 #include "analysis/ergebnisse.h"
 #include "analysis/umformung.h"
@@ -60,18 +67,29 @@ class Dokument {
     // Also the 3D image's line choice, which is part of the view.
     void ansicht_waehlen(Ansicht a);
 
-    Ladeergebnis laden(const std::filesystem::path& datei);
+    // One edit: the file's data set, Kenntext and settings, and with `nummer` that number.
+    Ladeergebnis laden(const std::filesystem::path& datei,
+                       std::optional<std::uint8_t> nummer = std::nullopt);
 
-    // The product form derived again from the sum form. Returns the root search's outcome
-    // when that changed the product form; nothing when it gave the very one there was, whose
-    // search, failed or not, was reported when it was made.
+    // The product form derived again from the sum form, as one edit. Returns the root
+    // search's outcome when that changed the product form; nothing when it gave the very one
+    // there was, whose search, failed or not, was reported when it was made.
     std::optional<Umformungsfehler> produktform_erneuern();
 
     // One edit of the product form, whole or not at all: its refusal, or nothing when it was
     // made; then the results are brought up to date and the edit is kept in the history.
     Bearbeitung bearbeiten(const std::function<Bearbeitung(Zustand&)>& aenderung);
-    // A drag changes the data set step by step; its end keeps it as one edit from `vorher`.
-    void zug_merken(const Datensatz& vorher);
+    // Any change of the state as one edit from the data set before it to the one after it
+    // (nothing is kept when it changed neither the data set nor its Kenntext or number);
+    // the results are brought up to date first, so the history holds the polar form.
+    void aendern(const std::function<void(Zustand&)>& aenderung);
+    // A change already made on the state, step by step (a drag, a mask while it is open),
+    // kept as one edit from `vorher`: from a whole state with its Kenntext and number, from a
+    // data set with the Kenntext and number as they are now.
+    void aenderung_merken(const Zustand& vorher);
+    void aenderung_merken(const Datensatz& vorher);
+    // The end of a drag: aenderung_merken under the name the mouse layer knows.
+    void zug_merken(const Datensatz& vorher) { aenderung_merken(vorher); }
     // Both return whether the data set changed.
     bool rueckgaengig();
     bool wiederholen();
@@ -91,6 +109,8 @@ class Dokument {
 
   private:
     void aktualisieren();
+    void merken(const Datensatz& vorher, const Kennung& k_vorher);
+    Kennung kennung() const { return {z_.kenntext, z_.datensatz_nr}; }
 
     Zustand z_;
     Ansicht ansicht_ = Ansicht::uebersicht;

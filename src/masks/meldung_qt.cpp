@@ -81,7 +81,7 @@ Meldungsfenster meldungsfenster_bauen(std::string_view text, Meldungsart art, Kn
     } else {
         QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
         QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-        box.setDefaultButton(ja);
+        box.setDefaultButton(knoepfe == Knoepfe::ja_nein_endgueltig ? nein : ja);
         box.setEscapeButton(nein);
         f.ja_knopf = ja;
     }

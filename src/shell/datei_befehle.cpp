@@ -4,6 +4,13 @@
 // program does not ask about itself (a file that can't be written) leave the handler as an
 // exception and end in the general error report, whose text names the file and the reason;
 // the state is then as it was.
+//
+// The commands run from every view: a list opens over the view the user is in, and once it
+// is done with (a load, a deletion, a No, no files at all) that view shows again, with the
+// data set loaded. Only an open input mask stops them, and a line says so. A load is one
+// edit of the document, so Ctrl+Z brings back the data set there was. After each command
+// the data set list CBeinwahl shows its first entry again, as at the start: it never keeps
+// showing a command that has been done.
 
 #include "graphics/koeffizienten.h"
 #include "model/zahltext.h"
@@ -18,6 +25,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPixmap>
 
 #include <cctype>
@@ -53,9 +61,48 @@ class Sanduhr {
     Sanduhr& operator=(const Sanduhr&) = delete;
 };
 
+// The entry CBeinwahl shows at the start and after each file command.
+constexpr int einwahl_neutral = 0;
+
 } // namespace
 
+bool TForm1::dateibefehl_moeglich(const char* befehl) {
+    st_.CBeinwahl->setCurrentIndex(einwahl_neutral);
+    if (maske_offen()) {
+        // The mask holds input that is not the data set yet: it is completed or cancelled
+        // first.
+        meldungen_.melden(std::string(befehl) +
+                              " ist erst möglich, wenn die Eingabemaske geschlossen ist.",
+                          Meldungsart::information, Knoepfe::ok);
+        return false;
+    }
+    if (modus_.art == Fensterart::ladeliste || modus_.art == Fensterart::loeschliste)
+        ansicht_wieder_zeigen();
+    return true;
+}
+
+void TForm1::ansicht_wieder_zeigen() {
+    st_.CBdatensaetze->clear();
+    if (dok_.ansicht() == Ansicht::uebersicht) {
+        uebersicht_zeichnen();
+        return;
+    }
+    modus_setzen({Fensterart::vollbild});
+    ansicht_zeigen();
+}
+
+void TForm1::nummer_zeigen() {
+    // The overview shows it in the product-form block, the tables and the worked solution
+    // in their heads; the 3D image shows none.
+    const Ansicht a = dok_.ansicht();
+    if (a == Ansicht::uebersicht)
+        malen([](Leinwand& l, const Zustand& z) { produktform_zeichnen(l, z); }, false);
+    else if (!ist_bild_3d(a))
+        ansicht_zeigen();
+}
+
 void TForm1::datensatz_speichern() {
+    if (!dateibefehl_moeglich("Speichern")) return;
     // A name that is taken in any way counts as used: saving never replaces a file.
     std::optional<int> frei = freie_nummer(datensatz_dateiname);
     auto keine_freie_nummer = [this] {
@@ -64,7 +111,7 @@ void TForm1::datensatz_speichern() {
             "01 mit 99 sind bereits belegt.\r\r    Die Daten können  N I C H T  gespeichert "
             "werden.\r\r  Abhilfe: Löschen Sie einen nicht mehr benötigten Datensatz.",
             Meldungsart::warnung, Knoepfe::ok);
-        malen([](Leinwand& l, const Zustand& z) { produktform_zeichnen(l, z); }, false);
+        nummer_zeigen();
     };
     if (!frei) {
         keine_freie_nummer();
@@ -89,7 +136,7 @@ void TForm1::datensatz_speichern() {
                           "<< wurde\r\runter der Nummer >>" + std::to_string(nr) +
                           "<< auf der Festplatte abgespeichert.\r\r",
                       Meldungsart::bestaetigung, Knoepfe::ok);
-    malen([](Leinwand& l, const Zustand& z) { produktform_zeichnen(l, z); }, false);
+    nummer_zeigen();
 }
 
 namespace {
@@ -106,6 +153,8 @@ void listenrahmen_zeichnen(Leinwand& l, const Zustand& z) {
 bool liste_fuellen(QComboBox* liste, int von, const char* kopf) {
     liste->clear();
     liste->show();
+    // Also for the keyboard, from the menu or from a view without the bottom bar.
+    liste->setFocus(Qt::OtherFocusReason);
     liste->setPlaceholderText(QString::fromUtf8(kopf));
     liste->setCurrentIndex(-1);
     const std::vector<Listeneintrag> eintraege = datensaetze_auflisten(von);
@@ -119,14 +168,27 @@ bool liste_fuellen(QComboBox* liste, int von, const char* kopf) {
 } // namespace
 
 void TForm1::liste_zum_laden() {
-    malen(listenrahmen_zeichnen, true);
-    if (!liste_fuellen(st_.CBdatensaetze, 0, " Wählen Sie hier den gewünschten Datensatz"))
-        keine_datensaetze();
+    if (!dateibefehl_moeglich("Datensatz einlesen")) return;
+    liste_zeigen(Fensterart::ladeliste);
+    const bool gefunden =
+        liste_fuellen(st_.CBdatensaetze, 0, " Wählen Sie hier den gewünschten Datensatz");
+    // The product form as the sum form gives it, as the list has always left it; before the
+    // view shows again when there is nothing to list.
+    if (const std::optional<Umformungsfehler> f = dok_.produktform_erneuern()) suche_melden(*f);
+    berechnen();
+    if (!gefunden) keine_datensaetze();
     neu_anzeigen();
 }
 
-void TForm1::liste_zum_loeschen() {
+void TForm1::liste_zeigen(Fensterart art) {
+    // The mode hides a view's own switches, which would draw the view under the list.
+    modus_setzen({art});
     malen(listenrahmen_zeichnen, true);
+}
+
+void TForm1::liste_zum_loeschen() {
+    if (!dateibefehl_moeglich("Datensatz löschen")) return;
+    liste_zeigen(Fensterart::loeschliste);
     if (!liste_fuellen(st_.CBdatensaetze, 1, " Wählen Sie hier den zu löschenden Datensatz"))
         keine_datensaetze();
     neu_anzeigen();
@@ -139,28 +201,25 @@ void TForm1::keine_datensaetze() {
     meldungen_.melden(
         "Auf Ihrer Festplatte sind zur Zeit ( noch ) keine Datensätze abgespeichert !\r\r",
         Meldungsart::information, Knoepfe::ok);
-    st_.CBdatensaetze->hide();
-    uebersicht_zeichnen();
+    ansicht_wieder_zeigen();
 }
 
 void TForm1::CBdaten_click() {
     // Characters 5 and 6 of "  >>nn<<     >>...<<" are the number.
     const int nr = st_.CBdatensaetze->currentText().mid(4, 2).toInt();
-    // Loading takes the number only with the data set; a refused file changes nothing.
+    // Loading takes the number only with the data set, and deleting not at all: a refused
+    // file or a No changes nothing.
     if (modus_.art == Fensterart::ladeliste) {
         datensatz_laden(nr);
         return;
     }
-    z_.datensatz_nr = static_cast<std::uint8_t>(nr);
     if (meldungen_.melden("Möchten Sie  DEN AUSGEWÄHLTEN DATENSATZ ENDGÜLTIG  L Ö S C H E N "
                           "?\r\r",
-                          Meldungsart::bestaetigung, Knoepfe::ja_nein) == Antwort::ja) {
+                          Meldungsart::bestaetigung, Knoepfe::ja_nein_endgueltig) == Antwort::ja) {
         datensatz_loeschen(nr);
         return;
     }
-    st_.CBdatensaetze->clear();
-    st_.CBdatensaetze->hide();
-    uebersicht_zeichnen();
+    ansicht_wieder_zeigen();
 }
 
 void TForm1::datensatz_laden(int nr) {
@@ -173,11 +232,13 @@ void TForm1::datei_oeffnen(const std::string& pfad) {
 }
 
 void TForm1::oeffnen_fragen() {
+    if (!dateibefehl_moeglich("Öffnen")) return;
     if (const std::optional<std::string> pfad = dateifrage_(Dateiwahl::oeffnen, {}))
         datei_laden(*pfad, nummer_im_namen(*pfad).value_or(0));
 }
 
 void TForm1::speichern_unter() {
+    if (!dateibefehl_moeglich("Speichern unter")) return;
     const std::optional<int> frei = freie_nummer(datensatz_dateiname);
     const std::optional<std::string> pfad =
         dateifrage_(Dateiwahl::speichern_unter, datensatz_dateiname(frei.value_or(1)));
@@ -194,9 +255,9 @@ void TForm1::speichern_unter() {
                               Meldungsart::warnung, Knoepfe::ok);
             return;
         }
-        if (meldungen_.melden("Die Datei  " + *pfad +
-                                  "  ist bereits vorhanden.\r\rMöchten Sie sie ersetzen ?",
-                              Meldungsart::bestaetigung, Knoepfe::ja_nein) != Antwort::ja)
+        if (meldungen_.melden(
+                "Die Datei  " + *pfad + "  ist bereits vorhanden.\r\rMöchten Sie sie ersetzen ?",
+                Meldungsart::bestaetigung, Knoepfe::ja_nein_endgueltig) != Antwort::ja)
             return;
     }
     // Throws, with the number and the saved state unchanged, when the file can't be written;
@@ -204,32 +265,31 @@ void TForm1::speichern_unter() {
     datensatz_datei_schreiben(*pfad, z_, vorhanden);
     z_.datensatz_nr = static_cast<std::uint8_t>(nr.value_or(0));
     gesichert_merken();
-    malen([](Leinwand& l, const Zustand& z) { produktform_zeichnen(l, z); }, false);
+    nummer_zeigen();
 }
 
 void TForm1::datei_laden(const std::string& name, int nr) {
     // The whole file is read and checked before anything changes; a file that can't be used
     // leaves the data set, its number, the settings and the list as they were. One that
     // can't be opened is said so with the reason; any other fault in the file's own words.
-    const Ladeergebnis e = dok_.laden(name);
+    const Ladeergebnis e = dok_.laden(name, static_cast<std::uint8_t>(nr));
     if (e.fehler && e.fehler->nicht_geoeffnet) {
         meldungen_.melden("Fehler beim Öffnen der Datei  " + name + "\r\r" + e.fehler->grund,
                           Meldungsart::fehler, Knoepfe::ok);
-        st_.CBdatensaetze->hide();
+        // The list is done with: the view shows again, so no list mode stays without its
+        // list.
+        if (modus_.art == Fensterart::ladeliste) ansicht_wieder_zeigen();
         return;
     }
     if (e.fehler) {
         meldungen_.melden(e.fehler->text, Meldungsart::fehler, Knoepfe::ok);
         return;
     }
-    z_.datensatz_nr = static_cast<std::uint8_t>(nr);
     auswahl_setzen(st_.RGlinear_auswahl, z_.fg_linear ? 0 : 1);
     if (const int i = fmax_index(z_.fmax_fs); i >= 0) st_.CBfmax->setCurrentIndex(i);
     if (const int i = nzeit_index(z_.n_zeit); i >= 0) st_.CBnzeit->setCurrentIndex(i);
-    st_.CBdatensaetze->clear();
-    st_.CBdatensaetze->hide();
     suche_melden(e.suche);
-    uebersicht_zeichnen();
+    ansicht_wieder_zeigen();
     gesichert_merken();
     // A shorter file loads; the user learns what it did not set.
     if (const Lesebericht& bericht = e.bericht; !bericht.vollstaendig())
@@ -248,9 +308,7 @@ void TForm1::datensatz_loeschen(int nr) {
     if (!datei_loeschen(name))
         meldungen_.melden("Die Datei  " + name + "  konnte  N I C H T   gelöscht werden !\n\n",
                           Meldungsart::fehler, Knoepfe::ok);
-    st_.CBdatensaetze->clear();
-    st_.CBdatensaetze->hide();
-    uebersicht_zeichnen();
+    ansicht_wieder_zeigen();
 }
 
 void TForm1::BendeClick() {

@@ -178,24 +178,14 @@ void TForm1::CBeingabe_click() {
         maske_oeffnen(*m);
         return;
     }
-    // A data set list lies over the overview: from a full-area view (the file commands are
-    // offered there) the view is left first, so the bar shows the overview's choice.
-    if (befehl == Datensatzbefehl::einlesen || befehl == Datensatzbefehl::loeschen) {
-        st_.CBwahl->setCurrentIndex(0);
-        dok_.ansicht_waehlen(Ansicht::uebersicht);
-    }
     switch (*befehl) {
     case Datensatzbefehl::speichern:
         datensatz_speichern();
         break;
     case Datensatzbefehl::einlesen:
-        modus_setzen({Fensterart::ladeliste});
         liste_zum_laden();
-        if (const std::optional<Umformungsfehler> f = dok_.produktform_erneuern()) suche_melden(*f);
-        berechnen();
         break;
     case Datensatzbefehl::loeschen:
-        modus_setzen({Fensterart::loeschliste});
         liste_zum_loeschen();
         break;
     default:
@@ -243,10 +233,6 @@ void TForm1::modus_setzen(Fenstermodus m) {
 
 bool TForm1::maske_offen() const {
     return modus_.art == Fensterart::maske;
-}
-
-bool TForm1::dateibefehle_frei() const {
-    return modus_.art == Fensterart::uebersicht || modus_.art == Fensterart::vollbild;
 }
 
 void TForm1::bild_erneuern() {

@@ -127,9 +127,6 @@ class TForm1 : public QWidget {
     void modus_setzen(Fenstermodus m);
     // Whether an input mask is open (it covers the bottom bar).
     bool maske_offen() const;
-    // The file commands (open, save, save as, load, delete) are offered in the overview and
-    // in every full-area view, not while a mask or a list is open.
-    bool dateibefehle_frei() const;
     // The computation step, then the current view drawn again, nothing else: the controls
     // and the mode stay as they are (a step of a drag in the plan).
     void bild_erneuern();
@@ -175,8 +172,18 @@ class TForm1 : public QWidget {
     void ausfuehren(void (TForm1::*handler)());
     void verbinden();
     void neu_anzeigen();
-    // The empty data set list: its message, then the overview again.
+    // The cleared area with the list's frame, the view's own switches hidden.
+    void liste_zeigen(Fensterart art);
+    // The empty data set list: its message, then the view again.
     void keine_datensaetze();
+    // The file commands (datei_befehle.cpp) run from every view. Whether the command named
+    // `befehl` may start now: not while an input mask is open, which one line then says; an
+    // open data set list is closed first.
+    bool dateibefehl_moeglich(const char* befehl);
+    // After a list or a load: the view the user was in, with its controls, the list gone.
+    void ansicht_wieder_zeigen();
+    // The data set's new number, where the view shows one.
+    void nummer_zeigen();
     // What counts as saved: the data set as last loaded, saved, or started with.
     void gesichert_merken() {
         gesichert_ = z_.datensatz();

@@ -43,14 +43,17 @@ bool zeigt(Ansicht gezeigt, Ansicht eintrag) {
 } // namespace
 
 std::vector<Menue> TForm1::menue_tabelle() {
-    // The bar's data-set list and "Bild invertieren" are there in the overview and over its
-    // data set list; the export button everywhere but under a mask.
+    // The bar's data-set list and "Bild invertieren" are offered while the mode shows the
+    // bar, uncovered: in the overview and over its data set list; the export button
+    // everywhere but under a mask.
     auto leiste_frei = [this] {
-        return modus_.art == Fensterart::uebersicht || modus_.art == Fensterart::ladeliste ||
-               modus_.art == Fensterart::loeschliste;
+        return !maske_offen() && leistenbild(modus_.art, dok_.ansicht()).leiste;
     };
     auto bmp_frei = [this] { return !maske_offen(); };
-    auto datei_frei = [this] { return dateibefehle_frei(); };
+    // The file commands (open, save, save as, load, delete) are offered in every mode: they
+    // run from every view, close an open list first, and while a mask is open the command
+    // says in one line why it waits, rather than a key that does nothing.
+    std::function<bool()> datei_frei;
     auto befehl = [this](Datensatzbefehl b) {
         return Menueintrag{befehlseintrag(b).name, befehlseintrag(b).menuetext, {}, [this, b] {
                                datensatzbefehl(b);

@@ -299,7 +299,10 @@ Leistenbild leistenbild(Fensterart art, Ansicht ansicht) {
         return {true, true, false, false, false, false, false};
     case Fensterart::ladeliste:
     case Fensterart::loeschliste:
-        return {true, true, false, false, false, true, false};
+        // The list lies over the view it was asked from: over the overview with its bar,
+        // over a full-area view with that view's way back.
+        if (ansicht == Ansicht::uebersicht) return {true, true, false, false, false, true, false};
+        return {false, true, true, false, false, true, false};
     }
     return {};
 }

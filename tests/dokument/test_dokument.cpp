@@ -73,11 +73,12 @@ TEST_F(Laden, DateiMitAllenFormen) {
     ASSERT_FALSE(e.fehler.has_value());
     EXPECT_EQ(e.suche.zaehler, Nullstellenfehler::keiner);
     EXPECT_EQ(e.suche.nenner, Nullstellenfehler::keiner);
-    // The sum and product forms follow from b and a as a completed mask leaves them.
+    // The sum and product forms follow from b and a as a completed mask leaves them, with
+    // the polar form of the computation step the load kept in the history.
     Zustand z;
     datensatz_ruecksetzen(z);
     datensatz_datei_lesen(TAKTOMAT_BEISPIEL, z);
-    const Zustand erwartet = datensatz_aus(z.b, z.a);
+    const Zustand erwartet = system_aus(z.b, z.a);
     EXPECT_EQ(d.zustand().datensatz(), erwartet.datensatz());
 }
 
@@ -94,7 +95,7 @@ TEST(Dokument, ProduktformErneuernMeldetNurNeues) {
     const std::optional<Umformungsfehler> f = d.produktform_erneuern();
     ASSERT_TRUE(f.has_value());
     EXPECT_EQ(f->zaehler, Nullstellenfehler::keiner);
-    EXPECT_EQ(d.zustand().datensatz(), datensatz_aus({1, -0.5L}, {1, 0.25L}).datensatz());
+    EXPECT_EQ(d.zustand().datensatz(), system_aus({1, -0.5L}, {1, 0.25L}).datensatz());
 
     d.zustand().datensatz() = gescheitert;
     d.zustand().zo_re[1] = 0.9L, d.zustand().vo[1] = 1;
@@ -134,6 +135,87 @@ TEST(Dokument, BearbeitungMitVerlaufUndBerichtDerPolarform) {
     EXPECT_EQ(d.zustand().datensatz(), start);
     EXPECT_TRUE(d.wiederholen());
     EXPECT_EQ(d.zustand().datensatz(), bearbeitet);
+}
+
+// Every change of the data set is one step back: a load with the Kenntext and number the
+// data set had, a change made through aendern or already made on the state. The display
+// settings are no edit, and a number given by a save meanwhile stays with the data set.
+TEST(Dokument, JedeAenderungIstEinSchrittZurueck) {
+    const Zustand anfang = [] {
+        Zustand z = system_aus({1, 0.5L}, {1, -0.5L});
+        z.kenntext = "VORHER";
+        z.datensatz_nr = 7;
+        z.fmax_fs = 0.5L;
+        return z;
+    }();
+    struct Fall {
+        const char* name;
+        std::function<void(Dokument&)> aenderung;
+        const char* kenntext_danach;
+        int nr_danach;
+    };
+    const Fall faelle[] = {
+        {"laden", [](Dokument& d) { ASSERT_FALSE(d.laden(TAKTOMAT_BEISPIEL, 1).fehler); },
+         "RESONANZ MIT NULLSTELLENPAAR", 1},
+        {"aendern",
+         [](Dokument& d) {
+             d.aendern([](Zustand& z) {
+                 z.datensatz() = datensatz_aus({0.2L, 0, 0.2L}, {1, -1.3L, 0.8L}).datensatz();
+                 z.kenntext = "NEU";
+             });
+         },
+         "NEU", 7},
+        {"aenderung_merken",
+         [](Dokument& d) {
+             const Zustand vorher = d.zustand();
+             d.zustand().zp_re[1] = 0.25L;
+             d.zustand().kenntext = "MASKE";
+             d.aenderung_merken(vorher);
+         },
+         "MASKE", 7},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Dokument d;
+        d.zustand() = anfang;
+        f.aenderung(d);
+        const Zustand danach = d.zustand();
+        EXPECT_NE(danach.datensatz(), anfang.datensatz());
+        EXPECT_EQ(danach.kenntext, f.kenntext_danach);
+        EXPECT_EQ(danach.datensatz_nr, f.nr_danach);
+        // The display setting a file brought stays through undo and redo.
+        const Real fmax = danach.fmax_fs;
+        ASSERT_TRUE(d.rueckgaengig());
+        EXPECT_EQ(d.zustand().datensatz(), anfang.datensatz());
+        EXPECT_EQ(d.zustand().kenntext, "VORHER");
+        EXPECT_EQ(d.zustand().datensatz_nr, 7);
+        EXPECT_EQ(d.zustand().fmax_fs, fmax);
+        EXPECT_FALSE(d.rueckgaengig());
+        ASSERT_TRUE(d.wiederholen());
+        EXPECT_EQ(d.zustand().datensatz(), danach.datensatz());
+        EXPECT_EQ(d.zustand().kenntext, f.kenntext_danach);
+        EXPECT_EQ(d.zustand().datensatz_nr, f.nr_danach);
+
+        // Saved under number 9, then an edit in the plan undone: the number stays.
+        d.zustand().datensatz_nr = 9;
+        EXPECT_FALSE(d.bearbeiten([](Zustand& z) {
+            z.Qz *= 2;
+            return Bearbeitung();
+        }));
+        ASSERT_TRUE(d.rueckgaengig());
+        EXPECT_EQ(d.zustand().datensatz(), danach.datensatz());
+        EXPECT_EQ(d.zustand().datensatz_nr, 9);
+    }
+
+    // A refused load and a load of the very data set there is are no step.
+    Dokument d;
+    d.zustand() = anfang;
+    EXPECT_TRUE(d.laden("/nirgendwo/TAKTOMAT03.DAT", 3).fehler);
+    EXPECT_FALSE(d.kann_rueckgaengig());
+    ASSERT_FALSE(d.laden(TAKTOMAT_BEISPIEL, 1).fehler);
+    ASSERT_FALSE(d.laden(TAKTOMAT_BEISPIEL, 1).fehler);
+    EXPECT_TRUE(d.rueckgaengig());
+    EXPECT_FALSE(d.kann_rueckgaengig());
 }
 
 TEST(Dokument, AnsichtsnamenUndListe) {

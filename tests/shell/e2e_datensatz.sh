@@ -2,8 +2,10 @@
 # End to end: the data set files with the real program on its own Xvfb screen (1024 x 768 x
 # 24, no window manager), driven with xdotool in a temporary working folder: enter a system
 # through the difference-equation mask, save it as TAKTOMAT01.DAT (checked byte for byte
-# against the stored data set of the same system), load that again, delete it, export the
-# screen as TAKTOMAT01.BMP, and leave with "Beenden" and "Ja".
+# against the stored data set of the same system), load that again, answer the question for
+# deleting 05 by Enter (No: nothing changes), delete 01, export the screen as TAKTOMAT01.BMP,
+# and leave with "Beenden" and "Ja". With $E2E_BILDER (a folder) the screenshot of the
+# question for deleting is kept there.
 # Usage: e2e_datensatz.sh <path of taktomat> <a data set file>. Exit 77 (skipped) when Xvfb
 # is not installed.
 set -u
@@ -54,12 +56,29 @@ warten_auf_datei TAKTOMAT01.DAT 1 || abbrechen "TAKTOMAT01.DAT fehlt"
 # Saved from what was typed: the same 18 lines as the stored data set, byte for byte.
 cmp "$ordner/TAKTOMAT01.DAT" "$vorlage" >&2 || { echo "FEHLER: TAKTOMAT01.DAT weicht ab" >&2; fehler=1; }
 
-# Load 01 again (the list: 01, 05), then delete it (the deleting list: 01, 05).
+# Load 01 again (the list: 01, 05).
 datensatzmenue einlesen
 liste 0
+# The two digits the title shows after "TAKTOMAT – ".
+nummer_im_titel() { xdotool getwindowname "$fenster" | sed -n 's/^TAKTOMAT – \([0-9][0-9]\) .*/\1/p'; }
+pruefen "Nummer im Titel nach dem Einlesen" 01 "$(nummer_im_titel)"
+
+# Choose 05 for deleting and answer the question by Enter alone: its default is No, and No
+# changes nothing, not the file, not the number of the data set shown.
+datensatzmenue loeschen
+liste 1
+sleep 0.5
+bild
+[ -n "${E2E_BILDER:-}" ] && cp "$arbeit/shot.png" "$E2E_BILDER/loeschfrage.png"
+box_bestaetigen "Bestätigen"
+pruefen "TAKTOMAT05.DAT nach Nein" 1 "$([ -e "$ordner/TAKTOMAT05.DAT" ] && echo 1 || echo 0)"
+pruefen "Nummer im Titel nach Nein" 01 "$(nummer_im_titel)"
+
+# Delete 01 (the deleting list: 01, 05).
 datensatzmenue loeschen
 liste 0
-box_bestaetigen "Bestätigen"
+# Enter alone would answer No: deleting can't be undone.
+box_bestaetigen "Bestätigen" alt+j
 warten_auf_datei TAKTOMAT01.DAT 0 || { echo "FEHLER: TAKTOMAT01.DAT nicht gelöscht" >&2; fehler=1; }
 pruefen "TAKTOMAT05.DAT bleibt" 1 "$([ -e "$ordner/TAKTOMAT05.DAT" ] && echo 1 || echo 0)"
 

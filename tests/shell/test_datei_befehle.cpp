@@ -1,8 +1,7 @@
 // The data set commands of the main window in a temporary working folder: saving, the lists,
 // loading, deleting, the exit and the bitmap export, with every box they show.
 
-#include "fenster_hilfen.h"
-#include "model/zahltext.h"
+#include "dateibefehle.h"
 #include "shell/zeichenflaeche.h"
 #include "storage/dateinummern.h"
 
@@ -20,57 +19,6 @@ namespace taktomat {
 namespace {
 
 namespace fs = std::filesystem;
-
-const int speichern = listenplatz(Datensatzbefehl::speichern),
-          einlesen = listenplatz(Datensatzbefehl::einlesen),
-          loeschen = listenplatz(Datensatzbefehl::loeschen);
-
-class Dateibefehle : public FensterImOrdner {
-  protected:
-    void antworten(std::deque<Antwort> a) {
-        g_->meldungen.antworten(std::move(a));
-        boxen().clear();
-    }
-
-    static void anlegen(const std::string& name, const std::string& inhalt) {
-        std::ofstream(name, std::ios::binary) << inhalt;
-    }
-    static std::string lesen(const std::string& name) {
-        std::ifstream f(name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
-    // A data set file of 18 lines; lines from `ab` on (1-based) are left out.
-    static std::string datei(const std::string& kenntext, const Koeffizienten& b,
-                             const Koeffizienten& a, const std::string& modus = "LIN",
-                             const std::string& n_zeit = "60",
-                             const std::string& fmax = " 2.00000000000000E+0000", int ab = 19) {
-        std::vector<std::string> z{kenntext};
-        for (int i = 0; i <= 6; ++i) z.push_back(text_datei(b[i]));
-        for (int i = 0; i <= 6; ++i) z.push_back(text_datei(a[i]));
-        z.insert(z.end(), {modus, n_zeit, fmax});
-        std::string s;
-        for (int i = 0; i < ab - 1; ++i) s += z[static_cast<std::size_t>(i)] + "\r\n";
-        return s;
-    }
-    std::vector<std::string> listeneintraege() {
-        std::vector<std::string> e;
-        for (int i = 0; i < g().st().CBdatensaetze->count(); ++i)
-            e.push_back(g().st().CBdatensaetze->itemText(i).toStdString());
-        return e;
-    }
-    // Picks the list item that begins with "  >>nn<<".
-    void eintrag_waehlen(int nr) {
-        char kopf[9];
-        std::snprintf(kopf, sizeof kopf, "  >>%02d<<", nr);
-        QComboBox* c = g().st().CBdatensaetze;
-        const int i = c->findText(QString::fromLatin1(kopf), Qt::MatchStartsWith);
-        ASSERT_GE(i, 0) << kopf;
-        waehlen(c, i);
-    }
-};
-
-const Koeffizienten b_bsp{0.5L, -0.25L, 0, 0, 0, 0, 0, 0};
-const Koeffizienten a_bsp{1, -1.5L, 0.7L, 0, 0, 0, 0, 0};
 
 TEST_F(Dateibefehle, SpeichernNimmtDieKleinsteFreieNummerUndErsetztNie) {
     for (const char* n : {"TAKTOMAT01.DAT", "TAKTOMAT02.DAT", "TAKTOMAT04.DAT"})
@@ -101,6 +49,7 @@ TEST_F(Dateibefehle, SpeichernNimmtDieKleinsteFreieNummerUndErsetztNie) {
     EXPECT_EQ(lesen("TAKTOMAT01.DAT"), "x\r\n");
     // RGlinear waits for the next redraw.
     EXPECT_TRUE(g().st().RGlinear->isHidden());
+    EXPECT_EQ(g().st().CBeinwahl->currentIndex(), 0) << "the list's first entry again";
 }
 
 TEST_F(Dateibefehle, SpeichernMitNeinOderOhneFreieNummerSchreibtNichts) {
@@ -405,15 +354,23 @@ TEST_F(Dateibefehle, LoeschenFragtZuerst) {
     const std::string loeschfrage =
         "Möchten Sie  DEN AUSGEWÄHLTEN DATENSATZ ENDGÜLTIG  L Ö S C H E N ?\r\r";
 
+    // No changes nothing: not the file, not the data set, not its number, which a later
+    // save or export would carry; Enter alone answers No.
+    g().z().datensatz_nr = 3;
+    const Zustand vorher = g().z();
     antworten({Antwort::nein});
     waehlen(g().st().CBeinwahl, loeschen);
     eintrag_waehlen(8);
     ASSERT_EQ(boxen().size(), 1u);
     EXPECT_EQ(boxen()[0].text, loeschfrage);
+    EXPECT_EQ(boxen()[0].knoepfe, Knoepfe::ja_nein_endgueltig);
     EXPECT_TRUE(fs::exists("TAKTOMAT08.DAT"));
-    EXPECT_EQ(g().z().datensatz_nr, 8);
+    EXPECT_EQ(g().z().datensatz_nr, 3);
+    EXPECT_EQ(g().z().datensatz(), vorher.datensatz());
     EXPECT_EQ(g().z().kenntext, kenntext_vorgabe);
+    EXPECT_EQ(datensatz_text(g().z()), datensatz_text(vorher));
     EXPECT_EQ(sichtbarkeit(g().st()), sichtbar_uebersicht);
+    EXPECT_EQ(g().bild(), uebersicht_von(vorher));
 
     antworten({Antwort::ja});
     waehlen(g().st().CBeinwahl, loeschen);

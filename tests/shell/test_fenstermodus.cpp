@@ -37,8 +37,8 @@ TEST(Datensatzbefehle, ListeMenueUndNamenAusIhrerTabelle) {
 }
 
 // Each mode of the window: the mode itself, the switched controls it shows, and the menu
-// items it offers (in the order of `modus_namen`). The file commands work from the overview and
-// every full-area view, not over a mask or a list.
+// items it offers (in the order of `modus_namen`). The file commands are offered in every mode:
+// they run from every view, and over a mask they say why they wait.
 struct Modusfall {
     const char* name;
     std::function<void(TForm1&)> herstellen;
@@ -55,6 +55,8 @@ const std::vector<const char*> modus_namen{
     "beenden",       "handbuch",      "vergroessern"};
 constexpr Sichtbarkeit sichtbar_maske{true, true, false, false, false, false, false};
 constexpr Sichtbarkeit sichtbar_liste{true, true, false, false, false, true, false};
+// A list over a full-area view keeps that view's way back, and the bar stays hidden.
+constexpr Sichtbarkeit sichtbar_liste_vollbild{false, true, true, false, false, true, false};
 
 class Modi : public FensterImOrdner, public testing::WithParamInterface<Modusfall> {};
 
@@ -66,11 +68,15 @@ TEST_P(Modi, ZeigenIhreSchalterUndBietenIhreBefehle) {
     g().f().ausfuehren([] {});
     EXPECT_EQ(g().f().modus(), fall.modus);
     EXPECT_EQ(sichtbarkeit(g().st()), fall.sichtbar);
-    // The bar's view list names the view the document shows; only a full-area view is not
-    // the overview.
+    // The bar's view list names the view the document shows; a full-area view is not the
+    // overview, and neither is the view under a list asked for there.
     EXPECT_EQ(ansicht_der_liste(g().st().CBwahl->currentIndex()), g().f().dokument().ansicht());
-    EXPECT_EQ(fall.modus.art == Fensterart::vollbild,
-              g().f().dokument().ansicht() != Ansicht::uebersicht);
+    if (fall.modus.art == Fensterart::vollbild) {
+        EXPECT_NE(g().f().dokument().ansicht(), Ansicht::uebersicht);
+    }
+    if (fall.modus.art == Fensterart::uebersicht) {
+        EXPECT_EQ(g().f().dokument().ansicht(), Ansicht::uebersicht);
+    }
     for (std::size_t i = 0; i < modus_namen.size(); ++i)
         EXPECT_EQ(aktion(g().f(), modus_namen[i])->isEnabled(), fall.frei[i]) << modus_namen[i];
 }
@@ -84,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [](TForm1& f) { f.datensatzbefehl(Datensatzbefehl::gz_summenform); },
                               {Fensterart::maske, Maske::gz_summenform},
                               sichtbar_maske,
-                              {false, false, false, false, false, false, false, false, false, false,
+                              {true, true, true, true, true, false, false, false, false, false,
                                true, true, true}},
                     Modusfall{"zeittabelle",
                               [](TForm1& f) { f.ansicht_befehl(1); },
@@ -108,24 +114,23 @@ INSTANTIATE_TEST_SUITE_P(
                               [](TForm1& f) { f.datensatzbefehl(Datensatzbefehl::einlesen); },
                               {Fensterart::ladeliste},
                               sichtbar_liste,
-                              {false, false, false, false, false, true, true, true, true, true,
-                               true, true, true}},
-                    // A list lies over the overview, also when it was asked for in a table.
+                              alle},
+                    // A list asked for in a table lies over the table: the hidden bar's
+                    // commands are not offered there.
                     Modusfall{"ladeliste_aus_tabelle",
                               [](TForm1& f) {
                                   f.ansicht_befehl(2);
                                   f.datensatzbefehl(Datensatzbefehl::einlesen);
                               },
                               {Fensterart::ladeliste},
-                              sichtbar_liste,
-                              {false, false, false, false, false, true, true, true, true, true,
-                               true, true, true}},
+                              sichtbar_liste_vollbild,
+                              {true, true, true, true, true, false, false, true, false, true, true,
+                               true, true}},
                     Modusfall{"loeschliste",
                               [](TForm1& f) { f.datensatzbefehl(Datensatzbefehl::loeschen); },
                               {Fensterart::loeschliste},
                               sichtbar_liste,
-                              {false, false, false, false, false, true, true, true, true, true,
-                               true, true, true}}),
+                              alle}),
     [](const testing::TestParamInfo<Modusfall>& i) { return std::string(i.param.name); });
 
 } // namespace

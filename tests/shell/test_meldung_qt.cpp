@@ -95,6 +95,12 @@ TEST(MeldungQt, JedeArtZuAntworten) {
           Fall{"Nein", Knoepfe::ja_nein, knopf("&Nein"), Antwort::nein},
           Fall{"closed", Knoepfe::ja_nein, [](QMessageBox& b) { b.close(); }, Antwort::nein},
           Fall{"rejected", Knoepfe::ja_nein, [](QMessageBox& b) { b.reject(); }, Antwort::nein},
+          // Before what can't be undone Enter alone says No; Yes takes its own key.
+          Fall{"Enter, endgueltig", Knoepfe::ja_nein_endgueltig, taste(Qt::Key_Return),
+               Antwort::nein},
+          Fall{"Alt+J, endgueltig", Knoepfe::ja_nein_endgueltig, taste(Qt::Key_J, Qt::AltModifier),
+               Antwort::ja},
+          Fall{"Ja, endgueltig", Knoepfe::ja_nein_endgueltig, knopf("&Ja"), Antwort::ja},
           Fall{"OK by Enter", Knoepfe::ok, taste(Qt::Key_Return), Antwort::ok},
           Fall{"OK by Escape", Knoepfe::ok, taste(Qt::Key_Escape), Antwort::ok}}) {
         SCOPED_TRACE(f.wie);

@@ -176,14 +176,18 @@ TEST_F(MenueImOrdner, BefehleLaufenWieInDerLeiste) {
     }
 }
 
-TEST_F(MenueImOrdner, UeberEinerMaskeTunDieDateitastenNichts) {
-    // With a mask open Ctrl+S does nothing, as a click on the covered bar.
+TEST_F(MenueImOrdner, UeberEinerMaskeSagtDieDateitasteWarumSieWartet) {
+    // With a mask open Ctrl+S saves nothing: the mask's input is no data set yet, and one
+    // line says so instead of a key that does nothing.
     g().f().datensatzbefehl(Datensatzbefehl::differenzengleichung);
     g().f().ausfuehren([] {});
     antworten({Antwort::ja});
     taste(g(), Qt::Key_S);
-    EXPECT_TRUE(boxen().empty());
+    ASSERT_EQ(boxen().size(), 1u);
+    EXPECT_EQ(boxen().front().text,
+              "Speichern ist erst möglich, wenn die Eingabemaske geschlossen ist.");
     EXPECT_FALSE(fs::exists("TAKTOMAT01.DAT"));
+    EXPECT_TRUE(g().f().maske_offen());
 }
 
 TEST(Menueleiste, AnsichtenAusJederAnsichtMitIhrenSchaltern) {

@@ -162,11 +162,12 @@ box_weg() { # <window id>
     abbrechen "die Box $1 bleibt"
 }
 
-# Answers the message box with that caption by Enter on its focused default button.
-box_bestaetigen() { # <caption>
+# Answers the message box with that caption by Enter on its focused default button, or by
+# the key given (alt+j for the Yes of a question whose default is No).
+box_bestaetigen() { # <caption> [key]
     local box
     box=$(box_warten "$1") || exit 1
-    xdotool windowfocus --sync "$box" key Return
+    xdotool windowfocus --sync "$box" key "${2:-Return}"
     box_weg "$box"
     sleep 0.3
     xdotool windowfocus --sync "$fenster" 2>/dev/null
