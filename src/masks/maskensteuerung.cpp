@@ -123,7 +123,7 @@ void Maskensteuerung::oeffnen_merken(GebauteMaske& m) {
 void Maskensteuerung::abgeschlossen(GebauteMaske& m) {
     offen_ = nullptr;
     m.panel->hide();
-    dok_.zug_merken(vorher_);
+    dok_.aenderung_merken(vorher_);
 }
 
 void Maskensteuerung::abbrechen() {
