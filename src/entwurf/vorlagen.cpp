@@ -8,7 +8,13 @@ namespace taktomat {
 std::string zahl_text(Real x) {
     if (std::isnan(x)) return "NaN";
     char puffer[64];
-    const auto r = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general, 10);
+    auto r = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general, 10);
+    // Ten digits where they give the value back; a value they would round (a limit the user
+    // passed by 2E-13) is shown with every digit it needs, as it was given.
+    Real zurueck = 0;
+    std::from_chars(puffer, r.ptr, zurueck, std::chars_format::general);
+    if (zurueck != x && std::isfinite(x))
+        r = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general);
     return std::string(puffer, r.ptr);
 }
 
