@@ -10,6 +10,7 @@
 #include "stapel.h"
 
 #include "dokument/dokument.h"
+#include "dokument/zuschnitt.h"
 #include "graphics/rasterleinwand.h"
 #include "storage/atomar.h"
 #include "storage/systemfehler.h"
@@ -32,9 +33,9 @@ constexpr const char* aufruf_kopf =
     "Aufruf: taktomat-export produktform|zeit|frequenz DATEI.DAT\n"
     "        taktomat-export produktform|zeit|frequenz --ausgabe ORDNER DATEI.DAT...\n"
     "        taktomat-export bild ANSICHT DATEI.DAT AUSGABE.png|.svg|.pdf [--dunkel]\n"
-    "                        [--skala F]\n"
+    "                        [--skala F] [--zuschneiden]\n"
     "        taktomat-export bild ANSICHT --ausgabe ORDNER DATEI.DAT... [--dunkel]\n"
-    "                        [--format png|svg|pdf] [--skala F]\n"
+    "                        [--format png|svg|pdf] [--skala F] [--zuschneiden]\n"
     "        taktomat-export partialbruch DATEI.DAT [--sprung]\n"
     "        taktomat-export loesung DATEI.DAT [--format text|markdown|latex | --werte]\n"
     "        taktomat-export entwurf ... AUSGABE.DAT (taktomat-export entwurf --help)\n"
@@ -53,7 +54,8 @@ constexpr const char* aufruf_rumpf =
     "\n"
     "bild schreibt eine Ansicht des Programms, mit --dunkel auf dunklem Grund: die\n"
     "Übersichtsgrafik, eine der Wertetabellen, das Pseudo-3D-Bild von |G(z)| mit allen\n"
-    "oder nur den sichtbaren Linien oder den Lösungsweg von G(z) zu g(k). Die Endung\n"
+    "oder nur den sichtbaren Linien oder den Lösungsweg von G(z) zu g(k); mit\n"
+    "--zuschneiden ohne den leeren Streifen unter der Grafik (für Dokumente). Die Endung\n"
     "der Ausgabe wählt das Format:\n"
     "  .png  das Bild von 1024 x 740 Pixeln, genau wie im Programm; mit --skala F\n"
     "        (1 bis 8, z. B. 2 oder 2.5) F-mal so groß und scharf neu gezeichnet\n"
@@ -291,9 +293,9 @@ std::optional<Falschaufruf> bildformat_festlegen(Dateiaufruf& r,
 }
 
 // A file command (with its view for a picture), then in any order its files and options:
-// --ausgabe ORDNER for the batch form, and for pictures --dunkel, --skala F and (batch form
-// only) --format NAME, each at most once. A single call takes one file, a single picture
-// the file and the output.
+// --ausgabe ORDNER for the batch form, and for pictures --dunkel, --zuschneiden, --skala F and
+// (batch form only) --format NAME, each at most once. A single call takes one file, a single
+// picture the file and the output.
 std::variant<Dateiaufruf, Falschaufruf> dateiaufruf_lesen(const std::vector<std::string>& a) {
     std::size_t i = 0;
     std::optional<Exportart> art = exportart_lesen(a, i);
@@ -309,9 +311,10 @@ std::variant<Dateiaufruf, Falschaufruf> dateiaufruf_lesen(const std::vector<std:
             if (*wert) return falsch(o + " ist mehrfach angegeben.");
             if (i + 1 == a.size()) return falsch(o + " braucht einen Wert.");
             *wert = a[++i];
-        } else if (r.art.bild() && o == "--dunkel") {
-            if (r.art.dunkel) return falsch(o + " ist mehrfach angegeben.");
-            r.art.dunkel = true;
+        } else if (r.art.bild() && (o == "--dunkel" || o == "--zuschneiden")) {
+            bool& schalter = o == "--dunkel" ? r.art.dunkel : r.art.zuschneiden;
+            if (schalter) return falsch(o + " ist mehrfach angegeben.");
+            schalter = true;
         } else if (o.rfind("--", 0) == 0) {
             return Falschaufruf{};
         } else {
@@ -394,14 +397,14 @@ Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei,
     if (art.bild()) {
         d.ansicht_waehlen(art.ansicht);
         const Zeichnung zeichnung = [&](Leinwand& leinwand) { d.zeichnen(leinwand); };
+        const Bildausschnitt ausschnitt =
+            art.zuschneiden ? zuschnitt(art.ansicht) : Bildausschnitt{};
         if (art.exaktes_bild()) {
             l->text_fehlt_zuruecksetzen();
-            const bool viele_farben =
-                art.ansicht == Ansicht::bild_3d || art.ansicht == Ansicht::bild_3d_sichtbar;
-            e.bytes = exaktes_png(zeichnung, *l, viele_farben);
+            e.bytes = exaktes_png(zeichnung, *l, ist_bild_3d(art.ansicht), ausschnitt);
             e.text_fehlt = l->text_fehlt();
         } else if (const Malerei* m = malerei()) {
-            e.bytes = m->erzeugen(art.format, zeichnung, art.skala);
+            e.bytes = m->erzeugen(art.format, zeichnung, art.skala, ausschnitt);
         } else {
             e.text_fehlt = true;
         }

@@ -38,6 +38,8 @@ struct Exportart {
     Csvinhalt inhalt = Csvinhalt::produktform;
     Bildformat format = Bildformat::png;
     double skala = 1;
+    // Without the empty band below the view's drawing (--zuschneiden).
+    bool zuschneiden = false;
     bool bild() const { return csv == nullptr; }
     // The exact picture of the raster canvas, which the caller's canvas draws.
     bool exaktes_bild() const { return bild() && format == Bildformat::png && skala == 1; }

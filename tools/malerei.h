@@ -18,9 +18,10 @@ class Malerei {
     virtual ~Malerei() = default;
     // What drawing with Qt needs during a run (the application), held until the run ends.
     virtual std::shared_ptr<void> sitzung() const = 0;
-    // The file's bytes of a picture in a format or at a scale only the painter draws.
-    virtual std::string erzeugen(Bildformat format, const Zeichnung& zeichnen,
-                                 double skala) const = 0;
+    // The file's bytes of a picture in a format or at a scale only the painter draws, of
+    // the part `ausschnitt`.
+    virtual std::string erzeugen(Bildformat format, const Zeichnung& zeichnen, double skala,
+                                 const Bildausschnitt& ausschnitt) const = 0;
 };
 
 // How a run of the painter tool as a child ended: not started (the reason is in the

@@ -77,6 +77,7 @@ class Stapellauf {
                                    s_.ordner.string()};
         for (std::size_t i : fuer_den_maler_) a.push_back(s_.dateien[i]);
         if (s_.art.dunkel) a.emplace_back("--dunkel");
+        if (s_.art.zuschneiden) a.emplace_back("--zuschneiden");
         Exportergebnis e;
         const Malerweg* w = malerweg();
         if (w == nullptr) {

@@ -1,5 +1,6 @@
 #include "shell/bildexport.h"
 
+#include "dokument/zuschnitt.h"
 #include "shell/hauptfenster.h"
 #include "shell/menueleiste.h"
 #include "shell/zeichenflaeche.h"
@@ -19,9 +20,6 @@
 
 namespace taktomat {
 
-const char* const exportfilter[3] = {"PNG-Bild (*.png)", "SVG-Grafik (*.svg)",
-                                     "PDF-Dokument (*.pdf)"};
-
 Zeichnung gezeigte_zeichnung(const Zeichenflaeche& f, bool mit_ueberlagerungen) {
     return [&f, mit_ueberlagerungen](Leinwand& l) {
         f.bild_zeichnen(l);
@@ -32,16 +30,16 @@ Zeichnung gezeigte_zeichnung(const Zeichenflaeche& f, bool mit_ueberlagerungen) 
 Exportziel exportziel(const QString& gewaehlt, int filter) {
     std::filesystem::path pfad(gewaehlt.toStdString());
     if (const std::optional<Bildformat> f = bildformat_aus_endung(pfad)) return {pfad, *f};
-    static constexpr const char* endungen[3] = {".png", ".svg", ".pdf"};
-    const int i = std::clamp(filter, 0, 2);
-    pfad += endungen[i];
-    return {pfad, static_cast<Bildformat>(i)};
+    const Bildformatname& f = bildformatnamen[static_cast<std::size_t>(
+        std::clamp(filter, 0, static_cast<int>(bildformatnamen.size()) - 1))];
+    pfad += std::string(".").append(f.name);
+    return {pfad, f.format};
 }
 
 int ansicht_exportieren(const Zeichenflaeche& f, const Exportziel& ziel, double skala,
-                        bool mit_ueberlagerungen) {
+                        bool mit_ueberlagerungen, const Bildausschnitt& ausschnitt) {
     return bild_schreiben(ziel.pfad, ziel.format, gezeigte_zeichnung(f, mit_ueberlagerungen),
-                          std::clamp(skala, 1.0, skala_max));
+                          std::clamp(skala, 1.0, skala_max), ausschnitt);
 }
 
 std::string exportfehler_text(const std::filesystem::path& pfad, int fehler) {
@@ -71,12 +69,13 @@ double bildschirmskala(const TForm1& f) {
 
 void TForm1::bild_exportieren() {
     QFileDialog d(this, QStringLiteral("Bild exportieren"));
-    // Qt's own dialog, so that the scale and the overlays can be chosen in it.
+    // Qt's own dialog, so that the scale, the overlays and the crop can be chosen in it: a
+    // desktop's dialog takes no controls of the program.
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
     QStringList filter;
-    for (const char* f : exportfilter) filter << QString::fromUtf8(f);
+    for (const Bildformatname& f : bildformatnamen) filter << QString::fromUtf8(f.filter);
     d.setNameFilters(filter);
     d.selectFile(QStringLiteral("TAKTOMAT.png"));
     dateidialog_beschriften(d, "&Speichern");
@@ -95,21 +94,29 @@ void TForm1::bild_exportieren() {
                                                          "(Frequenz-Cursor, Zeiger, Anzeigen)"),
                                           &d);
     ueberlagerungen->setChecked(true);
+    auto* zuschneiden = new QCheckBox(QStringLiteral("zugeschnitten (ohne den leeren Streifen "
+                                                     "unter der Grafik)"),
+                                      &d);
+    zuschneiden->setObjectName(QStringLiteral("zuschneiden"));
     if (auto* g = qobject_cast<QGridLayout*>(d.layout())) {
         const int zeile = g->rowCount();
         g->addWidget(new QLabel(QStringLiteral("Maßstab (PNG):"), &d), zeile, 0);
         g->addWidget(skala, zeile, 1);
         g->addWidget(ueberlagerungen, zeile + 1, 1);
+        g->addWidget(zuschneiden, zeile + 2, 1);
     }
     auto filter_gewaehlt = [skala, filter](const QString& f) {
-        skala->setEnabled(filter.indexOf(f) == 0);
+        const qsizetype i = filter.indexOf(f);
+        skala->setEnabled(i >= 0 && !bildformatnamen[static_cast<std::size_t>(i)].vektor);
     };
     connect(&d, &QFileDialog::filterSelected, &d, filter_gewaehlt);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
     const Exportziel ziel =
         exportziel(d.selectedFiles().front(), filter.indexOf(d.selectedNameFilter()));
+    const Bildausschnitt ausschnitt =
+        zuschneiden->isChecked() ? zuschnitt(dok_.ansicht()) : Bildausschnitt{};
     if (const int fehler = ansicht_exportieren(*flaeche_, ziel, skala->currentData().toDouble(),
-                                               ueberlagerungen->isChecked()))
+                                               ueberlagerungen->isChecked(), ausschnitt))
         meldungen_.melden(exportfehler_text(ziel.pfad, fehler), Meldungsart::fehler, Knoepfe::ok);
 }
 

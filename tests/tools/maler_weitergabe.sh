@@ -51,6 +51,9 @@ faelle=(
     "stapel_gemischt|bild uebersicht --ausgabe @AUS@ KENN2.DAT DOKU.DAT KENN.DAT"
     "stapel_svg|bild uebersicht --ausgabe @AUS@ --format svg DOKU.DAT KENN.DAT"
     "stapel_fehlende_datei|bild uebersicht --ausgabe @AUS@ KENN.DAT FEHLT.DAT --dunkel"
+    "zugeschnitten|bild uebersicht KENN.DAT @AUS@/b.png --zuschneiden"
+    "stapel_zugeschnitten|bild 3d --ausgabe @AUS@ KENN2.DAT DOKU.DAT KENN.DAT --zuschneiden"
+    "svg_zugeschnitten|bild uebersicht DOKU.DAT @AUS@/b.svg --zuschneiden"
 )
 for fall in "${faelle[@]}"; do
     name=${fall%%|*}
@@ -60,6 +63,9 @@ for fall in "${faelle[@]}"; do
     [ -n "$(ls "ohne/$name/aus")" ] || melden "$name: nichts geschrieben"
     diff -r "ohne/$name" "maler/$name" >/dev/null || melden "$name: anders als taktomat-export-maler"
 done
+# A cropped picture the painter draws is cropped as this tool crops its own.
+[ "$(python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(); print(*struct.unpack(">II", d[16:24]))' ohne/stapel_zugeschnitten/aus/KENN.png)" = "1024 660" ] ||
+    melden "Stapel zugeschnitten: KENN.png nicht 1024 x 660"
 # The batch with a file the tables cannot draw still gives the single call's bytes.
 cmp -s ohne/kenntext/aus/b.png ohne/stapel_gemischt/aus/KENN.png ||
     melden "Stapel: KENN.png anders als der Einzelaufruf"
