@@ -74,8 +74,8 @@ constexpr const char* aufruf_rumpf =
     "\n"
     "Rückgabewert: 0 erledigt, 1 eine Datei war nicht zu gebrauchen oder nicht zu\n"
     "schreiben oder eine Ausgabe enthält nicht endliche Werte (sie wird geschrieben),\n"
-    "2 falscher Aufruf oder eine Ausgabe ist eine der Eingaben. Näheres in\n"
-    "man taktomat-export.\n";
+    "2 falscher Aufruf, eine Ausgabe ist eine der Eingaben oder ein Bild braucht\n"
+    "taktomat-export-maler, das fehlt. Näheres in man taktomat-export.\n";
 
 // The usage text; the views it lists are the names of the view table.
 std::string aufruf() {
