@@ -45,14 +45,16 @@ void datei_messen(benchmark::State& state, const Zeichnung& zeichnen, Erzeugen e
 void BM_SvgUebersicht(benchmark::State& state) {
     const Zustand z = beispiel();
     datei_messen(
-        state, [&](Leinwand& l) { uebersicht_rendern(l, z); }, svg_erzeugen);
+        state, [&](Leinwand& l) { uebersicht_rendern(l, z); },
+        [](const Zeichnung& zeichnen) { return svg_erzeugen(zeichnen); });
 }
 BENCHMARK(BM_SvgUebersicht)->Unit(benchmark::kMillisecond);
 
 void BM_PdfUebersicht(benchmark::State& state) {
     const Zustand z = beispiel();
     datei_messen(
-        state, [&](Leinwand& l) { uebersicht_rendern(l, z); }, pdf_erzeugen);
+        state, [&](Leinwand& l) { uebersicht_rendern(l, z); },
+        [](const Zeichnung& zeichnen) { return pdf_erzeugen(zeichnen); });
 }
 BENCHMARK(BM_PdfUebersicht)->Unit(benchmark::kMillisecond);
 
@@ -96,9 +98,9 @@ void BM_Bild3dSvgPdf(benchmark::State& state) {
     const Zustand z = beispiel();
     const Zeichnung zeichnen = [&](Leinwand& l) { bild_3d_zeichnen(l, z); };
     if (state.range(0) == 0)
-        datei_messen(state, zeichnen, svg_erzeugen);
+        datei_messen(state, zeichnen, [](const Zeichnung& z) { return svg_erzeugen(z); });
     else
-        datei_messen(state, zeichnen, pdf_erzeugen);
+        datei_messen(state, zeichnen, [](const Zeichnung& z) { return pdf_erzeugen(z); });
 }
 BENCHMARK(BM_Bild3dSvgPdf)->ArgName("pdf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -77,10 +77,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries' packages come from the binaries; the fonts the pictures are drawn with
-# are looked up by name at run time.
+# are looked up by name at run time, and the list of them (Schriften.cmake) names their
+# packages.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+taktomat_schriftpakete(Depends taktomat_schriften_noetig)
+string(REPLACE ";" ", " CPACK_DEBIAN_PACKAGE_DEPENDS "${taktomat_schriften_noetig}")
 # The picture's monospaced text is set in OCR-B where it is installed; the toolkit's own texts
 # (the file dialog, the fields' context menus) are German where its translations are.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ocr-b, qt6-translations-l10n")
+taktomat_schriftpakete(Recommends taktomat_schriften_empfohlen)
+list(APPEND taktomat_schriften_empfohlen qt6-translations-l10n)
+string(REPLACE ";" ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS "${taktomat_schriften_empfohlen}")
 include(CPack)

@@ -37,7 +37,8 @@ if grep -v -e '/$' "$tmp/inhalt" | grep -qv -e '^./usr/bin/taktomat' -e '^./usr/
         tr '\n' ' ')"
 fi
 abhaengig=$(dpkg-deb --field "$paket" Depends)
-for p in libqt6widgets6 libqt6gui6 libstdc++6 fonts-liberation; do
+# The fonts the glyph tables were made from and SVG, PDF and the window draw with.
+for p in libqt6widgets6 libqt6gui6 libstdc++6 fonts-liberation fonts-dejavu-core; do
     grep -q "$p" <<<"$abhaengig" || melden "Depends nennt $p nicht: $abhaengig"
 done
 empfohlen=$(dpkg-deb --field "$paket" Recommends)

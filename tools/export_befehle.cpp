@@ -10,6 +10,7 @@
 #include "stapel.h"
 
 #include "dokument/dokument.h"
+#include "dokument/zuschnitt.h"
 #include "graphics/rasterleinwand.h"
 #include "graphics/toleranzschema.h"
 #include "storage/atomar.h"
@@ -33,9 +34,9 @@ constexpr const char* aufruf_kopf =
     "Aufruf: taktomat-export produktform|zeit|frequenz DATEI.DAT\n"
     "        taktomat-export produktform|zeit|frequenz --ausgabe ORDNER DATEI.DAT...\n"
     "        taktomat-export bild ANSICHT DATEI.DAT AUSGABE.png|.svg|.pdf [--dunkel]\n"
-    "                        [--skala F] [--toleranz METHODE ART OPTIONEN]\n"
+    "                        [--skala F] [--toleranz METHODE ART OPTIONEN] [--zuschneiden]\n"
     "        taktomat-export bild ANSICHT --ausgabe ORDNER DATEI.DAT... [--dunkel]\n"
-    "                        [--format png|svg|pdf] [--skala F] [--toleranz ...]\n"
+    "                        [--format png|svg|pdf] [--skala F] [--toleranz ...] [--zuschneiden]\n"
     "        taktomat-export partialbruch DATEI.DAT [--sprung]\n"
     "        taktomat-export loesung DATEI.DAT [--format text|markdown|latex | --werte]\n"
     "        taktomat-export entwurf ... AUSGABE.DAT (taktomat-export entwurf --help)\n"
@@ -54,7 +55,8 @@ constexpr const char* aufruf_rumpf =
     "\n"
     "bild schreibt eine Ansicht des Programms, mit --dunkel auf dunklem Grund: die\n"
     "Übersichtsgrafik, eine der Wertetabellen, das Pseudo-3D-Bild von |G(z)| mit allen\n"
-    "oder nur den sichtbaren Linien oder den Lösungsweg von G(z) zu g(k). Die Endung\n"
+    "oder nur den sichtbaren Linien oder den Lösungsweg von G(z) zu g(k); mit\n"
+    "--zuschneiden ohne den leeren Streifen unter der Grafik (für Dokumente). Die Endung\n"
     "der Ausgabe wählt das Format:\n"
     "  .png  das Bild von 1024 x 740 Pixeln, genau wie im Programm; mit --skala F\n"
     "        (1 bis 8, z. B. 2 oder 2.5) F-mal so groß und scharf neu gezeichnet\n"
@@ -76,8 +78,8 @@ constexpr const char* aufruf_rumpf =
     "\n"
     "Rückgabewert: 0 erledigt, 1 eine Datei war nicht zu gebrauchen oder nicht zu\n"
     "schreiben oder eine Ausgabe enthält nicht endliche Werte (sie wird geschrieben),\n"
-    "2 falscher Aufruf oder eine Ausgabe ist eine der Eingaben. Näheres in\n"
-    "man taktomat-export.\n";
+    "2 falscher Aufruf, eine Ausgabe ist eine der Eingaben oder ein Bild braucht\n"
+    "taktomat-export-maler, das fehlt. Näheres in man taktomat-export.\n";
 
 // The usage text; the views it lists are the names of the view table.
 std::string aufruf() {
@@ -295,9 +297,9 @@ std::optional<Falschaufruf> bildformat_festlegen(Dateiaufruf& r,
 }
 
 // A file command (with its view for a picture), then in any order its files and options:
-// --ausgabe ORDNER for the batch form, and for pictures --dunkel, --skala F and (batch form
-// only) --format NAME, each at most once. A single call takes one file, a single picture
-// the file and the output.
+// --ausgabe ORDNER for the batch form, and for pictures --dunkel, --zuschneiden, --skala F and
+// (batch form only) --format NAME, each at most once. A single call takes one file, a single
+// picture the file and the output.
 std::variant<Dateiaufruf, Falschaufruf> dateiaufruf_lesen(const std::vector<std::string>& a) {
     std::size_t i = 0;
     std::optional<Exportart> art = exportart_lesen(a, i);
@@ -320,9 +322,10 @@ std::variant<Dateiaufruf, Falschaufruf> dateiaufruf_lesen(const std::vector<std:
             if (const std::string* t = std::get_if<std::string>(&s)) return falsch(o + ": " + *t);
             r.art.toleranz = std::get<Toleranzschema>(s);
             i = weiter - 1;
-        } else if (r.art.bild() && o == "--dunkel") {
-            if (r.art.dunkel) return falsch(o + " ist mehrfach angegeben.");
-            r.art.dunkel = true;
+        } else if (r.art.bild() && (o == "--dunkel" || o == "--zuschneiden")) {
+            bool& schalter = o == "--dunkel" ? r.art.dunkel : r.art.zuschneiden;
+            if (schalter) return falsch(o + " ist mehrfach angegeben.");
+            schalter = true;
         } else if (o.rfind("--", 0) == 0) {
             return Falschaufruf{};
         } else {
@@ -412,14 +415,14 @@ Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei,
             d.zeichnen(leinwand);
             if (art.toleranz) toleranzschema_zeichnen(leinwand, d.zustand(), *art.toleranz);
         };
+        const Bildausschnitt ausschnitt =
+            art.zuschneiden ? zuschnitt(art.ansicht) : Bildausschnitt{};
         if (art.exaktes_bild()) {
             l->text_fehlt_zuruecksetzen();
-            const bool viele_farben =
-                art.ansicht == Ansicht::bild_3d || art.ansicht == Ansicht::bild_3d_sichtbar;
-            e.bytes = exaktes_png(zeichnung, *l, viele_farben);
+            e.bytes = exaktes_png(zeichnung, *l, ist_bild_3d(art.ansicht), ausschnitt);
             e.text_fehlt = l->text_fehlt();
         } else if (const Malerei* m = malerei()) {
-            e.bytes = m->erzeugen(art.format, zeichnung, art.skala);
+            e.bytes = m->erzeugen(art.format, zeichnung, art.skala, ausschnitt);
         } else {
             e.text_fehlt = true;
         }

@@ -41,6 +41,8 @@ struct Exportart {
     double skala = 1;
     // --toleranz: the scheme drawn over the overview's magnitude chart.
     std::optional<Toleranzschema> toleranz = std::nullopt;
+    // Without the empty band below the view's drawing (--zuschneiden).
+    bool zuschneiden = false;
     bool bild() const { return csv == nullptr; }
     // The exact picture of the raster canvas, which the caller's canvas draws.
     bool exaktes_bild() const { return bild() && format == Bildformat::png && skala == 1; }

@@ -18,9 +18,18 @@ class Malerei {
     virtual ~Malerei() = default;
     // What drawing with Qt needs during a run (the application), held until the run ends.
     virtual std::shared_ptr<void> sitzung() const = 0;
-    // The file's bytes of a picture in a format or at a scale only the painter draws.
-    virtual std::string erzeugen(Bildformat format, const Zeichnung& zeichnen,
-                                 double skala) const = 0;
+    // The file's bytes of a picture in a format or at a scale only the painter draws, of
+    // the part `ausschnitt`.
+    virtual std::string erzeugen(Bildformat format, const Zeichnung& zeichnen, double skala,
+                                 const Bildausschnitt& ausschnitt) const = 0;
+};
+
+// How a run of the painter tool as a child ended: not started (the reason is in the
+// messages), or its exit code or the signal that ended it.
+struct Malerende {
+    bool gestartet = false;
+    int code = 0;
+    int signal = 0;
 };
 
 class Malerweg {
@@ -31,10 +40,10 @@ class Malerweg {
     // written on `fehler`.
     virtual int uebergeben(const std::vector<std::string>& argumente,
                            std::ostream& fehler) const = 0;
-    // Runs the painter tool as a child with these arguments and waits: its exit code, and
-    // what it wrote on standard error in `meldungen`.
-    virtual int ausfuehren(const std::vector<std::string>& argumente,
-                           std::string& meldungen) const = 0;
+    // Runs the painter tool as a child with these arguments and waits: how it ended, and
+    // what it wrote on standard error (or why it could not start) in `meldungen`.
+    virtual Malerende ausfuehren(const std::vector<std::string>& argumente,
+                                 std::string& meldungen) const = 0;
 };
 
 // Register for the whole process (null: none); what is registered must live as long.

@@ -26,9 +26,9 @@ class QtMalerei final : public Malerei {
     std::shared_ptr<void> sitzung() const override {
         return std::shared_ptr<QGuiApplication>(grafik_starten().release(), Grafikende{});
     }
-    std::string erzeugen(Bildformat format, const Zeichnung& zeichnen,
-                         double skala) const override {
-        return bild_erzeugen(format, zeichnen, skala);
+    std::string erzeugen(Bildformat format, const Zeichnung& zeichnen, double skala,
+                         const Bildausschnitt& ausschnitt) const override {
+        return bild_erzeugen(format, zeichnen, skala, ausschnitt);
     }
 };
 

@@ -1,14 +1,16 @@
 #include "malerweg.h"
 
+#include "storage/systemfehler.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <ostream>
+#include <variant>
 
 extern char** environ;
 
@@ -29,7 +31,17 @@ std::vector<char*> argumentvektor(const std::string& programm,
     return v;
 }
 
-std::string fehlt_text() {
+// The painter tool's file, or the line that says why there is none to run: missing at
+// every place, or there but not executable.
+std::variant<std::filesystem::path, std::string> maler_suchen() {
+    if (std::optional<std::filesystem::path> p = maler_finden()) return *p;
+    for (const std::filesystem::path& p : malerorte()) {
+        std::error_code f;
+        if (std::filesystem::exists(p, f))
+            return std::string("taktomat-export: ")
+                .append(p.string())
+                .append(" kann nicht gestartet werden: Die Datei ist nicht ausführbar.\n");
+    }
     std::string s = "taktomat-export: Dieses Bild zeichnet taktomat-export-maler (SVG, PDF, "
                     "--skala oder ein Text außerhalb der eingebauten Schrifttabellen); es "
                     "fehlt. Gesucht in:";
@@ -37,38 +49,42 @@ std::string fehlt_text() {
     return s.append("\n");
 }
 
+std::string startfehler_text(const std::string& programm, int fehler) {
+    return "taktomat-export: " + programm + " kann nicht gestartet werden: " + fehlergrund(fehler) +
+           '\n';
+}
+
 class Programmweg final : public Malerweg {
   public:
     int uebergeben(const std::vector<std::string>& argumente, std::ostream& fehler) const override {
-        const std::optional<std::filesystem::path> maler = maler_finden();
-        if (!maler) {
-            fehler << fehlt_text();
+        const std::variant<std::filesystem::path, std::string> maler = maler_suchen();
+        if (const std::string* text = std::get_if<std::string>(&maler)) {
+            fehler << *text;
             return 2;
         }
-        const std::string programm = maler->string();
+        const std::string programm = std::get<std::filesystem::path>(maler).string();
         std::vector<char*> v = argumentvektor(programm, argumente);
         std::cout.flush();
         fehler.flush();
         ::execv(programm.c_str(), v.data());
-        fehler << "taktomat-export: " << programm
-               << " kann nicht gestartet werden: " << std::strerror(errno) << '\n';
+        fehler << startfehler_text(programm, errno);
         return 2;
     }
 
-    int ausfuehren(const std::vector<std::string>& argumente,
-                   std::string& meldungen) const override {
-        const std::optional<std::filesystem::path> maler = maler_finden();
-        if (!maler) {
-            meldungen = fehlt_text();
-            return 2;
+    Malerende ausfuehren(const std::vector<std::string>& argumente,
+                         std::string& meldungen) const override {
+        const std::variant<std::filesystem::path, std::string> maler = maler_suchen();
+        if (const std::string* text = std::get_if<std::string>(&maler)) {
+            meldungen = *text;
+            return {};
         }
-        const std::string programm = maler->string();
+        const std::string programm = std::get<std::filesystem::path>(maler).string();
         std::vector<char*> v = argumentvektor(programm, argumente);
         // Closed on exec, so a child another worker starts meanwhile holds no end of it.
         int rohr[2];
         if (::pipe2(rohr, O_CLOEXEC) != 0) {
-            meldungen = std::string("taktomat-export: ") + std::strerror(errno) + '\n';
-            return 2;
+            meldungen = startfehler_text(programm, errno);
+            return {};
         }
         posix_spawn_file_actions_t aktionen;
         posix_spawn_file_actions_init(&aktionen);
@@ -80,9 +96,8 @@ class Programmweg final : public Malerweg {
         ::close(rohr[1]);
         if (start != 0) {
             ::close(rohr[0]);
-            meldungen = "taktomat-export: " + programm +
-                        " kann nicht gestartet werden: " + std::strerror(start) + '\n';
-            return 2;
+            meldungen = startfehler_text(programm, start);
+            return {};
         }
         char puffer[4096];
         for (;;) {
@@ -96,7 +111,12 @@ class Programmweg final : public Malerweg {
         int status = 0;
         while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
         }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 2;
+        Malerende e{true, 0, 0};
+        if (WIFEXITED(status))
+            e.code = WEXITSTATUS(status);
+        else if (WIFSIGNALED(status))
+            e.signal = WTERMSIG(status);
+        return e;
     }
 };
 
@@ -114,8 +134,11 @@ std::vector<std::filesystem::path> malerorte() {
 }
 
 std::optional<std::filesystem::path> maler_finden() {
-    for (const std::filesystem::path& p : malerorte())
-        if (::access(p.c_str(), X_OK) == 0) return p;
+    // A folder of that name passes access(X_OK) and cannot be run.
+    for (const std::filesystem::path& p : malerorte()) {
+        std::error_code f;
+        if (std::filesystem::is_regular_file(p, f) && ::access(p.c_str(), X_OK) == 0) return p;
+    }
     return std::nullopt;
 }
 

@@ -77,28 +77,53 @@ class Stapellauf {
                                    s_.ordner.string()};
         for (std::size_t i : fuer_den_maler_) a.push_back(s_.dateien[i]);
         if (s_.art.dunkel) a.emplace_back("--dunkel");
+        if (s_.art.zuschneiden) a.emplace_back("--zuschneiden");
         Exportergebnis e;
         const Malerweg* w = malerweg();
         if (w == nullptr) {
             std::ostringstream text;
             maler_uebergeben(a, text);
             e.meldungen = text.str();
+            maler_fehlt_ = true;
         } else {
+            const Malerende ende = w->ausfuehren(a, e.meldungen);
+            // Not started: the same reason and exit code as a single call.
+            maler_fehlt_ = !ende.gestartet;
             // 1: a file failed, its root search failed or it holds values that are not
-            // finite; the tool said which.
-            e.gelungen = w->ausfuehren(a, e.meldungen) == 0;
+            // finite; the tool said which. Any other end (a signal, another code, or 1
+            // without a word) is named here with the files it was given.
+            e.gelungen = ende.gestartet && ende.code == 0 && ende.signal == 0;
+            const bool erklaert = ende.code == 1 && ende.signal == 0 && !e.meldungen.empty();
+            if (ende.gestartet && !e.gelungen && !erklaert) e.meldungen += malerabbruch_text(ende);
         }
         fertige_ += fuer_den_maler_.size() - 1;
         fertig(s_.dateien[fuer_den_maler_.back()], e);
     }
 
-    // Ends the progress line; true when every file was exported.
-    bool abschliessen() {
+    // Ends the progress line; the exit code: 0 every file was exported, 2 the painter tool
+    // could not be run, 1 a file failed.
+    int abschliessen() {
         if (fortschritt_ && fertige_ > 0) fehler_ << '\n' << std::flush;
-        return fehlgeschlagen_ == 0;
+        if (maler_fehlt_) return 2;
+        return fehlgeschlagen_ == 0 ? 0 : 1;
     }
 
   private:
+    // The line for a painter run that ended without saying why: its files and its end.
+    std::string malerabbruch_text(const Malerende& ende) const {
+        std::string s = "taktomat-export: taktomat-export-maler hat ";
+        for (std::size_t j = 0; j < fuer_den_maler_.size(); ++j) {
+            if (j > 0) s.append(j + 1 == fuer_den_maler_.size() ? " und " : ", ");
+            s.append(s_.dateien[fuer_den_maler_[j]]);
+        }
+        s.append(" nicht fertig gezeichnet: ");
+        if (ende.signal != 0)
+            s.append("abgebrochen durch das Signal ").append(std::to_string(ende.signal));
+        else
+            s.append("beendet mit dem Rückgabewert ").append(std::to_string(ende.code));
+        return s.append(".\n");
+    }
+
     void fertig(const std::string& datei, const Exportergebnis& e) {
         std::lock_guard<std::mutex> sperre(ausgabe_);
         ++fertige_;
@@ -117,6 +142,7 @@ class Stapellauf {
     std::mutex ausgabe_;
     std::vector<std::size_t> fuer_den_maler_;
     std::size_t fertige_ = 0, fehlgeschlagen_ = 0;
+    bool maler_fehlt_ = false;
 };
 
 } // namespace
@@ -167,7 +193,7 @@ int stapel_ausfuehren(const Stapelauftrag& s, std::ostream& fehler, unsigned arb
     lauf.arbeiten();
     for (std::thread& t : threads) t.join();
     lauf.maler_zeichnen();
-    return lauf.abschliessen() ? 0 : 1;
+    return lauf.abschliessen();
 }
 
 } // namespace taktomat

@@ -23,8 +23,9 @@ std::filesystem::path ausgabe_pfad(const Stapelauftrag& s, const std::string& da
 // Exports every file into the folder, spread over `arbeiter` threads (0: one per processor this
 // process may run on), each with its own canvas for exact pictures. A file that fails is reported
 // on `fehler` and the others are still written. Returns 0, 1 when any file failed, 2 when two files
-// would give the same output name. Exact pictures with a text this process cannot draw (no font
-// engine) go to the painter tool afterwards, all in one run of it.
+// would give the same output name or the painter tool could not be run. Exact pictures with a
+// text this process cannot draw (no font engine) go to the painter tool afterwards, all in one
+// run of it; a run that ends without saying why is reported with its files.
 int stapel_ausfuehren(const Stapelauftrag& s, std::ostream& fehler, unsigned arbeiter,
                       bool fortschritt);
 

@@ -8,8 +8,25 @@ namespace taktomat {
 std::string zahl_text(Real x) {
     if (std::isnan(x)) return "NaN";
     char puffer[64];
-    const auto r = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general, 10);
-    return std::string(puffer, r.ptr);
+    const auto zurueck = [&](const char* ende) {
+        Real y = 0;
+        std::from_chars(puffer, ende, y, std::chars_format::general);
+        return y == x;
+    };
+    const auto zehn =
+        std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general, 10);
+    if (zurueck(zehn.ptr) || !std::isfinite(x)) return std::string(puffer, zehn.ptr);
+    // A limit the user passed by less than ten digits show (RS = 200.00000000000023) is
+    // shown as given, with every digit it needs; a value of arithmetic that needs more than
+    // 17 digits to come back (742999.99999999999994) keeps its ten.
+    const auto siebzehn =
+        std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general, 17);
+    if (!zurueck(siebzehn.ptr)) {
+        std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general, 10);
+        return std::string(puffer, zehn.ptr);
+    }
+    const auto kurz = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general);
+    return std::string(puffer, kurz.ptr);
 }
 
 namespace {

@@ -44,87 +44,93 @@ std::string ohne_erstellungsdatum(std::string pdf) {
     return pdf;
 }
 
-// Draws through the painter back end in picture coordinates under the painter's transform.
-void malen(QPainter& p, const Zeichnung& zeichnen) {
+// Draws through the painter back end in picture coordinates under the painter's transform,
+// the part `ausschnitt` at the device's origin.
+void malen(QPainter& p, const Zeichnung& zeichnen, const Bildausschnitt& ausschnitt) {
+    if (ausschnitt.links != 0 || ausschnitt.oben != 0)
+        p.translate(-ausschnitt.links, -ausschnitt.oben);
     Malerleinwand l(p);
     zeichnen(l);
 }
 
 } // namespace
 
-QImage gemaltes_bild(const Zeichnung& zeichnen, double skala) {
+QImage gemaltes_bild(const Zeichnung& zeichnen, double skala, const Bildausschnitt& ausschnitt) {
     if (!(skala > 0) || skala > skala_max)
         throw std::invalid_argument("scale of a painted picture out of range");
-    QImage bild(static_cast<int>(std::ceil(Leinwand::breite * skala)),
-                static_cast<int>(std::ceil(Leinwand::hoehe * skala)), QImage::Format_RGB32);
+    QImage bild(static_cast<int>(std::ceil(ausschnitt.breite * skala)),
+                static_cast<int>(std::ceil(ausschnitt.hoehe * skala)), QImage::Format_RGB32);
     bild.fill(qrgb_aus_farbe(0xFFFFFF));
     QPainter p(&bild);
     p.scale(skala, skala);
-    malen(p, zeichnen);
+    malen(p, zeichnen, ausschnitt);
     return bild;
 }
 
-std::string png_erzeugen(const Zeichnung& zeichnen, double skala) {
+std::string png_erzeugen(const Zeichnung& zeichnen, double skala,
+                         const Bildausschnitt& ausschnitt) {
     if (!(skala >= 1 && skala <= skala_max)) throw std::invalid_argument("PNG scale out of range");
     if (skala == 1) {
         Rasterleinwand l;
-        return exaktes_png(zeichnen, l);
+        return exaktes_png(zeichnen, l, false, ausschnitt);
     }
-    const QImage bild = gemaltes_bild(zeichnen, skala);
+    const QImage bild = gemaltes_bild(zeichnen, skala, ausschnitt);
     return png_kodieren(pixelbild_von(bild));
 }
 
-std::string svg_erzeugen(const Zeichnung& zeichnen) {
+std::string svg_erzeugen(const Zeichnung& zeichnen, const Bildausschnitt& ausschnitt) {
     QByteArray bytes;
     QBuffer puffer(&bytes);
     puffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&puffer);
-    svg.setSize(QSize(Leinwand::breite, Leinwand::hoehe));
-    svg.setViewBox(QRect(0, 0, Leinwand::breite, Leinwand::hoehe));
+    svg.setSize(QSize(ausschnitt.breite, ausschnitt.hoehe));
+    svg.setViewBox(QRect(ausschnitt.links, ausschnitt.oben, ausschnitt.breite, ausschnitt.hoehe));
     svg.setResolution(static_cast<int>(dpi));
     svg.setTitle(QStringLiteral("TAKTOMAT"));
     {
         QPainter p(&svg);
-        malen(p, zeichnen);
+        // The view box places the part; the painter draws in picture coordinates.
+        malen(p, zeichnen, {});
     }
     return bytes_von(bytes);
 }
 
-std::string pdf_erzeugen(const Zeichnung& zeichnen) {
+std::string pdf_erzeugen(const Zeichnung& zeichnen, const Bildausschnitt& ausschnitt) {
     QByteArray bytes;
     QBuffer puffer(&bytes);
     puffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&puffer);
     pdf.setResolution(static_cast<int>(dpi));
     pdf.setPageLayout(
-        QPageLayout(QPageSize(QSizeF(Leinwand::breite * 72 / dpi, Leinwand::hoehe * 72 / dpi),
+        QPageLayout(QPageSize(QSizeF(ausschnitt.breite * 72 / dpi, ausschnitt.hoehe * 72 / dpi),
                               QPageSize::Point, QString(), QPageSize::ExactMatch),
                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     pdf.setTitle(QStringLiteral("TAKTOMAT"));
     pdf.setCreator(QStringLiteral("TAKTOMAT"));
     {
         QPainter p(&pdf);
-        malen(p, zeichnen);
+        malen(p, zeichnen, ausschnitt);
     }
     return ohne_erstellungsdatum(bytes_von(bytes));
 }
 
-std::string bild_erzeugen(Bildformat format, const Zeichnung& zeichnen, double skala) {
+std::string bild_erzeugen(Bildformat format, const Zeichnung& zeichnen, double skala,
+                          const Bildausschnitt& ausschnitt) {
     switch (format) {
     case Bildformat::png:
-        return png_erzeugen(zeichnen, skala);
+        return png_erzeugen(zeichnen, skala, ausschnitt);
     case Bildformat::svg:
-        return svg_erzeugen(zeichnen);
+        return svg_erzeugen(zeichnen, ausschnitt);
     case Bildformat::pdf:
-        return pdf_erzeugen(zeichnen);
+        return pdf_erzeugen(zeichnen, ausschnitt);
     }
     return {};
 }
 
 int bild_schreiben(const std::filesystem::path& pfad, Bildformat format, const Zeichnung& zeichnen,
-                   double skala) {
-    return atomar_schreiben(pfad, bild_erzeugen(format, zeichnen, skala), true);
+                   double skala, const Bildausschnitt& ausschnitt) {
+    return atomar_schreiben(pfad, bild_erzeugen(format, zeichnen, skala, ausschnitt), true);
 }
 
 } // namespace taktomat

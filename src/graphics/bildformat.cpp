@@ -28,9 +28,14 @@ std::optional<Bildformat> bildformat_aus_endung(const std::filesystem::path& pfa
     return bildformat_namens(std::string_view(endung).substr(1));
 }
 
-std::string exaktes_png(const Zeichnung& zeichnen, Rasterleinwand& l, bool viele_farben) {
+std::string exaktes_png(const Zeichnung& zeichnen, Rasterleinwand& l, bool viele_farben,
+                        const Bildausschnitt& ausschnitt) {
     zeichnen(l);
-    return png_kodieren(l.bild().ansicht(), viele_farben);
+    Pixelbild bild = l.bild().ansicht();
+    bild.pixel += ausschnitt.oben * bild.zeilenlaenge + ausschnitt.links;
+    bild.breite = ausschnitt.breite;
+    bild.hoehe = ausschnitt.hoehe;
+    return png_kodieren(bild, viele_farben);
 }
 
 } // namespace taktomat

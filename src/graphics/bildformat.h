@@ -18,16 +18,20 @@ class Rasterleinwand;
 
 enum class Bildformat { png, svg, pdf };
 
-// The one table of the formats' names, which are also their file extensions (without the
-// dot): the batch tool's --format takes them, an output's extension chooses by them.
+// The one table of the formats: their names, which are also their file extensions (without
+// the dot: the batch tool's --format takes them, an output's extension chooses by them), the
+// window's export dialog's filters in table order, and whether the format is a vector
+// document (no scale).
 struct Bildformatname {
     Bildformat format;
     const char* name;
+    const char* filter;
+    bool vektor;
 };
 inline constexpr std::array<Bildformatname, 3> bildformatnamen{{
-    {Bildformat::png, "png"},
-    {Bildformat::svg, "svg"},
-    {Bildformat::pdf, "pdf"},
+    {Bildformat::png, "png", "PNG-Bild (*.png)", false},
+    {Bildformat::svg, "svg", "SVG-Grafik (*.svg)", true},
+    {Bildformat::pdf, "pdf", "PDF-Dokument (*.pdf)", true},
 }};
 
 // The format of a name of the table (exactly as there), if any, and a format's name.
@@ -42,9 +46,20 @@ inline constexpr double skala_max = 8;
 // The format named by a file's extension (".png", ".svg", ".pdf", in any case), if any.
 std::optional<Bildformat> bildformat_aus_endung(const std::filesystem::path& pfad);
 
+// The part of the picture a file shows, in picture pixels: the whole by default, or a
+// rectangle of it (a cropped export).
+struct Bildausschnitt {
+    int links = 0, oben = 0, breite = Leinwand::breite, hoehe = Leinwand::hoehe;
+    bool ganz() const {
+        return links == 0 && oben == 0 && breite == Leinwand::breite && hoehe == Leinwand::hoehe;
+    }
+};
+
 // The exact picture's PNG bytes, byte for byte what the window shows, drawn on `l` (which
-// the caller may reuse: every view clears the whole area first). `viele_farben`: the view
-// likely has more than 256 colours (the 3D image), a hint for the PNG writer only.
-std::string exaktes_png(const Zeichnung& zeichnen, Rasterleinwand& l, bool viele_farben = false);
+// the caller may reuse: every view clears the whole area first), of the part `ausschnitt`.
+// `viele_farben`: the view likely has more than 256 colours (the 3D image), a hint for the
+// PNG writer only.
+std::string exaktes_png(const Zeichnung& zeichnen, Rasterleinwand& l, bool viele_farben = false,
+                        const Bildausschnitt& ausschnitt = {});
 
 } // namespace taktomat

@@ -49,4 +49,12 @@ void farbschema_setzen(Zustand& z, bool hell) {
     z.farbe_hintergrund = hell ? farbe_hintergrund_hell : farbe_hintergrund_dunkel;
 }
 
+void zustand_nach_dem_start(Zustand& z, bool hell) {
+    datensatz_ruecksetzen(z);
+    z.kenntext = kenntext_vorgabe;
+    z.datensatz_nr = 0;
+    z.nur_sichtbare = false;
+    farbschema_setzen(z, hell);
+}
+
 } // namespace taktomat

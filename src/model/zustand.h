@@ -163,4 +163,9 @@ void datensatz_ruecksetzen(Zustand& z);
 // disc fill always change together.
 void farbschema_setzen(Zustand& z, bool hell);
 
+// The state the program starts in, in the window and in taktomat-export alike: G = 1 in all
+// forms, the default Kenntext, no number, every line of the pseudo-3D image, the colour
+// scheme. The other settings (N zeit, fmax/fs, the display) keep the values they have.
+void zustand_nach_dem_start(Zustand& z, bool hell);
+
 } // namespace taktomat

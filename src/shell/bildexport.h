@@ -18,19 +18,18 @@ class Zeichenflaeche;
 // The view as the drawing area shows it, with the overlays visible now or without them.
 Zeichnung gezeigte_zeichnung(const Zeichenflaeche& f, bool mit_ueberlagerungen);
 
-// The file dialog's filters, in this order: PNG, SVG, PDF.
-extern const char* const exportfilter[3];
 // The file a choice of the dialog names, and its format: a known extension decides;
-// otherwise the filter's format, with its extension appended.
+// otherwise the format of the filter (its place in the format table), with its extension
+// appended.
 struct Exportziel {
     std::filesystem::path pfad;
     Bildformat format;
 };
 Exportziel exportziel(const QString& gewaehlt, int filter);
 
-// Writes the view; 0, or the errno of the step that failed.
+// Writes the view, or the part `ausschnitt` of it; 0, or the errno of the step that failed.
 int ansicht_exportieren(const Zeichenflaeche& f, const Exportziel& ziel, double skala,
-                        bool mit_ueberlagerungen);
+                        bool mit_ueberlagerungen, const Bildausschnitt& ausschnitt = {});
 // The message for a failed export.
 std::string exportfehler_text(const std::filesystem::path& pfad, int fehler);
 

@@ -41,17 +41,6 @@ std::string kenntext_utf8(const Zustand& z) {
     return cp1252_nach_utf8(z.kenntext);
 }
 
-// The number of a data set file's name like TAKTOMAT05.DAT, in any folder; nothing for any
-// other name.
-std::optional<int> nummer_im_namen(const std::string& pfad) {
-    const std::string name = std::filesystem::path(pfad).filename().string();
-    if (name.size() == 14 && name.rfind("TAKTOMAT", 0) == 0 && name.substr(10) == ".DAT" &&
-        std::isdigit(static_cast<unsigned char>(name[8])) &&
-        std::isdigit(static_cast<unsigned char>(name[9])))
-        return std::stoi(name.substr(8, 2));
-    return std::nullopt;
-}
-
 // The busy cursor for as long as the object lives, also when a fault ends the handler.
 class Sanduhr {
   public:
@@ -228,13 +217,13 @@ void TForm1::datensatz_laden(int nr) {
 
 void TForm1::datei_oeffnen(const std::string& pfad) {
     // A name like TAKTOMAT05.DAT gives the data set its number; any other keeps none.
-    ausfuehren([&] { datei_laden(pfad, nummer_im_namen(pfad).value_or(0)); });
+    ausfuehren([&] { datei_laden(pfad, datensatz_nummer(pfad).value_or(0)); });
 }
 
 void TForm1::oeffnen_fragen() {
     if (!dateibefehl_moeglich("Öffnen")) return;
     if (const std::optional<std::string> pfad = dateifrage_(Dateiwahl::oeffnen, {}))
-        datei_laden(*pfad, nummer_im_namen(*pfad).value_or(0));
+        datei_laden(*pfad, datensatz_nummer(*pfad).value_or(0));
 }
 
 void TForm1::speichern_unter() {
@@ -243,7 +232,7 @@ void TForm1::speichern_unter() {
     const std::optional<std::string> pfad =
         dateifrage_(Dateiwahl::speichern_unter, datensatz_dateiname(frei.value_or(1)));
     if (!pfad) return;
-    const std::optional<int> nr = nummer_im_namen(*pfad);
+    const std::optional<int> nr = datensatz_nummer(*pfad);
     std::error_code f;
     const bool vorhanden = std::filesystem::exists(std::filesystem::symlink_status(*pfad, f));
     if (vorhanden) {

@@ -106,10 +106,9 @@ void TForm1::verbinden() {
 
 void TForm1::Form_create() {
     dezimalpunkt_setzen();
-    z_.farbe_hintergrund = z_.hintergrund_hell ? farbe_hintergrund_hell : farbe_hintergrund_dunkel;
+    zustand_nach_dem_start(z_, z_.hintergrund_hell);
     for (QFrame* m : {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz, st_.Pentwurf}) maske_verbergen(m);
     st_.RGlinear->move(lage::RGlinear.x, lage::RGlinear.y);
-    datensatz_ruecksetzen(z_);
 }
 
 void TForm1::showEvent(QShowEvent* e) {
@@ -124,8 +123,7 @@ void TForm1::showEvent(QShowEvent* e) {
 
 void TForm1::Form_aktiv() {
     dezimalpunkt_setzen();
-    z_.kenntext = kenntext_vorgabe;
-    z_.farbe_vordergrund = z_.hintergrund_hell ? 0x000000 : 0xFFFFFF;
+    zustand_nach_dem_start(z_, z_.hintergrund_hell);
     fensterfarben_setzen(this, st_, z_);
     // Outer size 1024 x 740 at 100 %: the client area is what remains inside the frame, when
     // the window system has reported one by now. On a screen too low for that the window
@@ -148,13 +146,11 @@ void TForm1::Form_aktiv() {
         if (!s->availableGeometry().contains(frameGeometry()))
             mit_fehlerbericht(meldungen_, [this] { massstab_setzen(massstab_); });
     });
-    datensatz_ruecksetzen(z_);
     for (QFrame* m : {st_.Pdiffgl, st_.Psz, st_.Ppz}) maske_verbergen(m);
     st_.CBdatensaetze->hide();
     st_.CBdatensaetze->move(lage::CBdatensaetze.x, lage::CBdatensaetze.y);
     st_.RG_hide->move(lage::RG_hide.x, lage::RG_hide.y);
     st_.RG_hide->hide();
-    z_.nur_sichtbare = false;
     fensterfarben_setzen(this, st_, z_);
     anordnen();
     uebersicht_zeichnen();

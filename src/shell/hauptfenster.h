@@ -35,6 +35,7 @@
 #include "graphics/toleranzschema.h"
 #include "model/meldung.h"
 #include "model/zustand.h"
+#include "shell/dateidialog.h"
 #include "shell/menueleiste.h"
 #include "shell/start.h"
 #include "shell/steuerelemente.h"

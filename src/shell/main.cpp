@@ -63,6 +63,10 @@ int argumente_behandeln(int argc, char** argv, Aufruf& aufruf) {
         if (!nur_dateien && a == "--") {
             nur_dateien = true;
         } else if (!nur_dateien && a == "--dokumentordner") {
+            if (aufruf.dokumentordner) {
+                std::fputs("taktomat: --dokumentordner ist mehrfach angegeben.\n", stderr);
+                return 2;
+            }
             aufruf.dokumentordner = true;
         } else if ((nur_dateien || a.empty() || a[0] != '-') && aufruf.datei.empty()) {
             // Made absolute now: the documents folder would change what a relative name means.

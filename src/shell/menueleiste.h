@@ -18,28 +18,11 @@
 
 class QAction;
 class QActionGroup;
-class QFileDialog;
 class QMenu;
 class QMenuBar;
 class QWidget;
 
 namespace taktomat {
-
-// What the file dialog asks for.
-enum class Dateiwahl { oeffnen, speichern_unter };
-// Asks the user for a file: the path chosen, or nothing when the dialog was cancelled.
-// `vorschlag` is the name the save dialog offers.
-using Dateifrage =
-    std::function<std::optional<std::string>(Dateiwahl, const std::string& vorschlag)>;
-
-// The dialog's filters, in this order.
-extern const char* const datensatzfilter[2];
-// Qt's own file dialog (the same on every desktop, and one the tests can drive), in the
-// working folder, with German texts. Replacing a file is asked by the caller, not here.
-std::optional<std::string> datei_im_dialog_waehlen(QWidget* eltern, Dateiwahl art,
-                                                   const std::string& vorschlag);
-// The German texts of a file dialog's own controls; `annehmen` is its accept button.
-void dateidialog_beschriften(QFileDialog& d, const char* annehmen);
 
 // The text of "Über TAKTOMAT" (rich text).
 std::string ueber_text();

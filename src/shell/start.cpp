@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "graphics/leinwand.h"
+#include "storage/systemfehler.h"
 
 #include <algorithm>
 #include <clocale>
@@ -70,28 +71,39 @@ void dezimalpunkt_setzen() {
     std::setlocale(LC_NUMERIC, "C");
 }
 
+std::optional<std::filesystem::path> dokumentordner(const char* dokumente, const char* heim) {
+    namespace fs = std::filesystem;
+    // A relative path in these variables is invalid and ignored, as the XDG rules say: it
+    // would mean a different folder from every working folder the program is started in.
+    auto absolut = [](const char* v) { return v != nullptr && fs::path(v).is_absolute(); };
+    if (absolut(dokumente)) return fs::path(dokumente) / "TAKTOMAT";
+    if (absolut(heim)) return fs::path(heim) / "TAKTOMAT";
+    return std::nullopt;
+}
+
 std::optional<std::string> dokumentordner_wechseln() {
     namespace fs = std::filesystem;
-    const char* dokumente = std::getenv("XDG_DOCUMENTS_DIR");
-    const char* heim = std::getenv("HOME");
-    fs::path ordner;
-    if (dokumente != nullptr && *dokumente != '\0')
-        ordner = fs::path(dokumente) / "TAKTOMAT";
-    else if (heim != nullptr && *heim != '\0')
-        ordner = fs::path(heim) / "TAKTOMAT";
-    else
+    const std::optional<fs::path> ordner =
+        dokumentordner(std::getenv("XDG_DOCUMENTS_DIR"), std::getenv("HOME"));
+    if (!ordner)
         return std::string("Der Dokumentordner kann nicht bestimmt werden: weder "
-                           "XDG_DOCUMENTS_DIR noch HOME ist gesetzt.\r\rTAKTOMAT arbeitet im "
-                           "aktuellen Ordner.");
+                           "XDG_DOCUMENTS_DIR noch HOME nennt einen absoluten Pfad.\r\rTAKTOMAT "
+                           "arbeitet im aktuellen Ordner.");
     std::error_code f;
-    fs::create_directories(ordner, f);
-    if (!f) fs::current_path(ordner, f);
+    fs::create_directories(*ordner, f);
+    const bool angelegt = !f;
+    if (angelegt) fs::current_path(*ordner, f);
     if (!f) return std::nullopt;
+    std::error_code art;
+    // The system's reason in German; a file where the folder should be is said as such.
+    const std::string grund = fs::exists(*ordner, art) && !fs::is_directory(*ordner, art)
+                                  ? std::string("An seiner Stelle liegt eine Datei.")
+                                  : fehlergrund(f.value());
     std::string text = "Der Dokumentordner  ";
-    text.append(ordner.string())
-        .append("  kann nicht angelegt werden: ")
-        .append(f.message())
-        .append(".\r\rTAKTOMAT arbeitet im aktuellen Ordner.");
+    text.append(ordner->string())
+        .append(angelegt ? "  kann nicht geöffnet werden: " : "  kann nicht angelegt werden: ")
+        .append(grund)
+        .append("\r\rTAKTOMAT arbeitet im aktuellen Ordner.");
     return text;
 }
 

@@ -3,6 +3,7 @@
 // about an unsuitable screen and the window's place. The screen comes in through
 // Bildschirm, so tests can hand in screens other than the one they run on.
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -60,9 +61,13 @@ Fensterposition fensterposition(const Bildschirm& b, int fensterbreite, int fens
 void dezimalpunkt_setzen();
 
 // Started from the desktop the program works in the user's documents: the folder
-// $XDG_DOCUMENTS_DIR/TAKTOMAT, or ~/TAKTOMAT where that variable is unset, made when
-// missing, becomes the working folder. Returns the error box's text when it can't be made
-// or entered; the working folder is then unchanged.
+// $XDG_DOCUMENTS_DIR/TAKTOMAT, or ~/TAKTOMAT where that variable is unset or not an
+// absolute path, made when missing, becomes the working folder. Returns the error box's
+// text (the system's reason in German) when it can't be made or entered; the working folder
+// is then unchanged.
 std::optional<std::string> dokumentordner_wechseln();
+// The folder for the values of XDG_DOCUMENTS_DIR and HOME (null: unset); nothing when
+// neither is an absolute path.
+std::optional<std::filesystem::path> dokumentordner(const char* dokumente, const char* heim);
 
 } // namespace taktomat

@@ -240,6 +240,18 @@ std::string datensatz_dateiname(int nr) {
     return "TAKTOMAT" + text_nummer(nr) + ".DAT";
 }
 
+std::optional<int> datensatz_nummer(const std::string& pfad) {
+    std::string name = std::filesystem::path(pfad).filename().string();
+    // ASCII letters only: the name's digits and the rest of the rule are ASCII too.
+    for (char& ch : name)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    auto ziffer = [](char ch) { return ch >= '0' && ch <= '9'; };
+    if (name.size() != 14 || name.compare(0, 8, "TAKTOMAT") != 0 ||
+        name.compare(10, 4, ".DAT") != 0 || !ziffer(name[8]) || !ziffer(name[9]))
+        return std::nullopt;
+    return (name[8] - '0') * 10 + (name[9] - '0');
+}
+
 std::string datensatz_text(const Zustand& z) {
     std::string s;
     s.reserve(18 * 25 + 40);

@@ -17,6 +17,11 @@ namespace taktomat {
 // "TAKTOMAT" + two digits + ".DAT".
 std::string datensatz_dateiname(int nr);
 
+// The number a file's name gives its data set, in any folder: "TAKTOMAT", two digits, ".DAT",
+// in any case (a file copied over a FAT stick or from Windows may come back as
+// taktomat05.dat); nothing for any other name.
+std::optional<int> datensatz_nummer(const std::string& pfad);
+
 // The 18 lines of the current data set, as bytes.
 std::string datensatz_text(const Zustand& z);
 

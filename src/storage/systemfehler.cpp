@@ -52,6 +52,10 @@ std::string fehlergrund(int fehler) {
         return "Der Netzwerk-Datenträger ist nicht erreichbar.";
     case EMLINK:
         return "Der Ordner nimmt keine weiteren Einträge auf.";
+    case EBADF:
+        return "Die Ausgabe ist geschlossen.";
+    case EPIPE:
+        return "Der Empfänger der Ausgabe ist beendet.";
     case EOPNOTSUPP:
     case EINVAL:
         return "Das Dateisystem unterstützt diesen Vorgang nicht.";

@@ -2,6 +2,7 @@
 // screen messages and the window's place, and the number format.
 
 #include "fenster_hilfen.h"
+#include "shell/start.h"
 #include "shell/zeichenflaeche.h"
 
 #include <QFrame>
@@ -12,8 +13,13 @@
 #include <QRadioButton>
 
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <vector>
+
+#include <unistd.h>
 
 namespace taktomat {
 namespace {
@@ -251,6 +257,83 @@ TEST(Start, DezimalpunktUnabhaengigVomGebietsschema) {
     if (!deutsch)
         GTEST_LOG_(INFO) << "no German C locale here: only Qt's default locale was German";
 }
+
+// The documents folder from the two variables: only absolute paths count, as the XDG rules
+// say; a relative one would name another folder from every working folder.
+struct Ordnerfall {
+    const char* name;
+    const char* dokumente;
+    const char* heim;
+    const char* ordner; // null: none can be determined
+};
+
+class Dokumentordner : public testing::TestWithParam<Ordnerfall> {};
+
+TEST_P(Dokumentordner, NurAbsolutePfadeZaehlen) {
+    const Ordnerfall& f = GetParam();
+    const std::optional<std::filesystem::path> o = dokumentordner(f.dokumente, f.heim);
+    if (f.ordner == nullptr)
+        EXPECT_EQ(o, std::nullopt);
+    else
+        EXPECT_EQ(o.value_or("-"), std::filesystem::path(f.ordner));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Start, Dokumentordner,
+    testing::Values(Ordnerfall{"dokumente", "/d", "/h", "/d/TAKTOMAT"},
+                    Ordnerfall{"ohne_dokumente", nullptr, "/h", "/h/TAKTOMAT"},
+                    Ordnerfall{"leere_dokumente", "", "/h", "/h/TAKTOMAT"},
+                    Ordnerfall{"relative_dokumente", "Dokumente", "/h", "/h/TAKTOMAT"},
+                    Ordnerfall{"punkt_dokumente", "./Dokumente", "/h", "/h/TAKTOMAT"},
+                    Ordnerfall{"relatives_heim", "Dokumente", "h", nullptr},
+                    Ordnerfall{"nichts", nullptr, nullptr, nullptr}),
+    [](const testing::TestParamInfo<Ordnerfall>& i) { return std::string(i.param.name); });
+
+// Where the folder can't be made, the box says the system's reason in German, names the
+// folder, and the working folder stays.
+struct Ordnerfehlerfall {
+    const char* name;
+    const char* datei;     // a file made first, below the test's folder
+    const char* dokumente; // XDG_DOCUMENTS_DIR below the test's folder
+    const char* grund;
+};
+
+class Dokumentordnerfehler : public testing::TestWithParam<Ordnerfehlerfall> {};
+
+TEST_P(Dokumentordnerfehler, GrundAufDeutsch) {
+    namespace fs = std::filesystem;
+    const Ordnerfehlerfall& f = GetParam();
+    const fs::path vorher = fs::current_path();
+    const fs::path ordner =
+        fs::temp_directory_path() / ("taktomat-dokumente-" + std::to_string(::getpid()) + f.name);
+    fs::create_directories(ordner);
+    std::ofstream(ordner / f.datei) << "x";
+    const char* alt = std::getenv("XDG_DOCUMENTS_DIR");
+    const std::string gerettet = alt ? alt : "";
+    ::setenv("XDG_DOCUMENTS_DIR", (ordner / f.dokumente).c_str(), 1);
+    const std::optional<std::string> text = dokumentordner_wechseln();
+    if (alt)
+        ::setenv("XDG_DOCUMENTS_DIR", gerettet.c_str(), 1);
+    else
+        ::unsetenv("XDG_DOCUMENTS_DIR");
+    EXPECT_EQ(fs::current_path(), vorher);
+    fs::remove_all(ordner);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, "Der Dokumentordner  " + (ordner / f.dokumente / "TAKTOMAT").string() +
+                         "  kann nicht angelegt werden: " + f.grund +
+                         "\r\rTAKTOMAT arbeitet im aktuellen Ordner.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, Dokumentordnerfehler,
+                         testing::Values(Ordnerfehlerfall{"datei_als_dokumente", "d", "d",
+                                                          "Ein Teil des Pfades ist kein Ordner."},
+                                         Ordnerfehlerfall{"datei_statt_ordner", "TAKTOMAT", ".",
+                                                          "An seiner Stelle liegt eine Datei."},
+                                         Ordnerfehlerfall{"datei_im_pfad", "d", "d/e",
+                                                          "Ein Teil des Pfades ist kein Ordner."}),
+                         [](const testing::TestParamInfo<Ordnerfehlerfall>& i) {
+                             return std::string(i.param.name);
+                         });
 
 } // namespace
 } // namespace taktomat

@@ -55,6 +55,42 @@ class Arbeitsordner : public testing::Test {
     fs::path alt_, ordner_;
 };
 
+// The one rule for the number a file's name gives its data set, which the window's Öffnen and
+// the tool's commands share: a data set that went over a FAT stick or Windows and came back in
+// lower case keeps its number.
+struct Namensfall {
+    const char* name;
+    const char* pfad;
+    int nr; // -1: no number
+};
+
+class Datensatznummer : public testing::TestWithParam<Namensfall> {};
+
+TEST_P(Datensatznummer, AusDemDateinamen) {
+    const Namensfall& f = GetParam();
+    const std::optional<int> nr = datensatz_nummer(f.pfad);
+    if (f.nr < 0)
+        EXPECT_EQ(nr, std::nullopt) << *nr;
+    else
+        EXPECT_EQ(nr, f.nr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Namen, Datensatznummer,
+    testing::Values(
+        Namensfall{"gross", "TAKTOMAT05.DAT", 5}, Namensfall{"klein", "taktomat05.dat", 5},
+        Namensfall{"gemischt", "Taktomat42.Dat", 42}, Namensfall{"null", "TAKTOMAT00.DAT", 0},
+        Namensfall{"neunundneunzig", "TAKTOMAT99.DAT", 99},
+        Namensfall{"im_ordner", "/tmp/taktomat.d/TAKTOMAT07.DAT", 7},
+        Namensfall{"ordner_zaehlt_nicht", "/x/TAKTOMAT07.DAT/b.dat", -1},
+        Namensfall{"eine_ziffer", "TAKTOMAT5.DAT", -1},
+        Namensfall{"drei_ziffern", "TAKTOMAT123.DAT", -1},
+        Namensfall{"keine_ziffer", "TAKTOMATx5.DAT", -1},
+        Namensfall{"andere_endung", "TAKTOMAT05.BMP", -1},
+        Namensfall{"ohne_endung", "TAKTOMAT05", -1}, Namensfall{"anderer_name", "resonanz.dat", -1},
+        Namensfall{"angehaengt", "TAKTOMAT05.DAT~", -1}, Namensfall{"leer", "", -1}),
+    [](const testing::TestParamInfo<Namensfall>& i) { return std::string(i.param.name); });
+
 TEST_F(Arbeitsordner, FreieNummerIstDieKleinsteAufKeineWeiseBelegte) {
     EXPECT_EQ(freie_nummer(datensatz_dateiname), 1);
     anlegen("TAKTOMAT01.DAT");

@@ -51,6 +51,9 @@ faelle=(
     "stapel_gemischt|bild uebersicht --ausgabe @AUS@ KENN2.DAT DOKU.DAT KENN.DAT"
     "stapel_svg|bild uebersicht --ausgabe @AUS@ --format svg DOKU.DAT KENN.DAT"
     "stapel_fehlende_datei|bild uebersicht --ausgabe @AUS@ KENN.DAT FEHLT.DAT --dunkel"
+    "zugeschnitten|bild uebersicht KENN.DAT @AUS@/b.png --zuschneiden"
+    "stapel_zugeschnitten|bild 3d --ausgabe @AUS@ KENN2.DAT DOKU.DAT KENN.DAT --zuschneiden"
+    "svg_zugeschnitten|bild uebersicht DOKU.DAT @AUS@/b.svg --zuschneiden"
 )
 for fall in "${faelle[@]}"; do
     name=${fall%%|*}
@@ -60,6 +63,9 @@ for fall in "${faelle[@]}"; do
     [ -n "$(ls "ohne/$name/aus")" ] || melden "$name: nichts geschrieben"
     diff -r "ohne/$name" "maler/$name" >/dev/null || melden "$name: anders als taktomat-export-maler"
 done
+# A cropped picture the painter draws is cropped as this tool crops its own.
+[ "$(python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(); print(*struct.unpack(">II", d[16:24]))' ohne/stapel_zugeschnitten/aus/KENN.png)" = "1024 660" ] ||
+    melden "Stapel zugeschnitten: KENN.png nicht 1024 x 660"
 # The batch with a file the tables cannot draw still gives the single call's bytes.
 cmp -s ohne/kenntext/aus/b.png ohne/stapel_gemischt/aus/KENN.png ||
     melden "Stapel: KENN.png anders als der Einzelaufruf"
@@ -87,9 +93,67 @@ for name in svg kenntext; do
     [ -z "$(ls "allein/$name/aus")" ] || melden "ohne Maler, $name: trotzdem geschrieben"
 done
 lauf allein/stapel allein/taktomat-export bild uebersicht --ausgabe @AUS@ DOKU.DAT KENN.DAT
-[ "$(cat allein/stapel/status)" = 1 ] || melden "ohne Maler, Stapel: Rückgabe $(cat allein/stapel/status)"
+# The same exit code as the single call: the tool is missing, not a file faulty.
+[ "$(cat allein/stapel/status)" = 2 ] || melden "ohne Maler, Stapel: Rückgabe $(cat allein/stapel/status)"
 [ "$(ls allein/stapel/aus)" = DOKU.png ] || melden "ohne Maler, Stapel: $(ls allein/stapel/aus)"
 grep -q "taktomat-export-maler.*fehlt" allein/stapel/stderr || melden "ohne Maler, Stapel: keine Meldung"
+
+# A painter tool that is there but can't be run: the same line and exit code 2, alone and in
+# a batch, whatever the reason (no execute permission, an interpreter that is missing).
+for art in nicht_ausfuehrbar kaputt; do
+    mkdir -p "$art"
+    cp "$export_" "$art/taktomat-export"
+    if [ "$art" = nicht_ausfuehrbar ]; then
+        printf '#!/bin/sh\nexit 0\n' >"$art/taktomat-export-maler"
+    else
+        printf '#!/nicht/vorhanden/sh\nexit 0\n' >"$art/taktomat-export-maler"
+        chmod +x "$art/taktomat-export-maler"
+    fi
+    lauf "$art/einzeln" "$art/taktomat-export" bild uebersicht KENN.DAT @AUS@/b.png
+    lauf "$art/stapel" "$art/taktomat-export" bild uebersicht --ausgabe @AUS@ DOKU.DAT KENN.DAT
+    for form in einzeln stapel; do
+        [ "$(cat "$art/$form/status")" = 2 ] ||
+            melden "$art, $form: Rückgabe $(cat "$art/$form/status")"
+        grep -q "taktomat-export-maler kann nicht gestartet werden: " "$art/$form/stderr" ||
+            melden "$art, $form: keine Meldung: $(cat "$art/$form/stderr")"
+    done
+    cmp -s "$art/einzeln/stderr" "$art/stapel/stderr" ||
+        melden "$art: Einzelaufruf und Stapel melden Verschiedenes"
+    [ "$(ls "$art/stapel/aus")" = DOKU.png ] || melden "$art, Stapel: $(ls "$art/stapel/aus")"
+done
+
+# A painter tool that ends without a word (another exit code, a signal): the batch names the
+# files it was given and how it ended, and fails.
+for art in rueckgabe signal; do
+    mkdir -p "$art"
+    cp "$export_" "$art/taktomat-export"
+    if [ "$art" = rueckgabe ]; then
+        printf '#!/bin/sh\nexit 3\n' >"$art/taktomat-export-maler"
+        erwartet="KENN2.DAT und KENN.DAT nicht fertig gezeichnet: beendet mit dem Rückgabewert 3."
+    else
+        printf '#!/bin/sh\nkill -9 $$\n' >"$art/taktomat-export-maler"
+        erwartet="KENN2.DAT und KENN.DAT nicht fertig gezeichnet: abgebrochen durch das Signal 9."
+    fi
+    chmod +x "$art/taktomat-export-maler"
+    lauf "$art/stapel" "$art/taktomat-export" bild uebersicht --ausgabe @AUS@ KENN2.DAT DOKU.DAT KENN.DAT
+    [ "$(cat "$art/stapel/status")" = 1 ] || melden "$art: Rückgabe $(cat "$art/stapel/status")"
+    grep -qF "taktomat-export: taktomat-export-maler hat $erwartet" "$art/stapel/stderr" ||
+        melden "$art: Meldung $(cat "$art/stapel/stderr")"
+done
+
+# A write error on standard output is said, with its reason, and fails.
+if [ -w /dev/full ]; then
+    for prog in "$export_" "$maler"; do
+        "$prog" zeit DOKU.DAT >/dev/full 2>voll.err
+        status=$?
+        [ "$status" = 1 ] || melden "$prog >/dev/full: Rückgabe $status"
+        grep -qx "taktomat-export: Die Standardausgabe kann nicht geschrieben werden: Der Datenträger ist voll." voll.err ||
+            melden "$prog >/dev/full: Meldung $(cat voll.err)"
+    done
+    "$export_" zeit DOKU.DAT >&- 2>zu.err
+    [ $? = 1 ] && grep -q "Standardausgabe kann nicht geschrieben werden" zu.err ||
+        melden "geschlossene Standardausgabe: $(cat zu.err)"
+fi
 
 [ "$fehler" -eq 0 ] && echo "${#faelle[@]} Fälle wie taktomat-export-maler, installiert und ohne Maler geprüft."
 exit "$fehler"

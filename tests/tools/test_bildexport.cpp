@@ -405,6 +405,60 @@ TEST_F(Bildexport, KeinTextUnterEinerSpaeterenFlaeche) {
     }
 }
 
+// --zuschneiden leaves out the empty band below the view's drawing, decided per view from
+// the layout: the rows it keeps are those of the whole picture, in every format, alone and
+// in a batch, and the painter tool gets the option with a batch's pictures it draws.
+TEST_F(Bildexport, ZugeschnittenOhneDenLeerenStreifen) {
+    const struct {
+        const char* ansicht;
+        int hoehe;
+    } faelle[] = {{"uebersicht", 678}, {"zeittabelle", 678}, {"loesung", 678}, {"3d", 660}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.ansicht);
+        ASSERT_EQ(rufen({"bild", f.ansicht, beispiel(), pfad("ganz.png")}).code, 0);
+        const Ergebnis e = rufen({"bild", f.ansicht, beispiel(), pfad("zu.png"), "--zuschneiden"});
+        ASSERT_EQ(e.code, 0) << e.fehler;
+        const QImage ganz = png_lesen(pfad("ganz.png"));
+        const QImage zu = png_lesen(pfad("zu.png"));
+        ASSERT_EQ(zu.size(), QSize(1024, f.hoehe));
+        EXPECT_EQ(zu, ganz.copy(0, 0, 1024, f.hoehe));
+        // What is cut away is empty: every row of it has the colour of the last row.
+        for (int y = f.hoehe; y < ganz.height(); ++y)
+            for (int x = 0; x < ganz.width(); x += 7)
+                ASSERT_EQ(ganz.pixel(x, y), ganz.pixel(0, ganz.height() - 1)) << x << "," << y;
+    }
+    ASSERT_EQ(
+        rufen({"bild", "uebersicht", beispiel(), pfad("zwei.png"), "--skala", "2", "--zuschneiden"})
+            .code,
+        0);
+    EXPECT_EQ(png_groesse(inhalt(pfad("zwei.png"))), QSize(2048, 1356));
+    ASSERT_EQ(rufen({"bild", "uebersicht", beispiel(), pfad("a.svg"), "--zuschneiden"}).code, 0);
+    const std::string svg = inhalt(pfad("a.svg"));
+    EXPECT_NE(svg.find("viewBox=\"0 0 1024 678\""), std::string::npos) << svg.substr(0, 400);
+
+    // The batch gives the single call's bytes, also for a Kenntext outside the glyph tables.
+    std::ofstream(pfad("KENN.DAT"), std::ios::binary)
+        << "Kenntext mit \x81" << inhalt(beispiel()).substr(inhalt(beispiel()).find("\r\n"));
+    ASSERT_EQ(
+        rufen({"bild", "uebersicht", pfad("KENN.DAT"), pfad("kenn.png"), "--zuschneiden"}).code, 0);
+    fs::create_directories(pfad("aus"));
+    const Ergebnis stapel = rufen({"bild", "uebersicht", "--ausgabe", pfad("aus"), beispiel(),
+                                   pfad("KENN.DAT"), "--zuschneiden"});
+    ASSERT_EQ(stapel.code, 0) << stapel.fehler;
+    ASSERT_EQ(rufen({"bild", "uebersicht", beispiel(), pfad("zu1.png"), "--zuschneiden"}).code, 0);
+    EXPECT_TRUE(inhalt(pfad("aus/TAKTOMAT01.png")) == inhalt(pfad("zu1.png")));
+    EXPECT_TRUE(inhalt(pfad("aus/KENN.png")) == inhalt(pfad("kenn.png")));
+    EXPECT_EQ(png_groesse(inhalt(pfad("aus/KENN.png"))), QSize(1024, 678));
+
+    // Given twice, or for a CSV command, it is a wrong call.
+    EXPECT_EQ(
+        rufen({"bild", "uebersicht", beispiel(), pfad("x.png"), "--zuschneiden", "--zuschneiden"})
+            .code,
+        2);
+    EXPECT_EQ(rufen({"zeit", beispiel(), "--zuschneiden"}).code, 2);
+    EXPECT_FALSE(fs::exists(pfad("x.png")));
+}
+
 // Runs the built program; its exit code.
 int programm(const std::string& argumente) {
     return std::system((std::string(TAKTOMAT_EXPORT_PROGRAMM) + " " + argumente).c_str());

@@ -87,6 +87,17 @@ TEST_F(EntwurfBefehl, FalscheAufrufeUndUnzulaessigeWerteSchreibenNichts) {
          1,
          "N = 3 ist ungerade"},
         {{"vorlage", "allpass2", "--radius", "1.5", "--winkel", "30"}, 1, "r = 1.5"},
+        // A limit passed by less than ten digits show: the value as it was given.
+        {{"cauer", "tiefpass", "--ordnung", "4", "--grenze", "0.1", "--welligkeit", "1",
+          "--daempfung", "200.00000000000023"},
+         1,
+         "RS = 200.00000000000023 dB ist nicht zulässig"},
+        {{"vorlage", "resonator", "--radius", "1.0000000000001", "--winkel", "30"},
+         1,
+         "r = 1.0000000000001 ist"},
+        {{"butterworth", "tiefpass", "--ordnung", "4", "--grenze", "0.50000000000001"},
+         1,
+         "f/fs = 0.50000000000001 liegt"},
         // A design its own 15-digit file would not carry, and Blackman's two zeros.
         {{"butterworth", "tiefpass", "--ordnung", "6", "--grenze", "0.001"},
          1,

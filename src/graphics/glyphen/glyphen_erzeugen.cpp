@@ -22,6 +22,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -306,8 +307,8 @@ bool gesicht_schreiben(const Gesicht& g, int nummer, const std::vector<char32_t>
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "Aufruf: glyphen_erzeugen AUSGABE.cpp\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "Aufruf: glyphen_erzeugen AUSGABE.cpp [GESICHTER.txt]\n");
         return 2;
     }
     QGuiApplication app(argc, argv);
@@ -355,5 +356,20 @@ int main(int argc, char** argv) {
           << "const std::int16_t zuordnung_latin1[256] = {" << latin1.str() << "};\n\n"
           << "} // namespace taktomat::glyphen\n";
     datei.close();
-    return datei ? 0 : 1;
+    if (!datei) return 1;
+    // The faces the tables' pixels come from, one family a line, for the build's check that
+    // they are the faces the package declares.
+    if (argc == 3) {
+        std::set<QString> familien;
+        for (const Gesicht& g : gesichter) {
+            const QFontMetrics m(g.font);
+            for (char32_t c : alle)
+                if (m.inFontUcs4(c) && !ist_marke(c))
+                    familien.insert(letzte_glyphe(g.font, als_text(c)).first.section('/', 0, 0));
+        }
+        std::ofstream liste(argv[2]);
+        for (const QString& f : familien) liste << f.toStdString() << '\n';
+        if (!liste) return 1;
+    }
+    return 0;
 }
