@@ -50,8 +50,8 @@ class Sanduhr {
     Sanduhr& operator=(const Sanduhr&) = delete;
 };
 
-// The entry CBeinwahl shows at the start and after each file command.
-constexpr int einwahl_neutral = 0;
+// The entry CBeinwahl shows at the start and after each file command: the first of the list.
+const int einwahl_neutral = listenplatz(befehle_tabelle.front().befehl);
 
 } // namespace
 

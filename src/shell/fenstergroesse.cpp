@@ -114,7 +114,7 @@ bool TForm1::eventFilter(QObject* o, QEvent* e) {
 }
 
 int TForm1::menuehoehe() const {
-    if (menue_ == nullptr || menue_->leiste()->isHidden()) return 0;
+    if (menue_ == nullptr) return 0;
     return menue_->leiste()->sizeHint().height();
 }
 
