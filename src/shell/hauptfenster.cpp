@@ -46,7 +46,7 @@ TForm1::TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm)
         w->installEventFilter(this);
     direkt_ = new Direktbedienung(
         *this, dok_, *flaeche_, meldungen_, [this] { return plan_bedienbar(); },
-        [this] { uebersicht_zeichnen(); }, [this] { menue_->erneuern(); });
+        [this] { bild_erneuern(); }, [this] { menue_->erneuern(); });
     dateifrage_ = [this](Dateiwahl art, const std::string& vorschlag) {
         return datei_im_dialog_waehlen(this, art, vorschlag);
     };
@@ -203,6 +203,12 @@ void TForm1::ansicht_zeigen() {
     // The polar mask is refilled before anything is drawn.
     berechnen();
     malen(dok_.ansichtszeichnung(), true);
+}
+
+void TForm1::bild_erneuern() {
+    // The current view only: no control is shown or hidden, the view stays as it is.
+    ansicht_zeigen();
+    flaeche_->update();
 }
 
 void TForm1::malen(std::function<void(Leinwand&, const Zustand&)> f, bool von_vorn) {

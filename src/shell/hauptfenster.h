@@ -57,6 +57,8 @@ class TForm1 : public QWidget {
     // Sets the controls of the overview, computes what is stale, then redraws the whole
     // overview.
     void uebersicht_zeichnen();
+    // The computation step and the current view drawn again, the controls left as they are.
+    void bild_erneuern();
 
     void CBnzeit_click();
     void CBfmax_click();
