@@ -13,7 +13,7 @@
 // document's history, then tell the owner "changed", which redraws the picture. Whether the
 // plan takes the mouse and the keys at all (the overview shown, nothing over it) the owner
 // says too. What only follows the pointer or the keys (the cursor, the vectors, the readouts,
-// the chosen root's ring) is painted over the copied canvas image by the drawing area, never
+// the chosen root's frame) is painted over the copied canvas image by the drawing area, never
 // into the image: with no cursor shown the screen is the overview exactly as drawn.
 
 #include "shell/ablesekasten.h"

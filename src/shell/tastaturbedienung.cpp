@@ -276,7 +276,8 @@ void Tastaturbedienung::ueberlagerung_zeichnen(Leinwand& l) const {
     l.stiftfarbe_setzen(farbe_cursor);
     l.stiftart_setzen(Stiftart::durchgezogen);
     l.pinselart_setzen(Pinselart::leer);
-    l.Ellipse(c.x() - 9, c.y() - 9, c.x() + 10, c.y() + 10);
+    // A square frame: its pixels are the cursor's colour at every zoom.
+    l.Rectangle(c.x() - 9, c.y() - 9, c.x() + 10, c.y() + 10);
     textkasten(l, z, wurzel_zeilen(p.re, p.im), c + QPoint(14, 14));
 }
 

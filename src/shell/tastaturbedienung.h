@@ -45,7 +45,7 @@ class Tastaturbedienung : public QObject {
     // Whether a key has been used in the area since it took the focus: the cursor is then the
     // keyboard's, and stays when the pointer leaves the area.
     bool aktiv() const { return aktiv_; }
-    // A ring around the chosen root and its coordinates beside it.
+    // A frame around the chosen root and its coordinates beside it.
     void ueberlagerung_zeichnen(Leinwand& l) const;
     // Opens the context menu from the keyboard.
     void kontextmenue_oeffnen();
