@@ -405,8 +405,9 @@ TEST(Direktbedienung, TastaturFrequenzcursorUndStellenOhneMaus) {
     EXPECT_EQ(g.z().zp_im[1], 0.62L);
     EXPECT_TRUE(g.fl().hasFocus());
 
+    // In the window's Tab order the picture lies between the lin/dB switch and "N zeit".
     g.taste(Qt::Key_Tab);
-    EXPECT_FALSE(g.fl().hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), g.st().CBnzeit);
     EXPECT_EQ(g.db().frequenzcursor(), std::nullopt);
     // Back with Shift+Tab: the last root first, then the zero, the cursor, and out.
     g.taste(Qt::Key_Tab, Qt::ShiftModifier);
@@ -418,7 +419,7 @@ TEST(Direktbedienung, TastaturFrequenzcursorUndStellenOhneMaus) {
     EXPECT_EQ(g.db().gewaehlte_wurzel(), std::nullopt);
     EXPECT_EQ(g.db().frequenzcursor(), n_freq - 10);
     g.taste(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_FALSE(g.fl().hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), g.st().RGlinear_auswahl->checkedButton());
     EXPECT_TRUE(g.meldungen.gezeigt.empty());
 }
 
