@@ -420,6 +420,16 @@ TEST(Direktbedienung, TastaturFrequenzcursorUndStellenOhneMaus) {
     EXPECT_EQ(g.db().frequenzcursor(), n_freq - 10);
     g.taste(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), g.st().RGlinear_auswahl->checkedButton());
+
+    // Over a value table the picture offers nothing to the keys: Tab from "Anzeige als
+    // BMP-Datei", the last control shown before it, passes it by to the first one after it.
+    waehlen(g.st().CBwahl, 1);
+    g.st().Bdruck->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(g.st().Bdruck->hasFocus());
+    g.taste(Qt::Key_Tab);
+    EXPECT_FALSE(g.fl().hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), g.st().Btabende);
+    EXPECT_EQ(g.beschreibung().rfind("Frequenz-Cursor", 0), std::string::npos);
     EXPECT_TRUE(g.meldungen.gezeigt.empty());
 }
 
