@@ -1,15 +1,12 @@
 // Direct manipulation in the overview, driven with real mouse and key events: drag, snap,
-// insert and remove, refusals, undo and redo, and the frequency cursor over the charts.
+// Alt off the grid, insert and remove, refusals, undo and redo, and the frequency cursor over
+// the charts.
 
-#include "bearbeitung/geometrie.h"
 #include "bearbeitung/produktform_bearbeiten.h"
-#include "fenster_hilfen.h"
+#include "direkt_hilfen.h"
 #include "masks/abschluss.h"
 #include "masks/feldpruefung.h"
-#include "shell/direktbedienung.h"
-#include "shell/zeichenflaeche.h"
 
-#include <QAccessible>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -22,59 +19,7 @@
 namespace taktomat {
 namespace {
 
-constexpr QRgb orange = qrgb_aus_farbe(farbe_cursor);
-
-int orange_pixel(const QImage& bild, QRect r) {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) n += bild.pixel(x, y) == orange;
-    return n;
-}
-
-struct Fenster : GestartetesFenster {
-    Fenster() {
-        fenster->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
-        beispiel_laden(*this);
-    }
-    Zeichenflaeche& fl() { return f().zeichenflaeche(); }
-    Direktbedienung& db() { return f().direktbedienung(); }
-    // What the screen shows: the canvas with the overlays.
-    QImage schirm() { return fl().grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    QPoint pol_oben() {
-        // The upper mark of the example's pole pair.
-        const Pixel p = plan_pixel(z().zp_re[1], std::fabs(z().zp_im[1]));
-        return {p.x, p.y};
-    }
-    // What a screen reader reads as the drawing area's description.
-    std::string beschreibung() {
-        return QAccessible::queryAccessibleInterface(&fl())
-            ->text(QAccessible::Description)
-            .toStdString();
-    }
-    // A key where the focus is, as the user types it.
-    void taste(int k, Qt::KeyboardModifiers m = {}) {
-        QWidget* w = QApplication::focusWidget();
-        ASSERT_NE(w, nullptr);
-        QTest::keyClick(w, static_cast<Qt::Key>(k), m);
-        QApplication::processEvents();
-    }
-    // Tab from the bar's first list until the drawing area has the focus; false when it
-    // never does.
-    bool hinein_tabben() {
-        st().CBnzeit->setFocus(Qt::TabFocusReason);
-        for (int k = 0; k < 30 && !fl().hasFocus(); ++k) taste(Qt::Key_Tab);
-        return fl().hasFocus();
-    }
-    void ziehen(QPoint von, QPoint nach, Qt::KeyboardModifiers beim_loslassen = {}) {
-        QTest::mousePress(&fl(), Qt::LeftButton, {}, von);
-        QTest::mouseMove(&fl(), (von + nach) / 2);
-        QTest::mouseMove(&fl(), nach);
-        QApplication::processEvents();
-        QTest::mouseRelease(&fl(), Qt::LeftButton, beim_loslassen, nach);
-        QApplication::processEvents();
-    }
-};
+using Fenster = DirektFenster;
 
 TEST(Direktbedienung, ZiehenEinesPolsGibtDasSystemDerKartesischenMaske) {
     Fenster g;
@@ -350,134 +295,6 @@ TEST(Direktbedienung, AltZiehtOhneRasterUndOhneEinrastenAnDerAchse) {
     // One drag, one history entry.
     QTest::keyClick(g.fenster.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(g.z().zp_re[1], 0.653L);
-}
-
-TEST(Direktbedienung, TastaturFrequenzcursorUndStellenOhneMaus) {
-    Fenster g;
-    const QImage ohne = g.schirm();
-    ASSERT_TRUE(g.hinein_tabben());
-    // Entered, the area changes nothing on the screen yet and says what its keys do.
-    EXPECT_EQ(g.schirm(), ohne);
-    EXPECT_EQ(g.beschreibung().rfind("Frequenz-Cursor ausgeblendet: die Pfeiltasten", 0), 0u)
-        << g.beschreibung();
-    // The cursor from the keys, with its reading as the description, before the data set's.
-    g.taste(Qt::Key_Right);
-    EXPECT_EQ(g.db().frequenzcursor(), 1);
-    g.taste(Qt::Key_End);
-    ASSERT_EQ(g.db().frequenzcursor(), n_freq);
-    const std::string b = g.beschreibung();
-    EXPECT_EQ(b.rfind("Frequenz-Cursor: f / f s = 1.000000E+000   (Punkt 400); | G | = ", 0), 0u)
-        << b;
-    EXPECT_NE(b.find("φ = "), std::string::npos) << b;
-    EXPECT_NE(b.find(". Kenntext RESONANZ"), std::string::npos) << b;
-    EXPECT_EQ(g.schirm().pixel(frequenz_x(Diagramm::betrag, n_freq), 60), orange);
-    g.taste(Qt::Key_PageDown);
-    EXPECT_EQ(g.db().frequenzcursor(), n_freq - 10);
-    EXPECT_EQ(orange_pixel(g.bild(), QRect(0, 0, 1024, 740)), 0);
-
-    // Tab steps through the roots, zeros first, and Tab after the last leaves the area.
-    g.taste(Qt::Key_Tab);
-    EXPECT_EQ(g.beschreibung().rfind("Nullstelle 1: z = ", 0), 0u) << g.beschreibung();
-    g.taste(Qt::Key_Tab);
-    EXPECT_EQ(g.beschreibung().rfind("Polstelle 1: z = 0.65 ± j0.614", 0), 0u) << g.beschreibung();
-    ASSERT_EQ(g.db().gewaehlte_wurzel(), (Griff{Wurzelart::pol, 1, false}));
-    // The chosen root wears a ring on the screen, not on the canvas.
-    EXPECT_GT(orange_pixel(g.schirm(), QRect(g.pol_oben() - QPoint(12, 12), QSize(25, 25))), 10);
-
-    // Arrows move it to the next line of 0.01, with Shift of 0.001: the system of the
-    // cartesian mask.
-    const Zustand start = g.z();
-    g.taste(Qt::Key_Up);
-    g.taste(Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_EQ(g.z().zp_re[1], 0.649L);
-    EXPECT_EQ(g.z().zp_im[1], 0.62L);
-    Zustand erwartet = start;
-    erwartet.zp_re[1] = 0.649L;
-    erwartet.zp_im[1] = 0.62L;
-    ASSERT_TRUE(Bgzprod_reim_ende(erwartet).erfolg);
-    EXPECT_EQ(g.z().a, erwartet.a);
-    EXPECT_EQ(g.z().zp_betr, erwartet.zp_betr);
-    EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
-    EXPECT_EQ(g.beschreibung().rfind("Polstelle 1: z = 0.649 ± j0.62", 0), 0u) << g.beschreibung();
-    // Each step is one edit.
-    QTest::keyClick(g.fenster.get(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(g.z().zp_re[1], start.zp_re[1]);
-    EXPECT_EQ(g.z().zp_im[1], 0.62L);
-    EXPECT_TRUE(g.fl().hasFocus());
-
-    // In the window's Tab order the picture lies between the lin/dB switch and "N zeit".
-    g.taste(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), g.st().CBnzeit);
-    EXPECT_EQ(g.db().frequenzcursor(), std::nullopt);
-    // Back with Shift+Tab: the last root first, then the zero, the cursor, and out.
-    g.taste(Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_TRUE(g.fl().hasFocus());
-    EXPECT_EQ(g.db().gewaehlte_wurzel(), (Griff{Wurzelart::pol, 1, false}));
-    g.taste(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(g.db().gewaehlte_wurzel(), (Griff{Wurzelart::nullstelle, 1, false}));
-    g.taste(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(g.db().gewaehlte_wurzel(), std::nullopt);
-    EXPECT_EQ(g.db().frequenzcursor(), n_freq - 10);
-    g.taste(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), g.st().RGlinear_auswahl->checkedButton());
-
-    // Over a value table the picture offers nothing to the keys: Tab from "Anzeige als
-    // BMP-Datei", the last control shown before it, passes it by to the first one after it.
-    waehlen(g.st().CBwahl, 1);
-    g.st().Bdruck->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(g.st().Bdruck->hasFocus());
-    g.taste(Qt::Key_Tab);
-    EXPECT_FALSE(g.fl().hasFocus());
-    EXPECT_EQ(QApplication::focusWidget(), g.st().Btabende);
-    EXPECT_EQ(g.beschreibung().rfind("Frequenz-Cursor", 0), std::string::npos);
-    EXPECT_TRUE(g.meldungen.gezeigt.empty());
-}
-
-TEST(Direktbedienung, TastaturPaarAufDieAchseUndKontextmenueMitMenuetaste) {
-    Fenster g;
-    ASSERT_TRUE(g.hinein_tabben());
-    g.taste(Qt::Key_Tab);
-    g.taste(Qt::Key_Tab);
-    ASSERT_EQ(g.db().gewaehlte_wurzel(), (Griff{Wurzelart::pol, 1, false}));
-    // Down to the catch distance of the axis, from j0.6144 in steps to j0.61 ... j0.05, j0.04:
-    // the pair lands there as a double real pole.
-    int schritte = 0;
-    for (; schritte < 70 && g.z().zp_im[1] != 0; ++schritte) g.taste(Qt::Key_Down);
-    EXPECT_EQ(schritte, 58);
-    EXPECT_EQ(g.z().zp_im[1], 0);
-    EXPECT_EQ(g.z().vp[1], 2);
-    EXPECT_EQ(g.beschreibung().rfind("Polstelle 1: z = 0.65, Vielfachheit 2", 0), 0u)
-        << g.beschreibung();
-
-    // The menu key opens the plan's menu at the chosen root: "Vielfachheit +1" is its fourth
-    // item.
-    auto waehle = [](int n) {
-        QTimer::singleShot(50, [n] {
-            QWidget* popup = QApplication::activePopupWidget();
-            ASSERT_NE(popup, nullptr);
-            for (int k = 0; k < n; ++k) QTest::keyClick(popup, Qt::Key_Down);
-            QTest::keyClick(popup, Qt::Key_Return);
-        });
-    };
-    waehle(4);
-    g.taste(Qt::Key_Menu);
-    EXPECT_EQ(g.z().vp[1], 3);
-    EXPECT_TRUE(g.fl().hasFocus());
-    // Escape goes back to the cursor; Shift+F10 there opens the menu at z = 0, and the pole
-    // it inserts is chosen at once.
-    g.taste(Qt::Key_Escape);
-    EXPECT_EQ(g.db().gewaehlte_wurzel(), std::nullopt);
-    waehle(1);
-    g.taste(Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(g.z().Nn, 4);
-    EXPECT_EQ(g.z().zp_re[2], 0);
-    EXPECT_EQ(g.z().zp_im[2], 0);
-    EXPECT_EQ(g.db().gewaehlte_wurzel(), (Griff{Wurzelart::pol, 2, false}));
-    EXPECT_EQ(g.beschreibung().rfind("Polstelle 2: z = 0.00", 0), 0u) << g.beschreibung();
-    g.taste(Qt::Key_Right);
-    EXPECT_EQ(g.z().zp_re[2], 0.01L);
-    EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
-    EXPECT_TRUE(g.meldungen.gezeigt.empty());
 }
 
 // The tooltip label Qt shows, if one is up.
