@@ -11,6 +11,18 @@
 
 namespace taktomat {
 
+namespace {
+
+// The pair the handle holds becomes one real root of twice its multiplicity at re, exactly on
+// the axis; where the multiplicity field would refuse that, its message is the refusal.
+Bearbeitung auf_die_achse(Zustand& z, const Griff& g, Real re) {
+    const Feldpruefung<std::uint8_t> v = Int_pruefen(std::to_string(vielfachheit_auf_achse(z, g)));
+    if (!v.angenommen()) return v.fehlermeldung;
+    return auf_achse_legen(z, g, re);
+}
+
+} // namespace
+
 Wurzelbearbeitung::Wurzelbearbeitung(const Bedienumgebung& u) : u_(u) {}
 
 bool Wurzelbearbeitung::druecken(QPointF bild) {
@@ -71,13 +83,8 @@ bool Wurzelbearbeitung::loslassen(bool einrasten_gewuenscht, bool raster) {
     Ebenenpunkt p = griff_punkt(z, *griff_);
     if (einrasten_gewuenscht) p = einrasten(p, !paar);
     if (paar && landet_auf_achse(p, raster)) {
-        // The pair lands on the real axis as one real root of twice its multiplicity; where
-        // the multiplicity field would refuse that, the drag is undone with its message.
-        const Feldpruefung<std::uint8_t> v =
-            Int_pruefen(std::to_string(vielfachheit_auf_achse(z, *griff_)));
-        Bearbeitung b = v.fehlermeldung;
-        if (v.angenommen()) b = auf_achse_legen(z, *griff_, p.re);
-        if (b) {
+        // The pair lands on the real axis; refused, the drag is undone with the message.
+        if (Bearbeitung b = auf_die_achse(z, *griff_, p.re)) {
             griff_.reset();
             z.datensatz() = zug_vorher_;
             u_.geaendert();
@@ -144,13 +151,7 @@ void Wurzelbearbeitung::tastenschritt(const Griff& g, int dx, int dy, bool fein)
     const Ebenenpunkt p = zielpunkt(z, g, tastenziel(griff_punkt(z, g), dx, dy, fein));
     // A pair stepped onto the axis's catch distance lands on it, as a released drag does.
     if (paar && landet_auf_achse(p, true)) {
-        const Feldpruefung<std::uint8_t> v =
-            Int_pruefen(std::to_string(vielfachheit_auf_achse(z, g)));
-        if (!v.angenommen()) {
-            u_.melden(v.fehlermeldung);
-            return;
-        }
-        aendern([&](Zustand& n) { return auf_achse_legen(n, g, p.re); });
+        aendern([&](Zustand& n) { return auf_die_achse(n, g, p.re); });
         return;
     }
     aendern([&](Zustand& n) { return verschieben(n, g, p); });
