@@ -140,4 +140,23 @@ std::vector<std::string> wurzel_zeilen(Real re, Real im) {
             "Winkel = " + grad_text(std::atan2(im, re) * grad_je_rad)};
 }
 
+namespace {
+
+// Three decimals, the third only when it is not 0.
+std::string kurz(Real x) {
+    std::string s = text_fest_ohne_minus_null(x, 0, 3);
+    if (s.size() > 1 && s.back() == '0') s.pop_back();
+    return s;
+}
+
+} // namespace
+
+std::string wurzel_ansage(bool pol, int slot, Real re, Real im, int vielfachheit) {
+    std::string s = std::string(pol ? "Polstelle " : "Nullstelle ") + std::to_string(slot) +
+                    ": z = " + kurz(re);
+    if (im != 0) s += " ± j" + kurz(std::fabs(im));
+    if (vielfachheit > 1) s += ", Vielfachheit " + std::to_string(vielfachheit);
+    return s;
+}
+
 } // namespace taktomat

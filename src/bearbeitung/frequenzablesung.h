@@ -45,4 +45,8 @@ std::vector<std::string> ablesung_zeilen(const Frequenzablesung& a);
 // The readout beside the pointer while a root is dragged: Re, Im, |z| and the angle.
 std::vector<std::string> wurzel_zeilen(Real re, Real im);
 
+// A root of the plan in words, for the screen reader: "Polstelle 2: z = 0.50 ± j0.30" (a
+// pair), "Nullstelle 1: z = -0.87, Vielfachheit 2" (a real root); two or three decimals.
+std::string wurzel_ansage(bool pol, int slot, Real re, Real im, int vielfachheit);
+
 } // namespace taktomat

@@ -50,7 +50,7 @@ TForm1::TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm)
         w->installEventFilter(this);
     direkt_ = new Direktbedienung(
         *this, dok_, *flaeche_, meldungen_, [this] { return plan_bedienbar(); },
-        [this] { uebersicht_zeichnen(); }, [this] { menue_->erneuern(); });
+        [this] { bild_erneuern(); }, [this] { menue_->erneuern(); });
     dateifrage_ = [this](Dateiwahl art, const std::string& vorschlag) {
         return datei_im_dialog_waehlen(this, art, vorschlag);
     };
@@ -205,6 +205,12 @@ void TForm1::ansicht_zeigen() {
     malen(dok_.ansichtszeichnung(), true);
 }
 
+void TForm1::bild_erneuern() {
+    // The current view only: no control is shown or hidden, the view stays as it is.
+    ansicht_zeigen();
+    flaeche_->update();
+}
+
 void TForm1::malen(std::function<void(Leinwand&, const Zustand&)> f, bool von_vorn) {
     // The drawing reads a copy of the state as it is now, so the painted picture drawn again
     // later shows what the exact image shows, whatever a mask has changed meanwhile.
@@ -229,10 +235,6 @@ void TForm1::modus_setzen(Fenstermodus m) {
 
 bool TForm1::maske_offen() const {
     return modus_.art == Fensterart::maske;
-}
-
-void TForm1::bild_erneuern() {
-    ansicht_zeigen();
 }
 
 void TForm1::datensatzbefehl(Datensatzbefehl b) {

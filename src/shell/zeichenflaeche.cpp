@@ -3,6 +3,8 @@
 #include "graphics/malerleinwand.h"
 #include "graphics/qbild.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,8 +15,33 @@
 
 namespace taktomat {
 
+namespace {
+
+// The area as screen readers see it: its description begins with what the keyboard's stop
+// shows (the cursor's reading, the chosen root).
+class ZeichenflaecheZugang : public QAccessibleWidget {
+  public:
+    explicit ZeichenflaecheZugang(Zeichenflaeche* f) : QAccessibleWidget(f) {}
+    QString text(QAccessible::Text t) const override {
+        const QString eigen = QAccessibleWidget::text(t);
+        const QString& ansage = static_cast<const Zeichenflaeche*>(widget())->ansage();
+        if (t != QAccessible::Description || ansage.isEmpty()) return eigen;
+        return eigen.isEmpty() ? ansage : ansage + QStringLiteral(". ") + eigen;
+    }
+};
+
+QAccessibleInterface* zugang_bauen(const QString&, QObject* o) {
+    // The area declares no meta-object of its own: it is found by its type.
+    if (auto* f = dynamic_cast<Zeichenflaeche*>(o)) return new ZeichenflaecheZugang(f);
+    return nullptr;
+}
+
+} // namespace
+
 Zeichenflaeche::Zeichenflaeche(Rasterleinwand& leinwand, QWidget* eltern)
     : QWidget(eltern), leinwand_(leinwand) {
+    static const bool zugang_eingerichtet = (QAccessible::installFactory(zugang_bauen), true);
+    (void)zugang_eingerichtet;
     setObjectName(QStringLiteral("Zeichenflaeche"));
     setGeometry(0, 0, Leinwand::breite, Leinwand::hoehe);
     // Every pixel is painted here: no background to fill first.
@@ -64,8 +91,19 @@ void Zeichenflaeche::massstab_setzen(double massstab, QPoint ursprung) {
 }
 
 QPoint Zeichenflaeche::bildpunkt(QPointF widget) const {
-    const QPointF p = (widget - QPointF(ursprung_)) / massstab_;
+    const QPointF p = bildpunkt_genau(widget);
     return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+QPointF Zeichenflaeche::bildpunkt_genau(QPointF widget) const {
+    return (widget - QPointF(ursprung_)) / massstab_;
+}
+
+void Zeichenflaeche::ansage_setzen(const QString& text) {
+    if (text == ansage_) return;
+    ansage_ = text;
+    QAccessibleEvent e(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&e);
 }
 
 QPoint Zeichenflaeche::fensterpunkt(QPoint bild) const {

@@ -47,8 +47,10 @@ class Zeichenflaeche : public QWidget {
     void massstab_setzen(double massstab, QPoint ursprung);
     double massstab() const { return massstab_; }
     QPoint ursprung() const { return ursprung_; }
-    // Widget to picture coordinates (rounded down to the pixel under the point) and back.
+    // Widget to picture coordinates (rounded down to the pixel under the point, or exact) and
+    // back.
     QPoint bildpunkt(QPointF widget) const;
+    QPointF bildpunkt_genau(QPointF widget) const;
     QPoint fensterpunkt(QPoint bild) const;
     QRect fensterrechteck(QRect bild) const;
     // Whether the screen shows the exact image pixel for pixel.
@@ -64,6 +66,14 @@ class Zeichenflaeche : public QWidget {
 
     // Runs once, after the first picture has been put on the screen.
     void nach_erstem_bild(std::function<void()> f) { nach_erstem_bild_ = std::move(f); }
+
+    // What the keyboard's stop in the area shows now, for screen readers: it comes first in
+    // the area's accessible description, before the description of the data set that the
+    // window sets as the widget's own; empty when the area does not have the focus.
+    void ansage_setzen(const QString& text);
+    const QString& ansage() const { return ansage_; }
+    // Hands the focus on to the next (or previous) control of the window's Tab order.
+    void fokus_weitergeben(bool vor) { focusNextPrevChild(vor); }
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -89,6 +99,7 @@ class Zeichenflaeche : public QWidget {
     // The background drawing; its destructor waits for a drawing under way.
     QThreadPool maler_;
     std::function<void()> nach_erstem_bild_;
+    QString ansage_;
 };
 
 } // namespace taktomat

@@ -1,13 +1,11 @@
 // Direct manipulation in the overview, driven with real mouse and key events: drag, snap,
-// insert and remove, refusals, undo and redo, and the frequency cursor over the charts.
+// Alt off the grid, insert and remove, refusals, undo and redo, and the frequency cursor over
+// the charts.
 
-#include "bearbeitung/geometrie.h"
 #include "bearbeitung/produktform_bearbeiten.h"
-#include "fenster_hilfen.h"
+#include "direkt_hilfen.h"
 #include "masks/abschluss.h"
 #include "masks/feldpruefung.h"
-#include "shell/direktbedienung.h"
-#include "shell/zeichenflaeche.h"
 
 #include <QHelpEvent>
 #include <QMenu>
@@ -21,39 +19,7 @@
 namespace taktomat {
 namespace {
 
-constexpr QRgb orange = qrgb_aus_farbe(farbe_cursor);
-
-int orange_pixel(const QImage& bild, QRect r) {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) n += bild.pixel(x, y) == orange;
-    return n;
-}
-
-struct Fenster : GestartetesFenster {
-    Fenster() {
-        fenster->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
-        beispiel_laden(*this);
-    }
-    Zeichenflaeche& fl() { return f().zeichenflaeche(); }
-    Direktbedienung& db() { return f().direktbedienung(); }
-    // What the screen shows: the canvas with the overlays.
-    QImage schirm() { return fl().grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    QPoint pol_oben() {
-        // The upper mark of the example's pole pair.
-        const Pixel p = plan_pixel(z().zp_re[1], std::fabs(z().zp_im[1]));
-        return {p.x, p.y};
-    }
-    void ziehen(QPoint von, QPoint nach, Qt::KeyboardModifiers beim_loslassen = {}) {
-        QTest::mousePress(&fl(), Qt::LeftButton, {}, von);
-        QTest::mouseMove(&fl(), (von + nach) / 2);
-        QTest::mouseMove(&fl(), nach);
-        QApplication::processEvents();
-        QTest::mouseRelease(&fl(), Qt::LeftButton, beim_loslassen, nach);
-        QApplication::processEvents();
-    }
-};
+using Fenster = DirektFenster;
 
 TEST(Direktbedienung, ZiehenEinesPolsGibtDasSystemDerKartesischenMaske) {
     Fenster g;
@@ -293,6 +259,42 @@ TEST(Direktbedienung, BewegungWaehrendEinesNeuzeichnensWirdEinSchritt) {
     EXPECT_EQ(g.z().zp_re[1], 0.37L);
     EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
     QTest::mouseRelease(&g.fl(), Qt::LeftButton, {}, QPoint(324, 88));
+}
+
+TEST(Direktbedienung, AltZiehtOhneRasterUndOhneEinrastenAnDerAchse) {
+    Fenster g;
+    // A pole typed off the grid: the plain drag puts it on the grid, the drag with Alt moves
+    // it by exactly the pointer's motion.
+    g.z().zp_re[1] = 0.653L;
+    g.f().uebersicht_zeichnen();
+    const Real im = std::fabs(g.z().zp_im[1]);
+    auto bewegen = [&](QPoint p, Qt::KeyboardModifiers m) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), g.fl().mapToGlobal(QPointF(p)), Qt::NoButton,
+                      Qt::LeftButton, m);
+        QApplication::sendEvent(&g.fl(), &e);
+        QApplication::processEvents();
+    };
+    const QPoint start = g.pol_oben();
+    QTest::mousePress(&g.fl(), Qt::LeftButton, {}, start);
+    bewegen(start + QPoint(-28, -20), Qt::AltModifier);
+    EXPECT_NEAR(static_cast<double>(g.z().zp_re[1]), 0.373, 1e-15);
+    EXPECT_NEAR(static_cast<double>(std::fabs(g.z().zp_im[1]) - im), 0.2, 1e-15);
+    // Alt let go: the grid holds again, from the same press.
+    bewegen(start + QPoint(-28, -20), {});
+    EXPECT_EQ(g.z().zp_re[1], 0.37L);
+    // Released with Alt 2 pixels above the axis: the pair stays a pair.
+    const int achse = plan_pixel(0, 0).y;
+    bewegen(QPoint(start.x(), achse - 2), Qt::AltModifier);
+    QTest::mouseRelease(&g.fl(), Qt::LeftButton, Qt::AltModifier, QPoint(start.x(), achse - 2));
+    QApplication::processEvents();
+    EXPECT_FALSE(g.db().zieht());
+    EXPECT_EQ(g.z().vp[1], 1);
+    // 169 - 108 - 2 = 59 pixels below where it started.
+    EXPECT_NEAR(static_cast<double>(std::fabs(g.z().zp_im[1]) - im), -0.59, 1e-15);
+    EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
+    // One drag, one history entry.
+    QTest::keyClick(g.fenster.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(g.z().zp_re[1], 0.653L);
 }
 
 // The tooltip label Qt shows, if one is up.
