@@ -1,11 +1,13 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 # Sourced by start.sh and check.sh. texlive-latex-base (pdflatex with amsmath, about 55 MB with
-# texlive-base) sets the worked solution's LaTeX in a test.
+# texlive-base) sets the worked solution's LaTeX in a test; shared-mime-info and
+# libglib2.0-bin (gio) let a test ask for the data set file's type as file managers do;
+# dbus-daemon and at-spi2-core let the keyboard run read the window as a screen reader does.
 
 taktomat_pakete=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev zlib1g-dev libgtest-dev libgmock-dev
     libbenchmark-dev fonts-liberation fonts-dejavu-core fonts-ocr-b xvfb xdotool imagemagick
     x11-utils poppler-utils python3 dpkg-dev lintian appstream man-db desktop-file-utils openbox qt6-translations-l10n
-    texlive-latex-base)
+    texlive-latex-base shared-mime-info libglib2.0-bin dbus-daemon at-spi2-core)
 
 pakete_installieren() {
     local fehlend=()
