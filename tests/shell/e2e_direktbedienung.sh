@@ -32,21 +32,6 @@ auswaehlen 256 161 0
 sleep 0.5
 pruefen "Polkreuz vor dem Ziehen" ja "$(schwarz 352 108)"
 
-# A drag with the mouse from the first point through the others, in steps as a hand would;
-# then the pointer is moved away from the plan.
-ziehen() { # <x y> <x y> ...
-    maus $1 mousedown 1
-    shift
-    for p in "$@"; do
-        maus $p
-        sleep 0.1
-    done
-    xdotool mouseup 1
-    sleep 0.5
-    maus 600 600
-    sleep 0.3
-}
-
 # Drag the upper pole.
 ziehen "352 108" "348 104" "340 98" "330 92" "324 88"
 pruefen "Polkreuz nach dem Ziehen" ja "$(schwarz 324 88)"

@@ -84,15 +84,8 @@ pruefen "Durchlass in dB unter -1 dB" ja "$(rot 780 120)"
 cp "$arbeit/shot.png" "${E2E_BILD:-/tmp}/e2e_entwurf_schema_db.png" 2>/dev/null
 
 # Drag the pole at (362, 145) to (340, 150): the system is no longer the design.
-maus 362 145 mousedown 1
-for p in "358 146" "352 147" "346 149" "340 150"; do
-    maus $p
-    sleep 0.1
-done
-xdotool mouseup 1
-sleep 0.5
-maus 600 600
-sleep 0.5
+ziehen "362 145" "358 146" "352 147" "346 149" "340 150"
+sleep 0.2
 bild
 pruefen "Pol gezogen" 000000 "$(pixel 340 150)"
 pruefen "Schema nach dem Ziehen fort" nein "$(rot 900 150)"

@@ -21,17 +21,6 @@ mkdir "$arbeit/anderswo"
 cp "$2" "$arbeit/anderswo/TAKTOMAT05.DAT"
 programm_starten "$1" "$arbeit/anderswo/TAKTOMAT05.DAT"
 
-# Waits until the window's title starts with that text (about 5 s at most) and prints the
-# title up to the wide gap before its note on causal functions.
-titel_warten() { # <start of the title>
-    local titel=
-    for _ in $(seq 50); do
-        titel=$(xdotool getwindowname "$fenster")
-        case "$titel" in "$1"*) break ;; esac
-        sleep 0.1
-    done
-    echo "${titel%%      *}"
-}
 pruefen "Titel" "TAKTOMAT – 05 RESONANZ MIT NULLSTELLENPAAR" \
     "$(titel_warten "TAKTOMAT – 05 RESONANZ MIT NULLSTELLENPAAR ")"
 sleep 0.5

@@ -22,20 +22,6 @@ source "$(dirname "$0")/xvfb_sitzung.sh" head
 programm_starten "$programm"
 
 kopie() { [ -n "${E2E_BILDER:-}" ] && cp "$arbeit/shot.png" "$E2E_BILDER/$1"; }
-# The title up to the wide gap before its note on causal functions, once it starts with
-# the given text (after about 5 s whatever it is).
-titel() { # <start of the title>
-    local t=
-    for _ in $(seq 50); do
-        t=$(xdotool getwindowname "$fenster")
-        case "$t" in "$1"*) break ;; esac
-        sleep 0.1
-    done
-    t=${t%%      *}
-    # The mark of a changed data set, as the window system shows it.
-    t=${t%\[\*\]}
-    echo "${t%\*}"
-}
 datei_warten() { # <path>
     for _ in $(seq 50); do [ -s "$1" ] && return 0; sleep 0.1; done
     abbrechen "$1 fehlt"
@@ -67,21 +53,13 @@ bild
 kopie 1_maske.png
 maus 790 613 click 1
 sleep 1
-pruefen "Titel nach der Maske" "TAKTOMAT – RESONATOR" "$(titel "TAKTOMAT – RESONATOR")"
+pruefen "Titel nach der Maske" "TAKTOMAT – RESONATOR" "$(titel_warten "TAKTOMAT – RESONATOR")"
 # The pole 0.9 e^(j45°) = 0.636 + j0.636 in the plan (100 pixels per unit about 287, 169).
 pruefen "Polkreuz aus der Maske" ja "$(schwarz 351 105)"
 kopie 1_uebersicht.png
 
 # 2. Drag the upper pole towards the unit circle, to about 0.69 + j0.69; Ctrl+Z, Ctrl+Y.
-maus 351 105 mousedown 1
-for p in "352 104" "353 103" "355 101" "356 100"; do
-    maus $p
-    sleep 0.1
-done
-xdotool mouseup 1
-sleep 0.5
-maus 600 600
-sleep 0.3
+ziehen "351 105" "352 104" "353 103" "355 101" "356 100"
 pruefen "Polkreuz nach dem Ziehen" ja "$(schwarz 356 100)"
 pruefen "Spiegelbild nach dem Ziehen" ja "$(schwarz 356 238)"
 kopie 2_gezogen.png
@@ -131,7 +109,7 @@ box_bestaetigen "Bestätigen"
 box_bestaetigen "Bestätigen"
 datei_warten "$ordner/TAKTOMAT01.DAT"
 pruefen "Kenntext in TAKTOMAT01.DAT" RESONATOR "$(head -n1 "$ordner/TAKTOMAT01.DAT" | tr -d '\r')"
-pruefen "Titel nach Strg+S" "TAKTOMAT – 01 RESONATOR" "$(titel "TAKTOMAT – 01")"
+pruefen "Titel nach Strg+S" "TAKTOMAT – 01 RESONATOR" "$(titel_warten "TAKTOMAT – 01")"
 bild
 kopie 5_gespeichert.png
 pruefen "nach Strg+S im Lösungsweg" nein "$(schwarz 433 100)"
@@ -146,7 +124,7 @@ bild
 kopie 5_liste.png
 auswaehlen 256 161 0
 sleep 0.5
-pruefen "Titel nach dem Einlesen" "TAKTOMAT – 01 RESONATOR" "$(titel "TAKTOMAT – 01")"
+pruefen "Titel nach dem Einlesen" "TAKTOMAT – 01 RESONATOR" "$(titel_warten "TAKTOMAT – 01")"
 bild
 kopie 5_eingelesen.png
 pruefen "eingelesen im Lösungsweg" nein "$(schwarz 433 100)"
@@ -175,7 +153,7 @@ sleep 0.5
 xdotool windowfocus --sync "$dialog" type --delay 20 "$arbeit/dritter/BEISPIEL.DAT"
 xdotool key Return
 pruefen "Titel nach Strg+O" "TAKTOMAT – $(head -n1 "$vorlage" | tr -d '\r')" \
-    "$(titel "TAKTOMAT – $(head -n1 "$vorlage" | tr -d '\r')")"
+    "$(titel_warten "TAKTOMAT – $(head -n1 "$vorlage" | tr -d '\r')")"
 xdotool windowfocus --sync "$fenster"
 sleep 0.5
 bild

@@ -173,6 +173,36 @@ box_bestaetigen() { # <caption> [key]
     xdotool windowfocus --sync "$fenster" 2>/dev/null
 }
 
+# A drag with the mouse from the first point through the others, in steps as a hand would;
+# then the pointer is moved away from the plan.
+ziehen() { # <x y> <x y> ...
+    maus $1 mousedown 1
+    shift
+    for p in "$@"; do
+        maus $p
+        sleep 0.1
+    done
+    xdotool mouseup 1
+    sleep 0.5
+    maus 600 600
+    sleep 0.3
+}
+
+# Waits until the window's title starts with that text (about 5 s at most) and prints the
+# title up to the wide gap before its note on causal functions, without the mark of a
+# changed data set.
+titel_warten() { # <start of the title>
+    local t=
+    for _ in $(seq 50); do
+        t=$(xdotool getwindowname "$fenster")
+        case "$t" in "$1"*) break ;; esac
+        sleep 0.1
+    done
+    t=${t%%      *}
+    t=${t%\[\*\]}
+    echo "${t%\*}"
+}
+
 # Opens a drop-down list with the mouse and picks its item by the keyboard.
 auswaehlen() { # <x> <y> <item index>
     maus "$1" "$2" click 1
