@@ -321,6 +321,8 @@ std::variant<Dateiaufruf, Falschaufruf> dateiaufruf_lesen(const std::vector<std:
             std::variant<Toleranzschema, std::string> s = toleranz_lesen(a, weiter);
             if (const std::string* t = std::get_if<std::string>(&s)) return falsch(o + ": " + *t);
             r.art.toleranz = std::get<Toleranzschema>(s);
+            r.art.toleranz_worte.assign(a.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                                        a.begin() + static_cast<std::ptrdiff_t>(weiter));
             i = weiter - 1;
         } else if (r.art.bild() && (o == "--dunkel" || o == "--zuschneiden")) {
             bool& schalter = o == "--dunkel" ? r.art.dunkel : r.art.zuschneiden;

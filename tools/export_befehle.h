@@ -39,8 +39,10 @@ struct Exportart {
     Csvinhalt inhalt = Csvinhalt::produktform;
     Bildformat format = Bildformat::png;
     double skala = 1;
-    // --toleranz: the scheme drawn over the overview's magnitude chart.
+    // --toleranz: the scheme drawn over the overview's magnitude chart, and the words that
+    // named it, which a batch hands on to the painter tool with the files it draws.
     std::optional<Toleranzschema> toleranz = std::nullopt;
+    std::vector<std::string> toleranz_worte = {};
     // Without the empty band below the view's drawing (--zuschneiden).
     bool zuschneiden = false;
     bool bild() const { return csv == nullptr; }

@@ -78,6 +78,10 @@ class Stapellauf {
         for (std::size_t i : fuer_den_maler_) a.push_back(s_.dateien[i]);
         if (s_.art.dunkel) a.emplace_back("--dunkel");
         if (s_.art.zuschneiden) a.emplace_back("--zuschneiden");
+        if (s_.art.toleranz) {
+            a.emplace_back("--toleranz");
+            a.insert(a.end(), s_.art.toleranz_worte.begin(), s_.art.toleranz_worte.end());
+        }
         Exportergebnis e;
         const Malerweg* w = malerweg();
         if (w == nullptr) {

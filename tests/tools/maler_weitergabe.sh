@@ -54,6 +54,7 @@ faelle=(
     "zugeschnitten|bild uebersicht KENN.DAT @AUS@/b.png --zuschneiden"
     "stapel_zugeschnitten|bild 3d --ausgabe @AUS@ KENN2.DAT DOKU.DAT KENN.DAT --zuschneiden"
     "svg_zugeschnitten|bild uebersicht DOKU.DAT @AUS@/b.svg --zuschneiden"
+    "stapel_toleranz|bild uebersicht --ausgabe @AUS@ KENN.DAT DOKU.DAT --toleranz cauer tiefpass --ordnung 4 --grenze 0.1 --welligkeit 1 --daempfung 40"
 )
 for fall in "${faelle[@]}"; do
     name=${fall%%|*}
