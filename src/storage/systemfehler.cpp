@@ -52,6 +52,8 @@ std::string fehlergrund(int fehler) {
         return "Der Netzwerk-Datenträger ist nicht erreichbar.";
     case EMLINK:
         return "Der Ordner nimmt keine weiteren Einträge auf.";
+    case ENOEXEC:
+        return "Die Datei ist kein ausführbares Programm.";
     case EBADF:
         return "Die Ausgabe ist geschlossen.";
     case EPIPE:

@@ -100,16 +100,17 @@ lauf allein/stapel allein/taktomat-export bild uebersicht --ausgabe @AUS@ DOKU.D
 grep -q "taktomat-export-maler.*fehlt" allein/stapel/stderr || melden "ohne Maler, Stapel: keine Meldung"
 
 # A painter tool that is there but can't be run: the same line and exit code 2, alone and in
-# a batch, whatever the reason (no execute permission, an interpreter that is missing).
-for art in nicht_ausfuehrbar kaputt; do
+# a batch, whatever the reason (no execute permission, an interpreter that is missing, a
+# file that is no program), and the reason in words.
+for art in nicht_ausfuehrbar kaputt kein_programm; do
     mkdir -p "$art"
     cp "$export_" "$art/taktomat-export"
-    if [ "$art" = nicht_ausfuehrbar ]; then
-        printf '#!/bin/sh\nexit 0\n' >"$art/taktomat-export-maler"
-    else
-        printf '#!/nicht/vorhanden/sh\nexit 0\n' >"$art/taktomat-export-maler"
-        chmod +x "$art/taktomat-export-maler"
-    fi
+    case $art in
+    nicht_ausfuehrbar) printf '#!/bin/sh\nexit 0\n' >"$art/taktomat-export-maler" ;;
+    kaputt) printf '#!/nicht/vorhanden/sh\nexit 0\n' >"$art/taktomat-export-maler" ;;
+    kein_programm) printf 'kein Programm\n' >"$art/taktomat-export-maler" ;;
+    esac
+    [ "$art" = nicht_ausfuehrbar ] || chmod +x "$art/taktomat-export-maler"
     lauf "$art/einzeln" "$art/taktomat-export" bild uebersicht KENN.DAT @AUS@/b.png
     lauf "$art/stapel" "$art/taktomat-export" bild uebersicht --ausgabe @AUS@ DOKU.DAT KENN.DAT
     for form in einzeln stapel; do
@@ -117,6 +118,8 @@ for art in nicht_ausfuehrbar kaputt; do
             melden "$art, $form: Rückgabe $(cat "$art/$form/status")"
         grep -q "taktomat-export-maler kann nicht gestartet werden: " "$art/$form/stderr" ||
             melden "$art, $form: keine Meldung: $(cat "$art/$form/stderr")"
+        grep -q "Systemfehler Nummer" "$art/$form/stderr" &&
+            melden "$art, $form: kein Grund in Worten: $(cat "$art/$form/stderr")"
     done
     cmp -s "$art/einzeln/stderr" "$art/stapel/stderr" ||
         melden "$art: Einzelaufruf und Stapel melden Verschiedenes"
