@@ -40,7 +40,10 @@ std::variant<std::filesystem::path, std::string> maler_suchen() {
         if (std::filesystem::exists(p, f))
             return std::string("taktomat-export: ")
                 .append(p.string())
-                .append(" kann nicht gestartet werden: Die Datei ist nicht ausführbar.\n");
+                .append(" kann nicht gestartet werden: ")
+                .append(std::filesystem::is_directory(p, f) ? fehlergrund(EISDIR)
+                                                            : "Die Datei ist nicht ausführbar.")
+                .append("\n");
     }
     std::string s = "taktomat-export: Dieses Bild zeichnet taktomat-export-maler (SVG, PDF, "
                     "--skala oder ein Text außerhalb der eingebauten Schrifttabellen); es "

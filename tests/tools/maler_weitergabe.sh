@@ -101,14 +101,15 @@ grep -q "taktomat-export-maler.*fehlt" allein/stapel/stderr || melden "ohne Male
 
 # A painter tool that is there but can't be run: the same line and exit code 2, alone and in
 # a batch, whatever the reason (no execute permission, an interpreter that is missing, a
-# file that is no program), and the reason in words.
-for art in nicht_ausfuehrbar kaputt kein_programm; do
+# file that is no program, a folder of that name), and the reason in words.
+for art in nicht_ausfuehrbar kaputt kein_programm ordner; do
     mkdir -p "$art"
     cp "$export_" "$art/taktomat-export"
     case $art in
     nicht_ausfuehrbar) printf '#!/bin/sh\nexit 0\n' >"$art/taktomat-export-maler" ;;
     kaputt) printf '#!/nicht/vorhanden/sh\nexit 0\n' >"$art/taktomat-export-maler" ;;
     kein_programm) printf 'kein Programm\n' >"$art/taktomat-export-maler" ;;
+    ordner) mkdir "$art/taktomat-export-maler" ;;
     esac
     [ "$art" = nicht_ausfuehrbar ] || chmod +x "$art/taktomat-export-maler"
     lauf "$art/einzeln" "$art/taktomat-export" bild uebersicht KENN.DAT @AUS@/b.png
@@ -120,6 +121,8 @@ for art in nicht_ausfuehrbar kaputt kein_programm; do
             melden "$art, $form: keine Meldung: $(cat "$art/$form/stderr")"
         grep -q "Systemfehler Nummer" "$art/$form/stderr" &&
             melden "$art, $form: kein Grund in Worten: $(cat "$art/$form/stderr")"
+        [ "$art" = ordner ] && ! grep -q "Das ist ein Ordner." "$art/$form/stderr" &&
+            melden "$art, $form: $(cat "$art/$form/stderr")"
     done
     cmp -s "$art/einzeln/stderr" "$art/stapel/stderr" ||
         melden "$art: Einzelaufruf und Stapel melden Verschiedenes"
