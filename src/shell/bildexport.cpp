@@ -4,6 +4,7 @@
 #include "shell/hauptfenster.h"
 #include "shell/menueleiste.h"
 #include "shell/zeichenflaeche.h"
+#include "storage/systemfehler.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,9 +47,10 @@ int ansicht_exportieren(const Zeichenflaeche& f, const Exportziel& ziel, double 
 }
 
 std::string exportfehler_text(const std::filesystem::path& pfad, int fehler) {
-    return "Das Bild konnte nicht gespeichert werden:\r\r  " + pfad.string() +
-           "\r\r(Fehlernummer " + std::to_string(fehler) +
-           ")\r\rPrüfen Sie, ob der Ordner vorhanden und beschreibbar ist.";
+    // The system's reason in words: a number tells the user nothing, and a full disk is no
+    // matter of the folder.
+    return "Das Bild konnte nicht gespeichert werden:\r\r  " + pfad.string() + "\r\r" +
+           schreibfehlergrund(fehler);
 }
 
 QMimeData* ansicht_als_mime(const Zeichenflaeche& f, double skala) {

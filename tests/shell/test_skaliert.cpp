@@ -227,11 +227,14 @@ TEST(Skaliert, ExportSchreibtDieGezeigteAnsichtMitOderOhneHilfen) {
     ASSERT_EQ(ansicht_exportieren(g.fl(), {ordner / "a.pdf", Bildformat::pdf}, 1, true), 0);
     EXPECT_EQ(lesen(ordner / "a.pdf").substr(0, 5), "%PDF-");
 
-    // A folder that is not there: the errno, and a German message naming the file.
+    // A folder that is not there: the errno, and a German message naming the file and the
+    // reason in words.
     const auto fehlt = ordner / "fehlt" / "b.png";
     const int fehler = ansicht_exportieren(g.fl(), {fehlt, Bildformat::png}, 1, true);
     EXPECT_NE(fehler, 0);
-    EXPECT_NE(exportfehler_text(fehlt, fehler).find(fehlt.string()), std::string::npos);
+    EXPECT_EQ(exportfehler_text(fehlt, fehler),
+              "Das Bild konnte nicht gespeichert werden:\r\r  " + fehlt.string() +
+                  "\r\rDer Ordner der Datei existiert nicht (mehr).");
     std::filesystem::remove_all(ordner);
 }
 
