@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <iostream>
+#include <poll.h>
 #include <sstream>
 #include <unistd.h>
 
@@ -17,6 +18,12 @@ std::string ausgabe_schreiben(int fd, const std::string& text) {
     while (geschrieben < text.size()) {
         const ssize_t n = ::write(fd, text.data() + geschrieben, text.size() - geschrieben);
         if (n < 0 && errno == EINTR) continue;
+        // A descriptor its parent left non-blocking is full for the moment: wait until the
+        // reader has taken some, rather than cut the output there.
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd warten{fd, POLLOUT, 0};
+            if (::poll(&warten, 1, -1) >= 0 || errno == EINTR) continue;
+        }
         if (n <= 0) {
             const int fehler = n < 0 ? errno : ENOSPC;
             return std::string("taktomat-export: Die Standardausgabe kann nicht geschrieben "

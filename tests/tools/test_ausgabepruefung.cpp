@@ -4,6 +4,7 @@
 #include "aufruf_hilfen.h"
 #include "ausgabepruefung.h"
 #include "export_befehle.h"
+#include "hauptprogramm.h"
 
 #include "model/zahltext.h"
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
 
 using namespace taktomat;
@@ -214,6 +216,36 @@ TEST_F(Ausgabepruefung, AusgabeDieEineEingabeIstWirdAbgelehnt) {
         EXPECT_EQ(inhalt(aus / "X.csv"), vorher);
         EXPECT_EQ(inhalt(aus / "W.png"), w_vorher);
         EXPECT_EQ(std::distance(fs::directory_iterator(aus), fs::directory_iterator{}), 2);
+    }
+}
+
+// Standard output is written whole or said to have failed: a pipe its parent left
+// non-blocking takes the text as the reader empties it (a shell or an editor that runs the
+// tool may hand on such a pipe), and a full device is reported with its reason.
+TEST(Standardausgabe, WirdGanzGeschriebenOderGemeldet) {
+    const std::string text(300000, 'x');
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    ASSERT_EQ(::fcntl(rohr[1], F_SETFL, ::fcntl(rohr[1], F_GETFL) | O_NONBLOCK), 0);
+    std::string gelesen;
+    std::thread leser([&] {
+        char puffer[4096];
+        ::usleep(100000);
+        for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
+            gelesen.append(puffer, static_cast<std::size_t>(n));
+    });
+    EXPECT_EQ(ausgabe_schreiben(rohr[1], text), "");
+    ::close(rohr[1]);
+    leser.join();
+    ::close(rohr[0]);
+    EXPECT_EQ(gelesen.size(), text.size());
+
+    const int voll = ::open("/dev/full", O_WRONLY);
+    if (voll >= 0) {
+        EXPECT_EQ(ausgabe_schreiben(voll, text),
+                  "taktomat-export: Die Standardausgabe kann nicht geschrieben werden: Der "
+                  "Datenträger ist voll.\n");
+        ::close(voll);
     }
 }
 
