@@ -141,7 +141,7 @@ void TForm1::anordnen() {
     in_zeile(st_.Bdruck, lage::Bdruck);
     in_zeile(st_.Bende, lage::Bende);
     in_zeile(st_.Btabende, lage::Btabende);
-    for (QFrame* f : {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz})
+    for (QFrame* f : {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz, st_.Pentwurf})
         f->move(QPoint(zeile.x(), 0) + QPoint(lage::Maske.x, lage::Maske.y));
     auto im_bild = [&](QWidget* w, const Lage& l) { w->move(flaeche_->fensterpunkt({l.x, l.y})); };
     // The lin/dB group stands below the magnitude chart's frequency axis, between its labels,

@@ -42,11 +42,11 @@ TForm1::TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm)
     leiste_beschriften(st_);
     flaeche_->setAccessibleName(QStringLiteral("Grafik"));
     // A control over the picture or a mask shown again takes its place at the current zoom.
-    for (QWidget* w :
-         {static_cast<QWidget*>(st_.Pdiffgl), static_cast<QWidget*>(st_.Psz),
-          static_cast<QWidget*>(st_.Ppz), static_cast<QWidget*>(st_.Pbwz),
-          static_cast<QWidget*>(st_.RGlinear), static_cast<QWidget*>(st_.RG_hide),
-          static_cast<QWidget*>(st_.RG_loesung), static_cast<QWidget*>(st_.CBdatensaetze)})
+    for (QWidget* w : {static_cast<QWidget*>(st_.Pdiffgl), static_cast<QWidget*>(st_.Psz),
+                       static_cast<QWidget*>(st_.Ppz), static_cast<QWidget*>(st_.Pbwz),
+                       static_cast<QWidget*>(st_.Pentwurf), static_cast<QWidget*>(st_.RGlinear),
+                       static_cast<QWidget*>(st_.RG_hide), static_cast<QWidget*>(st_.RG_loesung),
+                       static_cast<QWidget*>(st_.CBdatensaetze)})
         w->installEventFilter(this);
     direkt_ = new Direktbedienung(
         *this, dok_, *flaeche_, meldungen_, [this] { return plan_bedienbar(); },

@@ -31,6 +31,9 @@ TEST(Fenstergroesse, MassstabFolgtDemFensterUndKehrtExaktZurueck) {
     EXPECT_EQ(g.st().Bende->geometry(),
               QRect((1800 - 1024) / 2 + 946, std::lround(680 * m), 69, 30));
     EXPECT_EQ(g.f().menueleiste().leiste()->geometry(), QRect(0, 0, 1800, menue));
+    // Every mask panel stands above the bar's row, the design mask too.
+    for (QFrame* p : {g.st().Pdiffgl, g.st().Psz, g.st().Ppz, g.st().Pbwz, g.st().Pentwurf})
+        EXPECT_EQ(p->pos(), QPoint((1800 - 1024) / 2, 0)) << p->objectName().toStdString();
     // The mouse maps back to the picture pixel under it.
     for (QPoint p : {QPoint(0, 0), QPoint(433, 339), QPoint(1023, 739), QPoint(7, 3)})
         EXPECT_EQ(fl.bildpunkt(QPointF(fl.fensterpunkt(p))), p);
