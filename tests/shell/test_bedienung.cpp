@@ -166,7 +166,8 @@ TEST(Bedienung, EscapeVerlaesstDieMaskeUndStelltDenDatensatzWiederHer) {
         taste(Qt::Key_Escape);
         ASSERT_EQ(g.meldungen.gezeigt.size(), 1u);
         EXPECT_EQ(g.meldungen.gezeigt[0].text, frage);
-        EXPECT_EQ(g.meldungen.gezeigt[0].knoepfe, Knoepfe::ja_nein);
+        // Giving up loses the entries for good: Enter alone keeps them.
+        EXPECT_EQ(g.meldungen.gezeigt[0].knoepfe, Knoepfe::ja_nein_endgueltig);
         EXPECT_TRUE(g.panel(f.panel)->isVisible());
         EXPECT_EQ(g.feld(f.kenn)->text(), QStringLiteral("ANDERS"));
 

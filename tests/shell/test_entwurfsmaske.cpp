@@ -107,6 +107,7 @@ TEST(Entwurfsmaske, EnterInEinerListeGehtWeiterUndRuecksetzenFragtErst) {
     EXPECT_EQ(g.fokus(), "CBverfahren");
     EXPECT_EQ(g.meldungen.gezeigt.size(), 2u);
     EXPECT_EQ(g.meldungen.gezeigt[0].art, Meldungsart::bestaetigung);
+    EXPECT_EQ(g.meldungen.gezeigt[0].knoepfe, Knoepfe::ja_nein_endgueltig);
 }
 
 TEST(Entwurfsmaske, NurWasZumVerfahrenGehoertIstFreigegeben) {
