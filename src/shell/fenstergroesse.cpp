@@ -18,6 +18,8 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -110,6 +112,14 @@ void TForm1::resizeEvent(QResizeEvent* e) {
 
 bool TForm1::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::Show && !ordnet_an_) anordnen();
+    // Escape in the data set list gives it up, as the masks' Escape does: the view it was
+    // asked from shows again. An open drop-down takes the key itself and only closes.
+    if (o == st_.CBdatensaetze && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+        (modus_.art == Fensterart::ladeliste || modus_.art == Fensterart::loeschliste)) {
+        ausfuehren([this] { ansicht_wieder_zeigen(); });
+        return true;
+    }
     return QWidget::eventFilter(o, e);
 }
 

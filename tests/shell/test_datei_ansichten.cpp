@@ -124,6 +124,18 @@ TEST_P(DateibefehleInAnsicht, SpeichernLadenLoeschenUndZurueckInDieAnsicht) {
         in_der_ansicht();
     }
 
+    // Escape in either list gives it up and goes back into the view, changing nothing.
+    for (Datensatzbefehl b : {Datensatzbefehl::einlesen, Datensatzbefehl::loeschen}) {
+        g().f().datensatzbefehl(b);
+        liste_offen();
+        antworten({});
+        QTest::keyClick(g().st().CBdatensaetze, Qt::Key_Escape);
+        EXPECT_TRUE(boxen().empty());
+        EXPECT_EQ(g().f().modus(), Fenstermodus{Fensterart::vollbild});
+        EXPECT_EQ(g().z().datensatz_nr, 5);
+        in_der_ansicht();
+    }
+
     // "Öffnen …" from another folder, as the menu runs it.
     fs::create_directory("anderswo");
     anlegen("anderswo/ZWEITER.DAT", datei("ZWEITER", {1}, a_bsp));
