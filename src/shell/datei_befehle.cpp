@@ -13,6 +13,7 @@
 // showing a command that has been done.
 
 #include "graphics/koeffizienten.h"
+#include "masks/maskensteuerung.h"
 #include "model/zahltext.h"
 #include "model/zeichensatz.h"
 #include "shell/hauptfenster.h"
@@ -310,7 +311,10 @@ bool TForm1::beenden_fragen() {
         return false;
     // The last-used data set replaces file 00 in one step; if it can't be written, the
     // error report says why and the window stays open.
-    Zustand letzter = z_;
+    // An open mask's entries are no checked system yet: the data set it was opened on is the
+    // last one used.
+    const Zustand* vor_der_maske = masken_ ? masken_->stand_beim_oeffnen() : nullptr;
+    Zustand letzter = vor_der_maske ? *vor_der_maske : z_;
     letzter.kenntext = kenntext_letzter;
     datensatz_datei_schreiben(datensatz_dateiname(0), letzter, true);
     z_.kenntext = kenntext_letzter;

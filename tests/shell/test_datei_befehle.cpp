@@ -439,6 +439,25 @@ TEST_F(Dateibefehle, BeendenSchreibtDateiNullNurNachBestaetigung) {
     EXPECT_EQ(lesen("TAKTOMAT00.DAT").substr(0, 31), "LETZTER VERWENDETER DATENSATZ\r\n");
 }
 
+// Ending with a mask open (the menu and the window manager offer it there): file 00 holds
+// the data set the mask was opened on, not its entries, which were never checked as a system
+// (here a non-causal a[0] = 0 and a Kenntext typed but not confirmed).
+TEST_F(Dateibefehle, BeendenBeiOffenerMaskeSchreibtDenDatensatzVorDerMaske) {
+    g().z().b = b_bsp;
+    g().z().a = a_bsp;
+    const Zustand vorher = g().z();
+    g().f().datensatzbefehl(Datensatzbefehl::differenzengleichung);
+    ASSERT_TRUE(g().f().maske_offen());
+    // What the fields store as they are left.
+    g().z().a[0] = 0;
+    g().z().kenntext = "HALB";
+    antworten({Antwort::ja});
+    EXPECT_TRUE(g().f().close());
+    Zustand erwartet = vorher;
+    erwartet.kenntext = kenntext_letzter;
+    EXPECT_EQ(lesen("TAKTOMAT00.DAT"), datensatz_text(erwartet));
+}
+
 TEST_F(Dateibefehle, SchliessenDurchDenFenstermanagerIstDasselbeBeenden) {
     // No: the window stays and nothing is written.
     antworten({Antwort::nein});
