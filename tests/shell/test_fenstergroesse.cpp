@@ -52,6 +52,24 @@ TEST(Fenstergroesse, MassstabFolgtDemFensterUndKehrtExaktZurueck) {
     EXPECT_EQ(fl.grab().toImage().convertToFormat(QImage::Format_RGB32), g.bild());
 }
 
+// An open mask keeps the window's other controls out of reach at every zoom: the mask panel
+// keeps its size, so in a window taller than the picture the bar's row lies below it and
+// must not be shown there (a view or a second mask chosen under an open mask).
+TEST(Fenstergroesse, UnterDerMaskeIstKeinSchalterErreichbar) {
+    GestartetesFenster g;
+    g.f().resize(1800, 1000 + g.f().menuehoehe());
+    QApplication::processEvents();
+    ASSERT_GT(g.f().massstab(), 1.0);
+    g.f().datensatzbefehl(Datensatzbefehl::differenzengleichung);
+    QApplication::processEvents();
+    const QRect maske = g.st().Pdiffgl->geometry();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             g.st().Panel15, g.st().Panel1, g.st().Panel2, g.st().Bhintergrund, g.st().Bdruck,
+             g.st().Bende, g.st().Btabende, g.st().RGlinear, g.st().CBdatensaetze})
+        EXPECT_TRUE(w->isHidden() || maske.contains(w->geometry()))
+            << w->objectName().toStdString();
+}
+
 // The lin/dB group keeps its size at every zoom and never covers a label of the magnitude
 // chart's frequency axis nor reaches into the phase chart: below 100 % the picture's room
 // under the axis is smaller than the group.
