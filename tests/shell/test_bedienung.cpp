@@ -176,6 +176,7 @@ TEST(Bedienung, EscapeVerlaesstDieMaskeUndStelltDenDatensatzWiederHer) {
         EXPECT_FALSE(g.panel(f.panel)->isVisible());
         EXPECT_TRUE(g.st().RGlinear->isVisible());
         EXPECT_EQ(g.f().modus(), Fenstermodus{});
+        EXPECT_EQ(QApplication::focusWidget(), g.st().CBeinwahl);
         EXPECT_EQ(g.z().b, vorher.b);
         EXPECT_EQ(g.z().a, vorher.a);
         EXPECT_EQ(g.z().zo_re, vorher.zo_re);

@@ -426,6 +426,8 @@ TEST(Masken, HinweiseZuUnbenutztenEintraegenHaltenDenAbschlussNichtAuf) {
     EXPECT_EQ(g.meldungen.gezeigt[0].art, Meldungsart::information);
     EXPECT_FALSE(g.st().Ppz->isVisible());
     EXPECT_TRUE(g.st().RGlinear->isVisible());
+    // The keyboard goes on where the mask was chosen.
+    EXPECT_EQ(g.fokus(), "CBeinwahl");
 }
 
 // A data set typed into each mask with the keyboard reaches the overview; opened again, the
