@@ -72,13 +72,21 @@ bool TForm1::dateibefehl_moeglich(const char* befehl) {
 }
 
 void TForm1::ansicht_wieder_zeigen() {
+    // The keyboard in the list that goes returns to where the lists are asked for: the bar's
+    // data-set list, or a full-area view's way back (the hidden list would hand it on to the
+    // drawing area).
+    const bool fokus_in_liste = focusWidget() == st_.CBdatensaetze;
     st_.CBdatensaetze->clear();
     if (dok_.ansicht() == Ansicht::uebersicht) {
         uebersicht_zeichnen();
-        return;
+    } else {
+        modus_setzen({Fensterart::vollbild});
+        ansicht_zeigen();
     }
-    modus_setzen({Fensterart::vollbild});
-    ansicht_zeigen();
+    if (fokus_in_liste)
+        (dok_.ansicht() == Ansicht::uebersicht ? static_cast<QWidget*>(st_.CBeinwahl)
+                                               : static_cast<QWidget*>(st_.Btabende))
+            ->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::nummer_zeigen() {

@@ -134,6 +134,7 @@ TEST_P(DateibefehleInAnsicht, SpeichernLadenLoeschenUndZurueckInDieAnsicht) {
         EXPECT_EQ(g().f().modus(), Fenstermodus{Fensterart::vollbild});
         EXPECT_EQ(g().z().datensatz_nr, 5);
         in_der_ansicht();
+        EXPECT_EQ(QApplication::focusWidget(), g().st().Btabende);
     }
 
     // "Öffnen …" from another folder, as the menu runs it.

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QScreen>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -233,6 +234,35 @@ TEST_F(Dateibefehle, LadenLiestDieDateiUndSetztDieAuswahlen) {
         EXPECT_EQ(z.n_zeit, f.n_zeit_danach);
         EXPECT_EQ(g().st().CBnzeit->currentIndex(), f.nzeit_item);
         EXPECT_EQ(g().st().CBfmax->currentIndex(), f.fmax_item);
+    }
+}
+
+// However a list over the overview ends (a load, a No or a Yes to the deletion, Escape), the
+// keyboard goes on in the bar's data-set list it was asked from.
+TEST_F(Dateibefehle, NachDerListeIstDerFokusImDatensatzmenue) {
+    g().f().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&g().f()));
+    struct Fall {
+        const char* name;
+        int befehl;
+        std::deque<Antwort> antworten;
+        bool mit_escape;
+    };
+    for (const Fall& f : {Fall{"laden", einlesen, {}, false},
+                          Fall{"loeschen_nein", loeschen, {Antwort::nein}, false},
+                          Fall{"loeschen_ja", loeschen, {Antwort::ja}, false},
+                          Fall{"escape", einlesen, {}, true}}) {
+        SCOPED_TRACE(f.name);
+        anlegen("TAKTOMAT03.DAT", datei("DREI", b_bsp, a_bsp));
+        waehlen(g().st().CBeinwahl, f.befehl);
+        ASSERT_TRUE(g().st().CBdatensaetze->hasFocus());
+        antworten(f.antworten);
+        if (f.mit_escape)
+            QTest::keyClick(g().st().CBdatensaetze, Qt::Key_Escape);
+        else
+            eintrag_waehlen(3);
+        EXPECT_EQ(sichtbarkeit(g().st()), sichtbar_uebersicht);
+        EXPECT_EQ(QApplication::focusWidget(), g().st().CBeinwahl);
     }
 }
 
