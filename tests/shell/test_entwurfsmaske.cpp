@@ -178,6 +178,13 @@ TEST(Entwurfsmaske, BeendenErsetztDenDatensatzUndZeigtDieUebersicht) {
     EXPECT_EQ(g.z().zp_re, e.datensatz.zp_re);
     EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
     EXPECT_TRUE(g.f().toleranzanzeige().gilt(g.z()));
+    // The loading list derives the product form again from the sum form, which may order the
+    // roots anew; the system is the designed one still, and so is its scheme.
+    g.f().datensatzbefehl(Datensatzbefehl::einlesen);
+    if (g.st().CBdatensaetze->isVisible()) QTest::keyClick(g.st().CBdatensaetze, Qt::Key_Escape);
+    ASSERT_EQ(g.f().modus(), Fenstermodus{});
+    EXPECT_NE(g.z().zp_re, e.datensatz.zp_re) << "the roots in the same order: nothing shown";
+    EXPECT_TRUE(g.f().toleranzanzeige().gilt(g.z()));
 }
 
 TEST(Entwurfsmaske, AblehnungenZeigenIhrenTextUndFokussierenIhrFeld) {
