@@ -251,11 +251,17 @@ void TForm1::wiederholen() {
 }
 
 bool TForm1::kann_rueckgaengig() const {
-    return plan_bedienbar() && !direkt_->zieht() && dok_.kann_rueckgaengig();
+    return zeigt_den_datensatz() && !direkt_->zieht() && dok_.kann_rueckgaengig();
 }
 
 bool TForm1::kann_wiederholen() const {
-    return plan_bedienbar() && !direkt_->zieht() && dok_.kann_wiederholen();
+    return zeigt_den_datensatz() && !direkt_->zieht() && dok_.kann_wiederholen();
+}
+
+bool TForm1::zeigt_den_datensatz() const {
+    // A load is made in every view, so it is undone there too; not under a mask, whose
+    // fields have their own undo, nor under a list, which would stay over a changed view.
+    return modus_.art == Fensterart::uebersicht || modus_.art == Fensterart::vollbild;
 }
 
 void TForm1::ansicht_befehl(int item) {
