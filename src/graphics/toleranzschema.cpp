@@ -134,7 +134,10 @@ void Toleranzanzeige::merken(const Datensatz& d, const Toleranzschema& s) {
 }
 
 bool Toleranzanzeige::gilt(const Zustand& z) const {
-    return entworfen_ && z.datensatz() == *entworfen_;
+    // The system, not its product form: derived again from the sum form (as the loading list
+    // does), the same roots may come in another order.
+    return entworfen_ && z.b == entworfen_->b && z.a == entworfen_->a && z.c == entworfen_->c &&
+           z.d == entworfen_->d;
 }
 
 void Toleranzanzeige::zeichnen(Leinwand& l, const Zustand& z) const {

@@ -128,8 +128,9 @@ void Maskensteuerung::abgeschlossen(GebauteMaske& m) {
 
 void Maskensteuerung::abbrechen() {
     if (offen_ == nullptr) return;
-    if (meldungen_.melden(frage_abbrechen, Meldungsart::bestaetigung, Knoepfe::ja_nein) !=
-        Antwort::ja)
+    // The entries typed since the mask opened are lost for good: Enter alone keeps them.
+    if (meldungen_.melden(frage_abbrechen, Meldungsart::bestaetigung,
+                          Knoepfe::ja_nein_endgueltig) != Antwort::ja)
         return;
     z_ = vorher_;
     eingabe_ = eingabe_vorher_;
@@ -204,7 +205,9 @@ void Maskensteuerung::prod_betrwink_fuellen() {
 
 bool Maskensteuerung::zuruecksetzen(const GebauteMaske& m, const char* frage, const char* kennfeld,
                                     const char* fokus) {
-    if (meldungen_.melden(frage, Meldungsart::bestaetigung, Knoepfe::ja_nein) != Antwort::ja)
+    // A reset throws away every entry of the mask, which no undo brings back.
+    if (meldungen_.melden(frage, Meldungsart::bestaetigung, Knoepfe::ja_nein_endgueltig) !=
+        Antwort::ja)
         return false;
     datensatz_ruecksetzen(z_);
     // The reset asks for the default Kenntext too; the data set takes it at once, so that
@@ -301,7 +304,7 @@ void Maskensteuerung::entwurf_fokus(const std::string& name) {
 }
 
 void Maskensteuerung::entwurf_reset() {
-    if (meldungen_.melden(frage_entwurf, Meldungsart::bestaetigung, Knoepfe::ja_nein) !=
+    if (meldungen_.melden(frage_entwurf, Meldungsart::bestaetigung, Knoepfe::ja_nein_endgueltig) !=
         Antwort::ja)
         return;
     eingabe_ = {};

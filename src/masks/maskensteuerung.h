@@ -76,6 +76,10 @@ class Maskensteuerung : public QObject {
     // and returns to the overview. The history is left as it was.
     void abbrechen();
 
+    // The state as it was when the open mask was opened, nothing while none is open: the
+    // last data set that passed its checks, what the exit writes while a mask is open.
+    const Zustand* stand_beim_oeffnen() const { return offen_ ? &vorher_ : nullptr; }
+
     const GebauteMaske& diffgl() const { return diffgl_; }
     const GebauteMaske& gzs() const { return gzs_; }
     const GebauteMaske& gzp_reim() const { return gzp_reim_; }

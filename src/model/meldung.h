@@ -12,7 +12,8 @@ namespace taktomat {
 // The kind decides the caption and the icon.
 enum class Meldungsart { information, warnung, fehler, bestaetigung };
 // ja_nein_endgueltig asks before something that can't be taken back (a file deleted or
-// replaced): its default button is No, so Enter alone changes nothing.
+// replaced, the entries of a mask thrown away): its default button is No, so Enter alone
+// changes nothing.
 enum class Knoepfe { ok, ja_nein, ja_nein_endgueltig };
 enum class Antwort { ok, ja, nein };
 

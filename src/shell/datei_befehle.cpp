@@ -13,6 +13,7 @@
 // showing a command that has been done.
 
 #include "graphics/koeffizienten.h"
+#include "masks/maskensteuerung.h"
 #include "model/zahltext.h"
 #include "model/zeichensatz.h"
 #include "shell/hauptfenster.h"
@@ -71,13 +72,21 @@ bool TForm1::dateibefehl_moeglich(const char* befehl) {
 }
 
 void TForm1::ansicht_wieder_zeigen() {
+    // The keyboard in the list that goes returns to where the lists are asked for: the bar's
+    // data-set list, or a full-area view's way back (the hidden list would hand it on to the
+    // drawing area).
+    const bool fokus_in_liste = focusWidget() == st_.CBdatensaetze;
     st_.CBdatensaetze->clear();
     if (dok_.ansicht() == Ansicht::uebersicht) {
         uebersicht_zeichnen();
-        return;
+    } else {
+        modus_setzen({Fensterart::vollbild});
+        ansicht_zeigen();
     }
-    modus_setzen({Fensterart::vollbild});
-    ansicht_zeigen();
+    if (fokus_in_liste)
+        (dok_.ansicht() == Ansicht::uebersicht ? static_cast<QWidget*>(st_.CBeinwahl)
+                                               : static_cast<QWidget*>(st_.Btabende))
+            ->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::nummer_zeigen() {
@@ -310,7 +319,10 @@ bool TForm1::beenden_fragen() {
         return false;
     // The last-used data set replaces file 00 in one step; if it can't be written, the
     // error report says why and the window stays open.
-    Zustand letzter = z_;
+    // An open mask's entries are no checked system yet: the data set it was opened on is the
+    // last one used.
+    const Zustand* vor_der_maske = masken_ ? masken_->stand_beim_oeffnen() : nullptr;
+    Zustand letzter = vor_der_maske ? *vor_der_maske : z_;
     letzter.kenntext = kenntext_letzter;
     datensatz_datei_schreiben(datensatz_dateiname(0), letzter, true);
     z_.kenntext = kenntext_letzter;

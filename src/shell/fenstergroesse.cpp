@@ -18,6 +18,8 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -110,6 +112,14 @@ void TForm1::resizeEvent(QResizeEvent* e) {
 
 bool TForm1::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::Show && !ordnet_an_) anordnen();
+    // Escape in the data set list gives it up, as the masks' Escape does: the view it was
+    // asked from shows again. An open drop-down takes the key itself and only closes.
+    if (o == st_.CBdatensaetze && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+        (modus_.art == Fensterart::ladeliste || modus_.art == Fensterart::loeschliste)) {
+        ausfuehren([this] { ansicht_wieder_zeigen(); });
+        return true;
+    }
     return QWidget::eventFilter(o, e);
 }
 
@@ -141,7 +151,7 @@ void TForm1::anordnen() {
     in_zeile(st_.Bdruck, lage::Bdruck);
     in_zeile(st_.Bende, lage::Bende);
     in_zeile(st_.Btabende, lage::Btabende);
-    for (QFrame* f : {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz})
+    for (QFrame* f : {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz, st_.Pentwurf})
         f->move(QPoint(zeile.x(), 0) + QPoint(lage::Maske.x, lage::Maske.y));
     auto im_bild = [&](QWidget* w, const Lage& l) { w->move(flaeche_->fensterpunkt({l.x, l.y})); };
     // The lin/dB group stands below the magnitude chart's frequency axis, between its labels,

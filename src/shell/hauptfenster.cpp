@@ -42,11 +42,11 @@ TForm1::TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm)
     leiste_beschriften(st_);
     flaeche_->setAccessibleName(QStringLiteral("Grafik"));
     // A control over the picture or a mask shown again takes its place at the current zoom.
-    for (QWidget* w :
-         {static_cast<QWidget*>(st_.Pdiffgl), static_cast<QWidget*>(st_.Psz),
-          static_cast<QWidget*>(st_.Ppz), static_cast<QWidget*>(st_.Pbwz),
-          static_cast<QWidget*>(st_.RGlinear), static_cast<QWidget*>(st_.RG_hide),
-          static_cast<QWidget*>(st_.RG_loesung), static_cast<QWidget*>(st_.CBdatensaetze)})
+    for (QWidget* w : {static_cast<QWidget*>(st_.Pdiffgl), static_cast<QWidget*>(st_.Psz),
+                       static_cast<QWidget*>(st_.Ppz), static_cast<QWidget*>(st_.Pbwz),
+                       static_cast<QWidget*>(st_.Pentwurf), static_cast<QWidget*>(st_.RGlinear),
+                       static_cast<QWidget*>(st_.RG_hide), static_cast<QWidget*>(st_.RG_loesung),
+                       static_cast<QWidget*>(st_.CBdatensaetze)})
         w->installEventFilter(this);
     direkt_ = new Direktbedienung(
         *this, dok_, *flaeche_, meldungen_, [this] { return plan_bedienbar(); },
@@ -251,11 +251,17 @@ void TForm1::wiederholen() {
 }
 
 bool TForm1::kann_rueckgaengig() const {
-    return plan_bedienbar() && !direkt_->zieht() && dok_.kann_rueckgaengig();
+    return zeigt_den_datensatz() && !direkt_->zieht() && dok_.kann_rueckgaengig();
 }
 
 bool TForm1::kann_wiederholen() const {
-    return plan_bedienbar() && !direkt_->zieht() && dok_.kann_wiederholen();
+    return zeigt_den_datensatz() && !direkt_->zieht() && dok_.kann_wiederholen();
+}
+
+bool TForm1::zeigt_den_datensatz() const {
+    // A load is made in every view, so it is undone there too; not under a mask, whose
+    // fields have their own undo, nor under a list, which would stay over a changed view.
+    return modus_.art == Fensterart::uebersicht || modus_.art == Fensterart::vollbild;
 }
 
 void TForm1::ansicht_befehl(int item) {

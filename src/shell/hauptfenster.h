@@ -116,8 +116,8 @@ class TForm1 : public QWidget {
     // view of the list CBwahl, from any view (a full-area view is left as Btabende does).
     void datensatzbefehl(Datensatzbefehl b);
     void ansicht_befehl(int item);
-    // Undo and redo of the document's edits, then the picture drawn again; offered while the
-    // plan takes edits.
+    // Undo and redo of the document's edits, then the current view drawn again; offered in
+    // the overview and the full-area views.
     void rueckgaengig();
     void wiederholen();
     bool kann_rueckgaengig() const;
@@ -168,6 +168,8 @@ class TForm1 : public QWidget {
     void malen(std::function<void(Leinwand&, const Zustand&)> f, bool von_vorn);
     // Whether the mouse may edit the plan: the overview shown, no mask, no list over it.
     bool plan_bedienbar() const;
+    // Whether a view shows the data set, no mask and no list over it: undo and redo work.
+    bool zeigt_den_datensatz() const;
     // The menu's table of actions (menuetabelle.cpp).
     std::vector<Menue> menue_tabelle();
     void ausfuehren(void (TForm1::*handler)());

@@ -13,9 +13,15 @@ namespace taktomat {
 
 void TForm1::maske_oeffnen(Maske m) {
     if (!masken_) {
-        masken_ = new Maskensteuerung(this, dok_, meldungen_,
-                                      {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz, st_.Pentwurf},
-                                      [this] { uebersicht_zeichnen(); });
+        masken_ =
+            new Maskensteuerung(this, dok_, meldungen_,
+                                {st_.Pdiffgl, st_.Psz, st_.Ppz, st_.Pbwz, st_.Pentwurf}, [this] {
+                                    uebersicht_zeichnen();
+                                    // The keyboard goes on where the mask was chosen;
+                                    // the hidden panel hands the focus on to the
+                                    // drawing area otherwise.
+                                    st_.CBeinwahl->setFocus(Qt::OtherFocusReason);
+                                });
         // The scheme is kept with the data set as the overview's computation step left it,
         // so that the comparison sees every later change and nothing else.
         masken_->entwurf_verbinden([this] { return ersetzen_erlaubt(); },

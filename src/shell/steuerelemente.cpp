@@ -296,7 +296,9 @@ Leistenbild leistenbild(Fensterart art, Ansicht ansicht) {
     case Fensterart::vollbild:
         return {false, true, true, false, ist_bild_3d(ansicht), false, ist_loesungsweg(ansicht)};
     case Fensterart::maske:
-        return {true, true, false, false, false, false, false};
+        // The mask covers the bar at 100 %; in a taller window the bar's row lies below the
+        // mask, which keeps its size, so the bar is hidden rather than left to the cover.
+        return {false, false, false, false, false, false, false};
     case Fensterart::ladeliste:
     case Fensterart::loeschliste:
         // The list lies over the view it was asked from: over the overview with its bar,

@@ -106,7 +106,7 @@ struct Fenstermodus {
 };
 
 // The switched controls each mode shows: the bottom bar (Panel15, Panel1, Panel2,
-// Bhintergrund, Bende; an open mask covers it), the export button, the way back, the lin/dB
+// Bhintergrund, Bende; hidden under an open mask), the export button, the way back, the lin/dB
 // switch, the 3D image's and the worked solution's switches and the data set list. The mask
 // panels are the masks' own.
 struct Leistenbild {

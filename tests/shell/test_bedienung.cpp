@@ -166,7 +166,8 @@ TEST(Bedienung, EscapeVerlaesstDieMaskeUndStelltDenDatensatzWiederHer) {
         taste(Qt::Key_Escape);
         ASSERT_EQ(g.meldungen.gezeigt.size(), 1u);
         EXPECT_EQ(g.meldungen.gezeigt[0].text, frage);
-        EXPECT_EQ(g.meldungen.gezeigt[0].knoepfe, Knoepfe::ja_nein);
+        // Giving up loses the entries for good: Enter alone keeps them.
+        EXPECT_EQ(g.meldungen.gezeigt[0].knoepfe, Knoepfe::ja_nein_endgueltig);
         EXPECT_TRUE(g.panel(f.panel)->isVisible());
         EXPECT_EQ(g.feld(f.kenn)->text(), QStringLiteral("ANDERS"));
 
@@ -175,6 +176,7 @@ TEST(Bedienung, EscapeVerlaesstDieMaskeUndStelltDenDatensatzWiederHer) {
         EXPECT_FALSE(g.panel(f.panel)->isVisible());
         EXPECT_TRUE(g.st().RGlinear->isVisible());
         EXPECT_EQ(g.f().modus(), Fenstermodus{});
+        EXPECT_EQ(QApplication::focusWidget(), g.st().CBeinwahl);
         EXPECT_EQ(g.z().b, vorher.b);
         EXPECT_EQ(g.z().a, vorher.a);
         EXPECT_EQ(g.z().zo_re, vorher.zo_re);

@@ -102,6 +102,7 @@ TEST_P(DateibefehleInAnsicht, SpeichernLadenLoeschenUndZurueckInDieAnsicht) {
     in_der_ansicht();
 
     // Loading shows the loaded data set in the view.
+    const Datensatz vor_dem_laden = g().z().datensatz();
     g().f().datensatzbefehl(Datensatzbefehl::einlesen);
     liste_offen();
     antworten({});
@@ -111,6 +112,15 @@ TEST_P(DateibefehleInAnsicht, SpeichernLadenLoeschenUndZurueckInDieAnsicht) {
     EXPECT_EQ(g().z().datensatz_nr, 5);
     EXPECT_EQ(g().z().b, b_bsp);
     EXPECT_EQ(g().z().n_zeit, 40);
+    in_der_ansicht();
+    // The load is undone in the view it was made in, and made again.
+    QTest::keyClick(&g().f(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(g().z().datensatz_nr, 2);
+    EXPECT_EQ(g().z().datensatz(), vor_dem_laden);
+    in_der_ansicht();
+    QTest::keyClick(&g().f(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(g().z().datensatz_nr, 5);
+    EXPECT_EQ(g().z().b, b_bsp);
     in_der_ansicht();
 
     // Deleting: No and Yes both go back into the view.
@@ -122,6 +132,19 @@ TEST_P(DateibefehleInAnsicht, SpeichernLadenLoeschenUndZurueckInDieAnsicht) {
         EXPECT_EQ(fs::exists("TAKTOMAT02.DAT"), a == Antwort::nein);
         EXPECT_EQ(g().z().datensatz_nr, 5);
         in_der_ansicht();
+    }
+
+    // Escape in either list gives it up and goes back into the view, changing nothing.
+    for (Datensatzbefehl b : {Datensatzbefehl::einlesen, Datensatzbefehl::loeschen}) {
+        g().f().datensatzbefehl(b);
+        liste_offen();
+        antworten({});
+        QTest::keyClick(g().st().CBdatensaetze, Qt::Key_Escape);
+        EXPECT_TRUE(boxen().empty());
+        EXPECT_EQ(g().f().modus(), Fenstermodus{Fensterart::vollbild});
+        EXPECT_EQ(g().z().datensatz_nr, 5);
+        in_der_ansicht();
+        EXPECT_EQ(QApplication::focusWidget(), g().st().Btabende);
     }
 
     // "Öffnen …" from another folder, as the menu runs it.

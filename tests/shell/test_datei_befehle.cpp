@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QScreen>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -236,6 +237,35 @@ TEST_F(Dateibefehle, LadenLiestDieDateiUndSetztDieAuswahlen) {
     }
 }
 
+// However a list over the overview ends (a load, a No or a Yes to the deletion, Escape), the
+// keyboard goes on in the bar's data-set list it was asked from.
+TEST_F(Dateibefehle, NachDerListeIstDerFokusImDatensatzmenue) {
+    g().f().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&g().f()));
+    struct Fall {
+        const char* name;
+        int befehl;
+        std::deque<Antwort> antworten;
+        bool mit_escape;
+    };
+    for (const Fall& f : {Fall{"laden", einlesen, {}, false},
+                          Fall{"loeschen_nein", loeschen, {Antwort::nein}, false},
+                          Fall{"loeschen_ja", loeschen, {Antwort::ja}, false},
+                          Fall{"escape", einlesen, {}, true}}) {
+        SCOPED_TRACE(f.name);
+        anlegen("TAKTOMAT03.DAT", datei("DREI", b_bsp, a_bsp));
+        waehlen(g().st().CBeinwahl, f.befehl);
+        ASSERT_TRUE(g().st().CBdatensaetze->hasFocus());
+        antworten(f.antworten);
+        if (f.mit_escape)
+            QTest::keyClick(g().st().CBdatensaetze, Qt::Key_Escape);
+        else
+            eintrag_waehlen(3);
+        EXPECT_EQ(sichtbarkeit(g().st()), sichtbar_uebersicht);
+        EXPECT_EQ(QApplication::focusWidget(), g().st().CBeinwahl);
+    }
+}
+
 TEST_F(Dateibefehle, FehlerhafteDateiWirdAbgelehntUndNichtsAendertSich) {
     anlegen("TAKTOMAT01.DAT", datei("GUT", b_bsp, a_bsp, "LIN", "40"));
     waehlen(g().st().CBeinwahl, einlesen);
@@ -437,6 +467,25 @@ TEST_F(Dateibefehle, BeendenSchreibtDateiNullNurNachBestaetigung) {
     erwartet.kenntext = kenntext_letzter;
     EXPECT_EQ(lesen("TAKTOMAT00.DAT"), datensatz_text(erwartet));
     EXPECT_EQ(lesen("TAKTOMAT00.DAT").substr(0, 31), "LETZTER VERWENDETER DATENSATZ\r\n");
+}
+
+// Ending with a mask open (the menu and the window manager offer it there): file 00 holds
+// the data set the mask was opened on, not its entries, which were never checked as a system
+// (here a non-causal a[0] = 0 and a Kenntext typed but not confirmed).
+TEST_F(Dateibefehle, BeendenBeiOffenerMaskeSchreibtDenDatensatzVorDerMaske) {
+    g().z().b = b_bsp;
+    g().z().a = a_bsp;
+    const Zustand vorher = g().z();
+    g().f().datensatzbefehl(Datensatzbefehl::differenzengleichung);
+    ASSERT_TRUE(g().f().maske_offen());
+    // What the fields store as they are left.
+    g().z().a[0] = 0;
+    g().z().kenntext = "HALB";
+    antworten({Antwort::ja});
+    EXPECT_TRUE(g().f().close());
+    Zustand erwartet = vorher;
+    erwartet.kenntext = kenntext_letzter;
+    EXPECT_EQ(lesen("TAKTOMAT00.DAT"), datensatz_text(erwartet));
 }
 
 TEST_F(Dateibefehle, SchliessenDurchDenFenstermanagerIstDasselbeBeenden) {

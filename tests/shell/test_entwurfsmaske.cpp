@@ -107,6 +107,7 @@ TEST(Entwurfsmaske, EnterInEinerListeGehtWeiterUndRuecksetzenFragtErst) {
     EXPECT_EQ(g.fokus(), "CBverfahren");
     EXPECT_EQ(g.meldungen.gezeigt.size(), 2u);
     EXPECT_EQ(g.meldungen.gezeigt[0].art, Meldungsart::bestaetigung);
+    EXPECT_EQ(g.meldungen.gezeigt[0].knoepfe, Knoepfe::ja_nein_endgueltig);
 }
 
 TEST(Entwurfsmaske, NurWasZumVerfahrenGehoertIstFreigegeben) {
@@ -176,6 +177,13 @@ TEST(Entwurfsmaske, BeendenErsetztDenDatensatzUndZeigtDieUebersicht) {
     EXPECT_EQ(g.z().b, e.datensatz.b);
     EXPECT_EQ(g.z().zp_re, e.datensatz.zp_re);
     EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
+    EXPECT_TRUE(g.f().toleranzanzeige().gilt(g.z()));
+    // The loading list derives the product form again from the sum form, which may order the
+    // roots anew; the system is the designed one still, and so is its scheme.
+    g.f().datensatzbefehl(Datensatzbefehl::einlesen);
+    if (g.st().CBdatensaetze->isVisible()) QTest::keyClick(g.st().CBdatensaetze, Qt::Key_Escape);
+    ASSERT_EQ(g.f().modus(), Fenstermodus{});
+    EXPECT_NE(g.z().zp_re, e.datensatz.zp_re) << "the roots in the same order: nothing shown";
     EXPECT_TRUE(g.f().toleranzanzeige().gilt(g.z()));
 }
 

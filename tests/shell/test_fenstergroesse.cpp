@@ -31,6 +31,9 @@ TEST(Fenstergroesse, MassstabFolgtDemFensterUndKehrtExaktZurueck) {
     EXPECT_EQ(g.st().Bende->geometry(),
               QRect((1800 - 1024) / 2 + 946, std::lround(680 * m), 69, 30));
     EXPECT_EQ(g.f().menueleiste().leiste()->geometry(), QRect(0, 0, 1800, menue));
+    // Every mask panel stands above the bar's row, the design mask too.
+    for (QFrame* p : {g.st().Pdiffgl, g.st().Psz, g.st().Ppz, g.st().Pbwz, g.st().Pentwurf})
+        EXPECT_EQ(p->pos(), QPoint((1800 - 1024) / 2, 0)) << p->objectName().toStdString();
     // The mouse maps back to the picture pixel under it.
     for (QPoint p : {QPoint(0, 0), QPoint(433, 339), QPoint(1023, 739), QPoint(7, 3)})
         EXPECT_EQ(fl.bildpunkt(QPointF(fl.fensterpunkt(p))), p);
@@ -47,6 +50,24 @@ TEST(Fenstergroesse, MassstabFolgtDemFensterUndKehrtExaktZurueck) {
     EXPECT_EQ(g.f().size(), QSize(1024, 740 + menue));
     EXPECT_TRUE(fl.exakt());
     EXPECT_EQ(fl.grab().toImage().convertToFormat(QImage::Format_RGB32), g.bild());
+}
+
+// An open mask keeps the window's other controls out of reach at every zoom: the mask panel
+// keeps its size, so in a window taller than the picture the bar's row lies below it and
+// must not be shown there (a view or a second mask chosen under an open mask).
+TEST(Fenstergroesse, UnterDerMaskeIstKeinSchalterErreichbar) {
+    GestartetesFenster g;
+    g.f().resize(1800, 1000 + g.f().menuehoehe());
+    QApplication::processEvents();
+    ASSERT_GT(g.f().massstab(), 1.0);
+    g.f().datensatzbefehl(Datensatzbefehl::differenzengleichung);
+    QApplication::processEvents();
+    const QRect maske = g.st().Pdiffgl->geometry();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             g.st().Panel15, g.st().Panel1, g.st().Panel2, g.st().Bhintergrund, g.st().Bdruck,
+             g.st().Bende, g.st().Btabende, g.st().RGlinear, g.st().CBdatensaetze})
+        EXPECT_TRUE(w->isHidden() || maske.contains(w->geometry()))
+            << w->objectName().toStdString();
 }
 
 // The lin/dB group keeps its size at every zoom and never covers a label of the magnitude

@@ -53,7 +53,8 @@ const std::vector<const char*> modus_namen{
     "oeffnen",       "speichern",     "speichern_unter", "einlesen",    "loeschen",
     "gz_summenform", "filterentwurf", "ansicht_2",       "invertieren", "bmp",
     "beenden",       "handbuch",      "vergroessern"};
-constexpr Sichtbarkeit sichtbar_maske{true, true, false, false, false, false, false};
+// Nothing: the mask stands over everything, at every zoom.
+constexpr Sichtbarkeit sichtbar_maske{false, false, false, false, false, false, false};
 constexpr Sichtbarkeit sichtbar_liste{true, true, false, false, false, true, false};
 // A list over a full-area view keeps that view's way back, and the bar stays hidden.
 constexpr Sichtbarkeit sichtbar_liste_vollbild{false, true, true, false, false, true, false};

@@ -249,7 +249,8 @@ TEST(Masken, RuecksetzenFragtUndFuelltBeiJaAusDemRuecksetzdatensatz) {
     EXPECT_EQ(g.meldungen.gezeigt[0].text,
               "Sie möchten alle Koeffizienten rücksetzen ?\r\rAlle Eingaben dieser Maske werden "
               "dann gelöscht!\r");
-    EXPECT_EQ(g.meldungen.gezeigt[0].knoepfe, Knoepfe::ja_nein);
+    // The entries are lost for good: Enter alone keeps them.
+    EXPECT_EQ(g.meldungen.gezeigt[0].knoepfe, Knoepfe::ja_nein_endgueltig);
     EXPECT_EQ(g.z().b[2], 7);
     EXPECT_EQ(g.text("Eb2"), "+7.000000E+000");
     EXPECT_EQ(g.text("Ekenn1"), "XY");
@@ -425,6 +426,8 @@ TEST(Masken, HinweiseZuUnbenutztenEintraegenHaltenDenAbschlussNichtAuf) {
     EXPECT_EQ(g.meldungen.gezeigt[0].art, Meldungsart::information);
     EXPECT_FALSE(g.st().Ppz->isVisible());
     EXPECT_TRUE(g.st().RGlinear->isVisible());
+    // The keyboard goes on where the mask was chosen.
+    EXPECT_EQ(g.fokus(), "CBeinwahl");
 }
 
 // A data set typed into each mask with the keyboard reaches the overview; opened again, the
