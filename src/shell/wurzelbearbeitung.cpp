@@ -64,6 +64,9 @@ void Wurzelbearbeitung::zugschritt() {
 }
 
 void Wurzelbearbeitung::zug_verschieben(Ebenenpunkt ziel) {
+    // The pair is stored with its upper mark's imaginary part: a held mark dragged across
+    // the axis is the lower one from now on.
+    if (ziel.im < 0) griff_->gespiegelt = !griff_->gespiegelt;
     if (Bearbeitung b = verschieben(u_.dok.zustand(), *griff_, ziel)) {
         // Cannot happen for a complete product form: a move keeps every degree.
         griff_.reset();
