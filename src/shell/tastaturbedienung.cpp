@@ -119,7 +119,7 @@ void Tastaturbedienung::kontextmenue_oeffnen() {
     }
     const std::vector<Griff> vorher = wurzelhalte();
     const QPoint global = u_.flaeche.mapToGlobal(u_.flaeche.fensterpunkt(ort));
-    if (!menue_.zeigen(ort, global)) return;
+    if (!menue_.zeigen(ort, global, gewaehlt_)) return;
     // A root the menu inserted is chosen, so that the arrow keys move it at once.
     const std::vector<Griff> nachher = wurzelhalte();
     for (const Griff& g : nachher)

@@ -115,12 +115,13 @@ void Wurzelbearbeitung::aendern(const std::function<Bearbeitung(Zustand&)>& aend
     u_.verlauf_geaendert();
 }
 
-void Wurzelbearbeitung::kontextaktion_ausfuehren(QPoint pos, Kontextaktion a) {
+void Wurzelbearbeitung::kontextaktion_ausfuehren(QPoint pos, Kontextaktion a,
+                                                 std::optional<Griff> griff) {
     if (!u_.bedienbar()) return;
     const Ebenenpunkt p = plan_punkt(pos.x(), pos.y());
     // Near the real axis a new root is real; elsewhere it is a pair.
     const bool reell = std::abs(pos.y() - plan_mitte_y) <= fang;
-    const std::optional<Griff> g = treffer(u_.dok.zustand(), pos.x(), pos.y());
+    const std::optional<Griff> g = griff ? griff : treffer(u_.dok.zustand(), pos.x(), pos.y());
     switch (a) {
     case Kontextaktion::pol_einfuegen:
     case Kontextaktion::nullstelle_einfuegen: {

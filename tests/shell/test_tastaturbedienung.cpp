@@ -175,5 +175,35 @@ TEST(Tastaturbedienung, WurzelNachRueckgaengigNichtMehrGewaehlt) {
     EXPECT_TRUE(g.meldungen.gezeigt.empty());
 }
 
+// A pole inserted on a zero hides the zero's mark; the keyboard still chooses the zero, and
+// the menu key's "Entfernen" removes the zero it chose, not the pole on top of it.
+TEST(Tastaturbedienung, KontextmenueWirktAufDieGewaehlteStelleUnterEinerAnderen) {
+    Fenster g;
+    ASSERT_TRUE(g.hinein_tabben());
+    auto waehle = [](int n) {
+        QTimer::singleShot(50, [n] {
+            QWidget* popup = QApplication::activePopupWidget();
+            ASSERT_NE(popup, nullptr);
+            for (int k = 0; k < n; ++k) QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+    };
+    // At the cursor the menu stands at z = 0: a pole there, then a zero on it.
+    waehle(1);
+    g.taste(Qt::Key_Menu);
+    g.taste(Qt::Key_Escape);
+    waehle(2);
+    g.taste(Qt::Key_Menu);
+    ASSERT_EQ(g.db().gewaehlte_wurzel(), (Griff{Wurzelart::nullstelle, 2, false}));
+    ASSERT_EQ(g.z().vp[2], 1);
+    // Its items: the two inserts, then "Entfernen".
+    waehle(3);
+    g.taste(Qt::Key_Menu);
+    EXPECT_EQ(g.z().vo[2], 0);
+    EXPECT_EQ(g.z().vp[2], 1);
+    EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
+    EXPECT_TRUE(g.meldungen.gezeigt.empty());
+}
+
 } // namespace
 } // namespace taktomat
