@@ -167,9 +167,11 @@ Bearbeitung produktform_abschliessen(Zustand& z) {
 Bearbeitung verschieben(Zustand& z, const Griff& g, Ebenenpunkt punkt) {
     return auf_kopie(z, [&](Zustand& n) -> Bearbeitung {
         const Eintrag e = eintrag(n, g.art, g.slot);
-        // A pair stays a pair and a real root stays real: the degree never changes here.
+        // A pair stays a pair and a real root stays real: the degree never changes here. A
+        // pair keeps the imaginary part of its upper mark, as the mask and the root search
+        // store it, also when the held mark crosses the axis.
         e.re = punkt.re;
-        if (e.im != 0) e.im = punkt.im != 0 ? punkt.im : paar_im_winzig;
+        if (e.im != 0) e.im = punkt.im != 0 ? std::fabs(punkt.im) : paar_im_winzig;
         return std::nullopt;
     });
 }

@@ -61,7 +61,8 @@ using Bearbeitung = std::optional<std::string>;
 
 extern const char* const text_produktform_unvollstaendig;
 
-// Sets the entry's own point to (re, im) and completes the data set.
+// Sets the entry's own point to (re, im) and completes the data set; a pair is stored with
+// |im|, so a point below the axis makes its lower mark the one at (re, im).
 Bearbeitung verschieben(Zustand& z, const Griff& g, Ebenenpunkt punkt);
 // Whether a pair released with its mark on p lands on the real axis: p lies within the catch
 // distance of it.

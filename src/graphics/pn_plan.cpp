@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace taktomat {
 
@@ -16,8 +18,34 @@ constexpr int titel_x = 172, titel_y = 10;
 // The legend symbols stand in the two bracketed gaps of the title, on the row of the plane
 // point im = 1.52.
 constexpr int legende_y = 17;
-// The multiplicity's number: the top-left corner of its text from the symbol's centre.
-constexpr int vielfachheit_dx = 8, vielfachheit_dy = -16;
+// The multiplicity's number: the top-left corner of its text from the symbol's centre, at
+// the upper right; the other corners where a label of the plan stands there.
+constexpr int vielfachheit_dx = 8, vielfachheit_dy = -16, vielfachheit_unten_dy = 5;
+
+// The plan's fixed labels: the axes' names and their unit marks.
+struct Beschriftung {
+    int x, y;
+    const char* text;
+};
+constexpr Beschriftung achse_re{393, 174, "RE {z}"}, achse_im{297, 30, "IM {z}"};
+constexpr Beschriftung einheiten[] = {
+    {394, 157, "+1"}, {174, 157, "-1"}, {290, 54, "+j 1"}, {290, 271, "-j 1"}};
+// Where the constant's line and the degree difference's text begin.
+constexpr Punkt konstante_ort{192, 299}, gradunterschied_ort{150, 32};
+// The plane's own label, "z" in a circle at the top right.
+constexpr int z_kreis_x1 = 408, z_kreis_y1 = 28, z_kreis_x2 = 428, z_kreis_y2 = 48;
+
+// A text's cell, x1 .. x2 - 1 by y1 .. y2 - 1.
+struct Kasten {
+    int x1, y1, x2, y2;
+    bool schneidet(const Kasten& k) const {
+        return x1 < k.x2 && k.x1 < x2 && y1 < k.y2 && k.y1 < y2;
+    }
+};
+
+Kasten textkasten(const Leinwand& l, int x, int y, std::string_view text) {
+    return {x, y, x + l.textbreite(text), y + l.schrift().zellenhoehe};
+}
 
 // The small 3 x 3 squares on the corner points of a symbol, in the order upper-left,
 // upper-right, lower-right, lower-left, one for each step of the multiplicity above 1.
@@ -29,25 +57,62 @@ void vielfachheit_zeichnen(Leinwand& l, int x, int y, int d, int v) {
 
 using Symbol = void (*)(Leinwand&, int, int, int);
 
-// A multiple root also carries its multiplicity as a number at the upper right of its
-// symbol, right of the corner squares, where it is read at a glance: the squares alone
-// have to be counted.
-void vielfachheit_nennen(Leinwand& l, int x, int y, int v) {
-    if (v >= 2) l.TextOut(x + vielfachheit_dx, y + vielfachheit_dy, std::to_string(v));
+// What the multiplicity's number must leave readable: the plan's labels, the "z" circle,
+// the degree difference and the constant's line.
+std::vector<Kasten> beschriftungskaesten(const Leinwand& l, const Zustand& z) {
+    std::vector<Kasten> k;
+    for (const Beschriftung& b : {achse_re, achse_im}) k.push_back(textkasten(l, b.x, b.y, b.text));
+    for (const Beschriftung& b : einheiten) k.push_back(textkasten(l, b.x, b.y, b.text));
+    k.push_back({z_kreis_x1, z_kreis_y1, z_kreis_x2, z_kreis_y2});
+    k.push_back(textkasten(l, konstante_ort.x, konstante_ort.y, konstante_text(z)));
+    if (z.Nz != z.Nn) {
+        // The text and the symbol after it, which reaches 6 pixels past its centre.
+        Kasten g =
+            textkasten(l, gradunterschied_ort.x, gradunterschied_ort.y, gradunterschied_text(z));
+        g.x2 += 8 + 7;
+        k.push_back(g);
+    }
+    return k;
 }
 
-void markieren(Leinwand& l, Symbol symbol, int v, int art, Real im, Real re) {
+// A multiple root also carries its multiplicity as a number beside its symbol, past the
+// corner squares, where it is read at a glance: the squares alone have to be counted. It
+// stands at the upper right, or at the first other corner where it covers no label (a double
+// zero at z = 1 would stand on "+1").
+void vielfachheit_nennen(Leinwand& l, const std::vector<Kasten>& frei_lassen, int x, int y, int v) {
+    if (v < 2) return;
+    const std::string text = std::to_string(v);
+    const int w = l.textbreite(text);
+    const Punkt orte[] = {{x + vielfachheit_dx, y + vielfachheit_dy},
+                          {x - vielfachheit_dx - w, y + vielfachheit_dy},
+                          {x + vielfachheit_dx, y + vielfachheit_unten_dy},
+                          {x - vielfachheit_dx - w, y + vielfachheit_unten_dy}};
+    Punkt ort = orte[0];
+    for (const Punkt& p : orte) {
+        const Kasten k = textkasten(l, p.x, p.y, text);
+        bool frei = true;
+        for (const Kasten& b : frei_lassen) frei = frei && !k.schneidet(b);
+        if (frei) {
+            ort = p;
+            break;
+        }
+    }
+    l.TextOut(ort.x, ort.y, text);
+}
+
+void markieren(Leinwand& l, Symbol symbol, int v, int art, Real im, Real re,
+               const std::vector<Kasten>& frei_lassen = {}) {
     const int x = plan_x(re);
     if (im == 0) {
         symbol(l, x, plan_mitte_y, v);
-        if (art == 2) vielfachheit_nennen(l, x, plan_mitte_y, v);
+        if (art == 2) vielfachheit_nennen(l, frei_lassen, x, plan_mitte_y, v);
         return;
     }
     symbol(l, x, plan_y(im), v);
     if (art != 2) return;
     symbol(l, x, plan_y(-im), v);
-    vielfachheit_nennen(l, x, plan_y(im), v);
-    vielfachheit_nennen(l, x, plan_y(-im), v);
+    vielfachheit_nennen(l, frei_lassen, x, plan_y(im), v);
+    vielfachheit_nennen(l, frei_lassen, x, plan_y(-im), v);
 }
 
 // The x of the middle of the bracketed gap that starts after `davor` characters of the
@@ -73,7 +138,7 @@ void titel_zeichnen(Leinwand& l) {
 // The plane's own label: "z" in a small circle at the top right.
 void z_kreis_zeichnen(Leinwand& l) {
     l.TextOut(416, 30, "z");
-    l.Ellipse(408, 28, 428, 48);
+    l.Ellipse(z_kreis_x1, z_kreis_y1, z_kreis_x2, z_kreis_y2);
 }
 
 // When the degrees differ, the poles or zeros at infinity: their number and one symbol at
@@ -83,8 +148,8 @@ void z_kreis_zeichnen(Leinwand& l) {
 void gradunterschied_zeichnen(Leinwand& l, const Zustand& z) {
     if (z.Nz == z.Nn) return;
     const std::string text = gradunterschied_text(z);
-    constexpr int text_x = 150, symbol_y = 39;
-    l.TextOut(text_x, 32, text);
+    constexpr int text_x = gradunterschied_ort.x, symbol_y = 39;
+    l.TextOut(text_x, gradunterschied_ort.y, text);
     const int x = text_x + l.textbreite(text) + 8;
     if (z.Nz < z.Nn)
         quadrat_zeichnen(l, x, symbol_y, 1);
@@ -118,7 +183,7 @@ void achsen_zeichnen(Leinwand& l) {
     l.LineTo(413, y0 + 5);
     l.MoveTo(418, y0);
     l.LineTo(413, y0 - 5);
-    l.TextOut(393, 174, "RE {z}");
+    l.TextOut(achse_re.x, achse_re.y, achse_re.text);
 
     l.MoveTo(x0, 35);
     l.LineTo(x0, 294);
@@ -126,12 +191,9 @@ void achsen_zeichnen(Leinwand& l) {
     l.LineTo(x0 + 5, 40);
     l.MoveTo(x0, 35);
     l.LineTo(x0 - 5, 40);
-    l.TextOut(297, 30, "IM {z}");
+    l.TextOut(achse_im.x, achse_im.y, achse_im.text);
 
-    l.TextOut(394, 157, "+1");
-    l.TextOut(174, 157, "-1");
-    l.TextOut(290, 54, "+j 1");
-    l.TextOut(290, 271, "-j 1");
+    for (const Beschriftung& b : einheiten) l.TextOut(b.x, b.y, b.text);
 }
 
 void warnung_zeichnen(Leinwand& l, const Zustand& z) {
@@ -144,12 +206,13 @@ void warnung_zeichnen(Leinwand& l, const Zustand& z) {
 }
 
 void wurzeln_zeichnen(Leinwand& l, const Zustand& z) {
+    const std::vector<Kasten> frei_lassen = beschriftungskaesten(l, z);
     for (int i = 1; i <= 6; ++i)
         if (z.vo[i] > 0 && im_plan_gezeichnet(z.zo_re[i], z.zo_im[i]))
-            nullstelle_markieren(l, z.vo[i], 2, z.zo_im[i], z.zo_re[i]);
+            markieren(l, quadrat_zeichnen, z.vo[i], 2, z.zo_im[i], z.zo_re[i], frei_lassen);
     for (int i = 1; i <= 6; ++i)
         if (z.vp[i] > 0 && im_plan_gezeichnet(z.zp_re[i], z.zp_im[i]))
-            pol_markieren(l, z.vp[i], 2, z.zp_im[i], z.zp_re[i]);
+            markieren(l, kreuz_zeichnen, z.vp[i], 2, z.zp_im[i], z.zp_re[i], frei_lassen);
 }
 
 } // namespace
@@ -211,7 +274,7 @@ void pn_plan_zeichnen(Leinwand& l, const Zustand& z) {
     gradunterschied_zeichnen(l, z);
     gitter_zeichnen(l);
     achsen_zeichnen(l);
-    l.TextOut(192, 299, konstante_text(z));
+    l.TextOut(konstante_ort.x, konstante_ort.y, konstante_text(z));
     if (wurzel_ausserhalb(z)) warnung_zeichnen(l, z);
     wurzeln_zeichnen(l, z);
 }

@@ -51,6 +51,7 @@ Direktbedienung::Direktbedienung(QWidget& fenster, Dokument& dokument, Zeichenfl
     flaeche.setFocusPolicy(Qt::TabFocus);
     flaeche.installEventFilter(this);
     flaeche.ueberlagerung_hinzufuegen([this](Leinwand& l) { ueberlagerung_zeichnen(l); });
+    flaeche.nach_jeder_zeichnung([this] { tasten_.bild_geaendert(); });
 }
 
 bool Direktbedienung::eventFilter(QObject* o, QEvent* e) {

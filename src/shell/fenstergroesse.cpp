@@ -6,7 +6,8 @@
 // viewer scales the page and not its tool bar. The bottom bar keeps its layout in a row of
 // 1024 pixels centred below the picture; the masks open over that row's top-left corner;
 // the controls that stand in the picture (the radio groups, the data set list) keep their
-// place in the picture, but for the lin/dB group below 100 %, which moves under the bar.
+// place in the picture, but below 100 % the lin/dB group, which moves under the bar, and the
+// switches of the 3D view and the worked solution, which move into the bar's row.
 // All of it lies below the menu bar, which takes the window's width at the height its font
 // gives it: the window is that much taller than its client area proper.
 
@@ -163,8 +164,17 @@ void TForm1::anordnen() {
     else
         st_.RGlinear->move(flaeche_->fensterpunkt({lage::RGlinear.x, 0}).x(),
                            zeile.y() + lage::Bende.y + lage::Bende.hoehe);
-    im_bild(st_.RG_hide, lage::RG_hide);
-    im_bild(st_.RG_loesung, lage::RG_loesung);
+    // The 3D view's and the worked solution's switches stand in the picture's bottom right
+    // corner, in room the picture gives them from 100 % on; smaller, they would cover the
+    // way back and the export button of the bar: they then stand in the bar's row, left of
+    // the way back (the rest of that row is empty in these views).
+    for (QWidget* w : {static_cast<QWidget*>(st_.RG_hide), static_cast<QWidget*>(st_.RG_loesung)}) {
+        const Lage& l = w == st_.RG_hide ? lage::RG_hide : lage::RG_loesung;
+        if (m >= 1 - nah)
+            im_bild(w, l);
+        else
+            w->move(zeile + QPoint(lage::Btabende.x - w->width() - 8, lage::Btabende.y));
+    }
     im_bild(st_.CBdatensaetze, lage::CBdatensaetze);
     ordnet_an_ = false;
 }

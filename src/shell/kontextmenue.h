@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QPoint>
 
+#include <optional>
+
 class QMenu;
 
 namespace taktomat {
@@ -18,11 +20,13 @@ class Kontextmenue : public QObject {
   public:
     Kontextmenue(const Bedienumgebung& u, Wurzelbearbeitung& wurzeln);
 
-    // The menu at a pixel of the plan; the caller owns it.
-    QMenu* bauen(QPoint pos);
+    // The menu at a pixel of the plan; the caller owns it. Its items act on the mark there,
+    // or on `griff` where one is given: the root the keyboard chose, which another mark on
+    // the same pixel (a pole on a zero) would hide.
+    QMenu* bauen(QPoint pos, std::optional<Griff> griff = std::nullopt);
     // Builds the menu at `pos` and runs it at the screen point `global`, when the plan takes
     // the mouse and `pos` lies in it. Returns whether it ran.
-    bool zeigen(QPoint pos, QPoint global);
+    bool zeigen(QPoint pos, QPoint global, std::optional<Griff> griff = std::nullopt);
 
   private:
     Bedienumgebung u_;

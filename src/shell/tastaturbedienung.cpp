@@ -71,6 +71,16 @@ bool Tastaturbedienung::gueltig() const {
     return gewaehlt_ && std::find(halte.begin(), halte.end(), *gewaehlt_) != halte.end();
 }
 
+void Tastaturbedienung::wahl_pruefen() {
+    if (gewaehlt_ && !gueltig()) gewaehlt_.reset();
+}
+
+void Tastaturbedienung::bild_geaendert() {
+    if (!u_.flaeche.hasFocus()) return;
+    wahl_pruefen();
+    ansagen();
+}
+
 void Tastaturbedienung::waehlen(std::optional<Griff> g) {
     aktiv_ = true;
     gewaehlt_ = g;
@@ -100,6 +110,7 @@ bool Tastaturbedienung::weiter(bool vor) {
 
 void Tastaturbedienung::kontextmenue_oeffnen() {
     if (!u_.bedienbar()) return;
+    wahl_pruefen();
     const Zustand& z = u_.dok.zustand();
     QPoint ort(plan_mitte_x, plan_mitte_y);
     if (gewaehlt_) {
@@ -108,7 +119,7 @@ void Tastaturbedienung::kontextmenue_oeffnen() {
     }
     const std::vector<Griff> vorher = wurzelhalte();
     const QPoint global = u_.flaeche.mapToGlobal(u_.flaeche.fensterpunkt(ort));
-    if (!menue_.zeigen(ort, global)) return;
+    if (!menue_.zeigen(ort, global, gewaehlt_)) return;
     // A root the menu inserted is chosen, so that the arrow keys move it at once.
     const std::vector<Griff> nachher = wurzelhalte();
     for (const Griff& g : nachher)
@@ -123,6 +134,9 @@ bool Tastaturbedienung::taste(QKeyEvent* k) {
         return u_.bedienbar() && weiter(!zurueck);
     if (!eigene_taste(k) || !u_.bedienbar()) return false;
     aktiv_ = true;
+    // A root removed since it was chosen (an undo, a mask) takes no step: the slot it held
+    // is empty, and moving it would change the data set unseen.
+    wahl_pruefen();
     if (ist_menuetaste(k)) {
         kontextmenue_oeffnen();
         return true;
@@ -251,9 +265,11 @@ bool Tastaturbedienung::ereignis(QEvent* e) {
 void Tastaturbedienung::ansagen() {
     const Zustand& z = u_.dok.zustand();
     // A root removed meanwhile (by the menu or an undo) is no stop any more.
-    if (!gueltig()) gewaehlt_.reset();
+    wahl_pruefen();
     std::string text;
-    if (gewaehlt_) {
+    if (!u_.bedienbar()) {
+        // Over a table, a mask or a list the area offers nothing of its own.
+    } else if (gewaehlt_) {
         const Griff& g = *gewaehlt_;
         const auto k = static_cast<std::size_t>(g.slot);
         const bool pol = g.art == Wurzelart::pol;

@@ -49,6 +49,10 @@ class Tastaturbedienung : public QObject {
     void ueberlagerung_zeichnen(Leinwand& l) const;
     // Opens the context menu from the keyboard.
     void kontextmenue_oeffnen();
+    // The picture was drawn anew, perhaps of another data set or view (an undo through the
+    // menu, a load): a chosen root that is gone is chosen no more, and the announcement
+    // follows what the area shows now.
+    void bild_geaendert();
 
   private:
     // The roots that are stops, in order.
@@ -57,6 +61,8 @@ class Tastaturbedienung : public QObject {
     bool weiter(bool vor);
     // Whether a root is chosen and still a stop.
     bool gueltig() const;
+    // Forgets a chosen root that is no stop any more.
+    void wahl_pruefen();
     bool taste(QKeyEvent* k);
     void waehlen(std::optional<Griff> g);
     // Shows the cursor if it is hidden, at its last point.

@@ -64,6 +64,9 @@ void Wurzelbearbeitung::zugschritt() {
 }
 
 void Wurzelbearbeitung::zug_verschieben(Ebenenpunkt ziel) {
+    // The pair is stored with its upper mark's imaginary part: a held mark dragged across
+    // the axis is the lower one from now on.
+    if (ziel.im < 0) griff_->gespiegelt = !griff_->gespiegelt;
     if (Bearbeitung b = verschieben(u_.dok.zustand(), *griff_, ziel)) {
         // Cannot happen for a complete product form: a move keeps every degree.
         griff_.reset();
@@ -112,12 +115,13 @@ void Wurzelbearbeitung::aendern(const std::function<Bearbeitung(Zustand&)>& aend
     u_.verlauf_geaendert();
 }
 
-void Wurzelbearbeitung::kontextaktion_ausfuehren(QPoint pos, Kontextaktion a) {
+void Wurzelbearbeitung::kontextaktion_ausfuehren(QPoint pos, Kontextaktion a,
+                                                 std::optional<Griff> griff) {
     if (!u_.bedienbar()) return;
     const Ebenenpunkt p = plan_punkt(pos.x(), pos.y());
     // Near the real axis a new root is real; elsewhere it is a pair.
     const bool reell = std::abs(pos.y() - plan_mitte_y) <= fang;
-    const std::optional<Griff> g = treffer(u_.dok.zustand(), pos.x(), pos.y());
+    const std::optional<Griff> g = griff ? griff : treffer(u_.dok.zustand(), pos.x(), pos.y());
     switch (a) {
     case Kontextaktion::pol_einfuegen:
     case Kontextaktion::nullstelle_einfuegen: {

@@ -36,8 +36,9 @@ class Wurzelbearbeitung : public QObject {
     bool loslassen(bool einrasten_gewuenscht, bool raster);
     bool zieht() const { return griff_.has_value(); }
 
-    // The edits of the context menu at a pixel of the plan.
-    void kontextaktion_ausfuehren(QPoint pos, Kontextaktion a);
+    // The edits of the context menu at a pixel of the plan, on the mark there or on `griff`.
+    void kontextaktion_ausfuehren(QPoint pos, Kontextaktion a,
+                                  std::optional<Griff> griff = std::nullopt);
     // One key step of the entry the handle holds (dy = +1 is up), as one edit.
     void tastenschritt(const Griff& g, int dx, int dy, bool fein);
 

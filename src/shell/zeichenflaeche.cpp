@@ -57,6 +57,7 @@ void Zeichenflaeche::zeichnen(Zeichnung z, bool von_vorn) {
     // A drawing that fails ends its handler in the error box; the exact image then shows
     // what was drawn, and the painted picture stops at the same place.
     folge_.back()(leinwand_);
+    if (nach_zeichnung_) nach_zeichnung_();
 }
 
 namespace {

@@ -66,6 +66,9 @@ class Zeichenflaeche : public QWidget {
 
     // Runs once, after the first picture has been put on the screen.
     void nach_erstem_bild(std::function<void()> f) { nach_erstem_bild_ = std::move(f); }
+    // Runs after every drawing: the data set or the view it shows may have changed (an undo,
+    // a load, a mask), whoever changed them.
+    void nach_jeder_zeichnung(std::function<void()> f) { nach_zeichnung_ = std::move(f); }
 
     // What the keyboard's stop in the area shows now, for screen readers: it comes first in
     // the area's accessible description, before the description of the data set that the
@@ -99,6 +102,7 @@ class Zeichenflaeche : public QWidget {
     // The background drawing; its destructor waits for a drawing under way.
     QThreadPool maler_;
     std::function<void()> nach_erstem_bild_;
+    std::function<void()> nach_zeichnung_;
     QString ansage_;
 };
 

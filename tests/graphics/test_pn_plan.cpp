@@ -305,12 +305,22 @@ TEST(PnPlan, VielfachheitStehtAlsZahlNebenDemSymbol) {
         Real re, im;
         int v;
         std::vector<Punkt> symbole;
+        // The symbols whose number stands at their upper left, off a label ("+1", "+j 1").
+        std::vector<bool> links = {};
     };
     const Fall faelle[] = {
         {"einfacher Pol", true, 0.5L, 0, 1, {{337, 169}}},
         {"doppelte Nullstelle bei 0", false, 0, 0, 2, {{287, 169}}},
         {"dreifaches Polpaar", true, 0.5L, 0.5L, 3, {{337, 119}, {337, 219}}},
         {"fuenffache Nullstelle am Rand", false, -1.2L, -1.2L, 5, {{167, 289}, {167, 49}}},
+        {"doppelte Nullstelle bei 1", false, 1, 0, 2, {{387, 169}}, {true}},
+        {"doppeltes Nullstellenpaar bei +-j",
+         false,
+         0,
+         1,
+         2,
+         {{287, 69}, {287, 269}},
+         {true, false}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -336,14 +346,20 @@ TEST(PnPlan, VielfachheitStehtAlsZahlNebenDemSymbol) {
             continue;
         }
         Pixelmenge zahlen;
-        for (const Punkt s : f.symbole) {
+        for (std::size_t k = 0; k < f.symbole.size(); ++k) {
+            const Punkt s = f.symbole[k];
+            const bool links = k < f.links.size() && f.links[k];
             Rasterleinwand zahl;
-            zahl.TextOut(s.x + 8, s.y - 16, std::to_string(f.v));
+            const std::string text = std::to_string(f.v);
+            zahl.TextOut(links ? s.x - 8 - zahl.textbreite(text) : s.x + 8, s.y - 16, text);
             const Pixelmenge tinte = gesetzte_pixel(zahl);
-            // The whole number in the foreground, right of the symbol with a gap.
+            // The whole number in the foreground, beside the symbol with a gap.
             for (const auto& [x, y] : tinte) {
                 EXPECT_EQ(l.farbe_bei(x, y), schwarz) << x << "," << y;
-                EXPECT_GT(x, s.x + 6);
+                if (links)
+                    EXPECT_LT(x, s.x - 5);
+                else
+                    EXPECT_GT(x, s.x + 6);
             }
             zahlen.insert(tinte.begin(), tinte.end());
         }

@@ -297,6 +297,41 @@ TEST(Direktbedienung, AltZiehtOhneRasterUndOhneEinrastenAnDerAchse) {
     EXPECT_EQ(g.z().zp_re[1], 0.653L);
 }
 
+// The upper mark of a pair dragged across the axis, on the grid and with Alt: the pair keeps
+// a positive imaginary part, as the mask and the root search store it, and is the system the
+// cartesian mask makes of the same values.
+TEST(Direktbedienung, PaarUeberDieAchseGezogenBehaeltPositivenImaginaerteil) {
+    for (const Qt::KeyboardModifiers m :
+         {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::AltModifier}}) {
+        SCOPED_TRACE(m == Qt::AltModifier ? "mit Alt" : "im Raster");
+        Fenster g;
+        const QPoint start = g.pol_oben();
+        const QPoint unten(start.x(), plan_pixel(0, 0).y + 50);
+        QTest::mousePress(&g.fl(), Qt::LeftButton, {}, start);
+        for (const QPoint p : {(start + unten) / 2, unten}) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(p), g.fl().mapToGlobal(QPointF(p)),
+                          Qt::NoButton, Qt::LeftButton, m);
+            QApplication::sendEvent(&g.fl(), &e);
+            QApplication::processEvents();
+        }
+        QTest::mouseRelease(&g.fl(), Qt::LeftButton, m, unten);
+        QApplication::processEvents();
+        ASSERT_EQ(g.z().vp[1], 1);
+        EXPECT_GT(g.z().zp_im[1], 0);
+        EXPECT_NEAR(static_cast<double>(g.z().zp_im[1]), 0.5, 0.01);
+        EXPECT_GE(g.z().zp_wink[1], 0);
+        Zustand erwartet = g.z();
+        ASSERT_TRUE(Bgzprod_reim_ende(erwartet).erfolg);
+        EXPECT_EQ(g.z().a, erwartet.a);
+        EXPECT_EQ(g.z().zp_wink, erwartet.zp_wink);
+        // The mark under the pointer is the one the drag holds on: a further drag from it
+        // moves the pair back up.
+        g.ziehen(unten, unten - QPoint(0, 20));
+        EXPECT_NEAR(static_cast<double>(g.z().zp_im[1]), 0.3, 0.01);
+        EXPECT_TRUE(g.meldungen.gezeigt.empty());
+    }
+}
+
 // The tooltip label Qt shows, if one is up.
 QWidget* tipfenster() {
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -119,5 +119,45 @@ TEST(Fenstergroesse, LinDbGruppeDecktBeiKeinemMassstabEtwasZu) {
     }
 }
 
+// The 3D view's and the worked solution's switches: at their place in the picture's corner
+// from 100 % on; below, in the bar's row, clear of the way back and the export button.
+TEST(Fenstergroesse, SchalterDerVollbildansichtenDeckenDieLeisteNichtZu) {
+    GestartetesFenster g;
+    Zeichenflaeche& fl = g.f().zeichenflaeche();
+    struct Fall {
+        const char* name;
+        int ansicht;
+        QGroupBox* gruppe;
+        QPoint im_bild;
+    };
+    const Fall faelle[] = {{"3D-Bild", 3, g.st().RG_hide, {912, 623}},
+                           {"Lösungsweg", 4, g.st().RG_loesung, {912, 623}}};
+    for (const Fall& f : faelle) {
+        waehlen(g.st().CBwahl, f.ansicht);
+        for (const double m : {0.5, 0.75, 0.8, 1.0, 1.5, 2.0}) {
+            SCOPED_TRACE(testing::Message() << f.name << " " << m);
+            const Groesse soll = fenstergroesse(m);
+            g.f().resize(soll.breite, soll.hoehe + g.f().menuehoehe());
+            QApplication::processEvents();
+            ASSERT_DOUBLE_EQ(g.f().massstab(), m);
+            ASSERT_TRUE(f.gruppe->isVisible());
+            const QRect r = f.gruppe->geometry();
+            EXPECT_TRUE(f.gruppe->parentWidget()->rect().contains(r)) << text(r);
+            for (QWidget* w :
+                 {static_cast<QWidget*>(g.st().Btabende), static_cast<QWidget*>(g.st().Bdruck)}) {
+                ASSERT_TRUE(w->isVisible());
+                EXPECT_FALSE(r.intersects(w->geometry()))
+                    << w->objectName().toStdString() << " " << text(r);
+            }
+            if (m >= 1) {
+                EXPECT_EQ(r.topLeft(), fl.fensterpunkt(f.im_bild));
+            }
+        }
+        g.f().resize(fenstergroesse(1).breite, fenstergroesse(1).hoehe + g.f().menuehoehe());
+        g.st().Btabende->click();
+        QApplication::processEvents();
+    }
+}
+
 } // namespace
 } // namespace taktomat

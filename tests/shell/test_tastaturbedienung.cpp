@@ -141,5 +141,69 @@ TEST(Tastaturbedienung, PaarAufDieAchseUndKontextmenueMitMenuetaste) {
     EXPECT_TRUE(g.meldungen.gezeigt.empty());
 }
 
+// A root the keyboard chose and the menu bar's undo then took away: the area no longer names
+// it, and the next arrow key moves the cursor instead of writing into the emptied slot.
+TEST(Tastaturbedienung, WurzelNachRueckgaengigNichtMehrGewaehlt) {
+    Fenster g;
+    ASSERT_TRUE(g.hinein_tabben());
+    QTimer::singleShot(50, [] {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    g.taste(Qt::Key_Menu);
+    ASSERT_EQ(g.db().gewaehlte_wurzel(), (Griff{Wurzelart::pol, 2, false}));
+    QTest::keyClick(g.fenster.get(), Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    const Datensatz nach_rueckgaengig = g.z().datensatz();
+    ASSERT_EQ(g.z().vp[2], 0);
+    EXPECT_TRUE(g.fl().hasFocus());
+    EXPECT_EQ(g.beschreibung().rfind("Polstelle 2", 0), std::string::npos) << g.beschreibung();
+    g.taste(Qt::Key_Right);
+    EXPECT_EQ(g.z().datensatz(), nach_rueckgaengig);
+    EXPECT_TRUE(g.f().dokument().kann_wiederholen());
+    EXPECT_EQ(g.db().gewaehlte_wurzel(), std::nullopt);
+    EXPECT_EQ(g.beschreibung().rfind("Frequenz-Cursor: ", 0), 0u) << g.beschreibung();
+
+    // A value table shown while the area keeps the focus: it announces nothing of the plan.
+    g.taste(Qt::Key_Tab);
+    ASSERT_EQ(g.db().gewaehlte_wurzel(), (Griff{Wurzelart::nullstelle, 1, false}));
+    waehlen(g.st().CBwahl, 1);
+    ASSERT_TRUE(g.fl().hasFocus());
+    EXPECT_EQ(g.beschreibung().rfind("Nullstelle", 0), std::string::npos) << g.beschreibung();
+    EXPECT_TRUE(g.meldungen.gezeigt.empty());
+}
+
+// A pole inserted on a zero hides the zero's mark; the keyboard still chooses the zero, and
+// the menu key's "Entfernen" removes the zero it chose, not the pole on top of it.
+TEST(Tastaturbedienung, KontextmenueWirktAufDieGewaehlteStelleUnterEinerAnderen) {
+    Fenster g;
+    ASSERT_TRUE(g.hinein_tabben());
+    auto waehle = [](int n) {
+        QTimer::singleShot(50, [n] {
+            QWidget* popup = QApplication::activePopupWidget();
+            ASSERT_NE(popup, nullptr);
+            for (int k = 0; k < n; ++k) QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+    };
+    // At the cursor the menu stands at z = 0: a pole there, then a zero on it.
+    waehle(1);
+    g.taste(Qt::Key_Menu);
+    g.taste(Qt::Key_Escape);
+    waehle(2);
+    g.taste(Qt::Key_Menu);
+    ASSERT_EQ(g.db().gewaehlte_wurzel(), (Griff{Wurzelart::nullstelle, 2, false}));
+    ASSERT_EQ(g.z().vp[2], 1);
+    // Its items: the two inserts, then "Entfernen".
+    waehle(3);
+    g.taste(Qt::Key_Menu);
+    EXPECT_EQ(g.z().vo[2], 0);
+    EXPECT_EQ(g.z().vp[2], 1);
+    EXPECT_EQ(g.bild(), uebersicht_von(g.z()));
+    EXPECT_TRUE(g.meldungen.gezeigt.empty());
+}
+
 } // namespace
 } // namespace taktomat
