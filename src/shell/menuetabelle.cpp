@@ -1,7 +1,8 @@
 // The window's menu as a table of actions: text, keys, handler, and when each is offered.
 // The conditions read the window's mode, the document's view and its history, never the
-// widgets: a command of the bottom bar is offered where the mode offers it, the file commands
-// also in every full-area view, and the window's own commands always.
+// widgets: a command of the bottom bar is offered where the mode shows the bar, the file
+// commands in every mode (over a mask they say why they wait), and the window's own commands
+// always.
 
 #include "dokument/ansicht.h"
 #include "shell/direktbedienung.h"
@@ -50,10 +51,9 @@ std::vector<Menue> TForm1::menue_tabelle() {
         return !maske_offen() && leistenbild(modus_.art, dok_.ansicht()).leiste;
     };
     auto bmp_frei = [this] { return !maske_offen(); };
-    // The file commands (open, save, save as, load, delete) are offered in every mode: they
-    // run from every view, close an open list first, and while a mask is open the command
-    // says in one line why it waits, rather than a key that does nothing.
-    std::function<bool()> datei_frei;
+    // The file commands (open, save, save as, load, delete) have no condition: they run
+    // from every view, close an open list first, and while a mask is open the command says
+    // in one line why it waits, rather than a key that does nothing.
     auto befehl = [this](Datensatzbefehl b) {
         return Menueintrag{befehlseintrag(b).name, befehlseintrag(b).menuetext, {}, [this, b] {
                                datensatzbefehl(b);
@@ -62,18 +62,17 @@ std::vector<Menue> TForm1::menue_tabelle() {
     auto datei_befehl = [&](Datensatzbefehl b, std::vector<QKeySequence> t = {}) {
         Menueintrag e = befehl(b);
         e.tasten = std::move(t);
-        e.frei = datei_frei;
         return e;
     };
 
     Menue datei{"&Datei",
                 {{"oeffnen", "&Öffnen …", tasten({Qt::CTRL | Qt::Key_O}, QKeySequence::Open),
-                  [this] { oeffnen_fragen(); }, datei_frei},
+                  [this] { oeffnen_fragen(); }},
                  datei_befehl(Datensatzbefehl::speichern,
                               tasten({Qt::CTRL | Qt::Key_S}, QKeySequence::Save)),
                  {"speichern_unter", "Speichern &unter …",
                   tasten({Qt::CTRL | Qt::SHIFT | Qt::Key_S}, QKeySequence::SaveAs),
-                  [this] { speichern_unter(); }, datei_frei}}};
+                  [this] { speichern_unter(); }}}};
     datei.eintraege.push_back(datei_befehl(Datensatzbefehl::einlesen));
     datei.eintraege.back().trenner_davor = true;
     datei.eintraege.push_back(datei_befehl(Datensatzbefehl::loeschen));
