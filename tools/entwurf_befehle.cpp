@@ -141,7 +141,9 @@ Entwurfsparameter kopf_lesen(const std::vector<std::string>& a, std::size_t& i) 
 void option_nehmen(const std::vector<std::string>& a, std::size_t& i,
                    std::map<std::string, std::string>& o) {
     if (o.count(a[i])) throw Falsch{a[i] + " ist doppelt angegeben"};
-    if (i + 1 >= a.size()) throw Falsch{a[i] + " ohne Wert"};
+    // A value is never an option: "--grenze --welligkeit 1" lacks the edge, it does not give
+    // "--welligkeit" as the edge and 1 as a stray word.
+    if (i + 1 >= a.size() || a[i + 1].rfind("--", 0) == 0) throw Falsch{a[i] + " ohne Wert"};
     o[a[i]] = a[i + 1];
     i += 2;
 }
