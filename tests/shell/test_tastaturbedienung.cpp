@@ -11,6 +11,17 @@
 namespace taktomat {
 namespace {
 
+// Chooses item n of the context menu (Down n times, then Return) once the next key has
+// opened it.
+void waehle(int n) {
+    QTimer::singleShot(50, [n] {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        for (int k = 0; k < n; ++k) QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+}
+
 using Fenster = DirektFenster;
 
 TEST(Tastaturbedienung, FrequenzcursorUndStellenOhneMaus) {
@@ -112,14 +123,6 @@ TEST(Tastaturbedienung, PaarAufDieAchseUndKontextmenueMitMenuetaste) {
 
     // The menu key opens the plan's menu at the chosen root: "Vielfachheit +1" is its fourth
     // item.
-    auto waehle = [](int n) {
-        QTimer::singleShot(50, [n] {
-            QWidget* popup = QApplication::activePopupWidget();
-            ASSERT_NE(popup, nullptr);
-            for (int k = 0; k < n; ++k) QTest::keyClick(popup, Qt::Key_Down);
-            QTest::keyClick(popup, Qt::Key_Return);
-        });
-    };
     waehle(4);
     g.taste(Qt::Key_Menu);
     EXPECT_EQ(g.z().vp[1], 3);
@@ -180,14 +183,6 @@ TEST(Tastaturbedienung, WurzelNachRueckgaengigNichtMehrGewaehlt) {
 TEST(Tastaturbedienung, KontextmenueWirktAufDieGewaehlteStelleUnterEinerAnderen) {
     Fenster g;
     ASSERT_TRUE(g.hinein_tabben());
-    auto waehle = [](int n) {
-        QTimer::singleShot(50, [n] {
-            QWidget* popup = QApplication::activePopupWidget();
-            ASSERT_NE(popup, nullptr);
-            for (int k = 0; k < n; ++k) QTest::keyClick(popup, Qt::Key_Down);
-            QTest::keyClick(popup, Qt::Key_Return);
-        });
-    };
     // At the cursor the menu stands at z = 0: a pole there, then a zero on it.
     waehle(1);
     g.taste(Qt::Key_Menu);
