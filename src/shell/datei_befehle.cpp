@@ -18,6 +18,7 @@
 #include "model/zeichensatz.h"
 #include "shell/hauptfenster.h"
 #include "shell/zeichenflaeche.h"
+#include "storage/aufnahmewahl.h"
 #include "storage/bitmapdatei.h"
 #include "storage/dateinummern.h"
 #include "storage/datensatzdatei.h"
@@ -27,6 +28,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QPixmap>
 
 #include <cctype>
@@ -50,6 +52,16 @@ class Sanduhr {
     Sanduhr(const Sanduhr&) = delete;
     Sanduhr& operator=(const Sanduhr&) = delete;
 };
+
+// The picture the bitmap export saves: the whole screen where the session hands out a true
+// copy of it, else the program's own window (the window system's frame is not part of it).
+QImage anzeige_aufnehmen(QWidget& fenster, const Sitzung& sitzung) {
+    if (aufnahmequelle(sitzung, false) == Aufnahmequelle::bildschirm) {
+        QImage bild = bildschirm_aufnehmen();
+        if (aufnahmequelle(sitzung, einfarbig(bild)) == Aufnahmequelle::bildschirm) return bild;
+    }
+    return fenster.grab().toImage();
+}
 
 // The entry CBeinwahl shows at the start and after each file command: the first of the list.
 const int einwahl_neutral = listenplatz(befehle_tabelle.front().befehl);
@@ -347,10 +359,16 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 void TForm1::BdruckClick() {
-    if (meldungen_.melden("Möchten Sie die aktuelle Bildschirm-Anzeige\r\r  wirklich als  "
-                          "BITMAP-DATEI  abspeichern ?\r\r              [ Dateigröße ca. 3-5 MB ] "
-                          "\r\r",
-                          Meldungsart::bestaetigung, Knoepfe::ja_nein) != Antwort::ja)
+    // A first copy before the box gives the size of the picture the export will write;
+    // the picture itself is taken once the box has gone.
+    const Sitzung sitzung = sitzung_aus_umgebung(QGuiApplication::platformName().toStdString());
+    const QImage vorab = anzeige_aufnehmen(*this, sitzung);
+    const std::string frage =
+        std::string("Möchten Sie die aktuelle Bildschirm-Anzeige\r\r  wirklich als  "
+                    "BITMAP-DATEI  abspeichern ?\r\r              [ Dateigröße ca. ")
+            .append(groesse_in_mb(bitmap_groesse(vorab.width(), vorab.height())))
+            .append(" ] \r\r");
+    if (meldungen_.melden(frage, Meldungsart::bestaetigung, Knoepfe::ja_nein) != Antwort::ja)
         return;
     const std::optional<int> frei = freie_nummer(bitmap_dateiname);
     if (!frei) {
@@ -367,10 +385,7 @@ void TForm1::BdruckClick() {
         // The place the confirmation box covered is painted again before the copy.
         repaint();
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QImage bild = bildschirm_aufnehmen();
-        // Where the platform refuses to copy the screen, the program's own window stands in.
-        if (bild.isNull()) bild = grab().toImage();
-        bitmap_schreiben(bild, name);
+        bitmap_schreiben(anzeige_aufnehmen(*this, sitzung), name);
     }
     meldungen_.melden("Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit "
                       "TAKTOMAT\r\rals Datei  >>" +

@@ -18,6 +18,18 @@ QImage bildschirm_aufnehmen() {
     return schirm->grabWindow(0).toImage();
 }
 
+bool einfarbig(const QImage& bild) {
+    if (bild.isNull()) return true;
+    const QImage rgb = bild.convertToFormat(QImage::Format_RGB32);
+    const QRgb erste = rgb.pixel(0, 0) & RGB_MASK;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if ((zeile[x] & RGB_MASK) != erste) return false;
+    }
+    return true;
+}
+
 void bitmap_schreiben(const QImage& bild, const std::string& name) {
     // Encoded in memory first, so that the file is written in one step. Qt writes a 32-bit
     // picture as 24-bit BMP, without compression.

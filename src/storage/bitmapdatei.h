@@ -19,6 +19,11 @@ class Dateifehler : public std::runtime_error {
 // platform refuses to copy the screen (Wayland, say).
 QImage bildschirm_aufnehmen();
 
+// True when every pixel of the picture has one and the same colour (alpha aside), and for
+// a picture without pixels: what rootless XWayland gives for a copy of the screen, which no
+// real desktop with the program's window on it shows.
+bool einfarbig(const QImage& bild);
+
 // Writes the picture as an uncompressed BMP (24 bits per pixel) to a temporary file in the
 // same folder, which takes the name `name` only when complete and never replaces an
 // existing file. Throws Dateifehler; `name` is then as it was.

@@ -9,10 +9,13 @@
 #include <QImage>
 #include <QScreen>
 
+#include <cstdlib>
+
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -517,16 +520,53 @@ TEST_F(Dateibefehle, SchliessenDurchDenFenstermanagerIstDasselbeBeenden) {
     EXPECT_EQ(lesen("TAKTOMAT00.DAT"), datensatz_text(erwartet));
 }
 
+// The session variables for one test, as they were afterwards.
+class Sitzungsvariablen {
+  public:
+    Sitzungsvariablen(const char* wayland_display, const char* sitzungsart) {
+        for (Variable& v : vars_)
+            if (const char* w = std::getenv(v.name)) v.alt = w;
+        setzen("WAYLAND_DISPLAY", wayland_display);
+        setzen("XDG_SESSION_TYPE", sitzungsart);
+    }
+    ~Sitzungsvariablen() {
+        for (const Variable& v : vars_) setzen(v.name, v.alt ? v.alt->c_str() : nullptr);
+    }
+    Sitzungsvariablen(const Sitzungsvariablen&) = delete;
+    Sitzungsvariablen& operator=(const Sitzungsvariablen&) = delete;
+
+  private:
+    static void setzen(const char* name, const char* wert) {
+        if (wert != nullptr)
+            ::setenv(name, wert, 1);
+        else
+            ::unsetenv(name);
+    }
+    struct Variable {
+        const char* name;
+        std::optional<std::string> alt;
+    };
+    Variable vars_[2] = {{"WAYLAND_DISPLAY", {}}, {"XDG_SESSION_TYPE", {}}};
+};
+
+std::string bmp_frage(const std::string& groesse) {
+    return "Möchten Sie die aktuelle Bildschirm-Anzeige\r\r  wirklich als  BITMAP-DATEI  "
+           "abspeichern ?\r\r              [ Dateigröße ca. " +
+           groesse + " ] \r\r";
+}
+
 TEST_F(Dateibefehle, BitmapexportSpeichertDenBildschirmUnterDerNaechstenFreienNummer) {
+    // An X11 session: the offscreen platform copies its 1024 x 768 screen as X11 does.
+    const Sitzungsvariablen x11(nullptr, "x11");
     anlegen("TAKTOMAT01.BMP", "eins");
     anlegen("TAKTOMAT02.BMP", "zwei");
     anlegen("TAKTOMAT03.DAT", "x\r\n"); // a data set does not take a bitmap number
     antworten({Antwort::nein});
     QTest::mouseClick(g().st().Bdruck, Qt::LeftButton);
     ASSERT_EQ(boxen().size(), 1u);
-    EXPECT_EQ(boxen()[0].text, "Möchten Sie die aktuelle Bildschirm-Anzeige\r\r  wirklich als  "
-                               "BITMAP-DATEI  abspeichern ?\r\r              [ Dateigröße ca. "
-                               "3-5 MB ] \r\r");
+    // 54 + 1024 * 768 * 3 bytes.
+    EXPECT_EQ(boxen()[0].text, bmp_frage("2,4 MB"));
+    EXPECT_EQ(boxen()[0].knoepfe, Knoepfe::ja_nein);
     EXPECT_FALSE(fs::exists("TAKTOMAT03.BMP"));
 
     antworten({Antwort::ja});
@@ -536,15 +576,13 @@ TEST_F(Dateibefehle, BitmapexportSpeichertDenBildschirmUnterDerNaechstenFreienNu
                                "TAKTOMAT\r\rals Datei  >>TAKTOMAT03.BMP<<  abgespeichert.");
     EXPECT_EQ(boxen()[1].art, Meldungsart::bestaetigung);
     EXPECT_EQ(lesen("TAKTOMAT01.BMP"), "eins");
+    EXPECT_EQ(fs::file_size("TAKTOMAT03.BMP"), 2'359'350u);
     const QImage bild(QString::fromLatin1("TAKTOMAT03.BMP"));
-    ASSERT_FALSE(bild.isNull());
-    // The screen's size where the platform gives the screen, else the window's.
-    EXPECT_TRUE(bild.size() == QSize(1024, 768) || bild.size() == g().f().size()) << bild.width();
-    // The drawing area's picture is in it: the green impulse of G = 1.
+    ASSERT_EQ(bild.size(), QSize(1024, 768));
+    // The drawing area's picture is in it where the screen shows it: the green impulse of
+    // G = 1.
     const Zeichenflaeche& fl = g().f().zeichenflaeche();
-    const QPoint stelle = bild.size() == QSize(1024, 768) ? fl.mapToGlobal(QPoint(453, 200))
-                                                          : fl.mapTo(&g().f(), QPoint(453, 200));
-    EXPECT_EQ(bild.pixel(stelle), g().pixel(453, 200));
+    EXPECT_EQ(bild.pixel(fl.mapToGlobal(QPoint(453, 200))), g().pixel(453, 200));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     for (int nr = 4; nr <= 99; ++nr) anlegen(bitmap_dateiname(nr), "x");
@@ -553,6 +591,33 @@ TEST_F(Dateibefehle, BitmapexportSpeichertDenBildschirmUnterDerNaechstenFreienNu
     ASSERT_EQ(boxen().size(), 2u);
     EXPECT_EQ(boxen()[1].art, Meldungsart::warnung);
     EXPECT_EQ(boxen()[1].text.substr(0, 24), "     Keine freie Nummner");
+}
+
+TEST_F(Dateibefehle, BitmapexportSpeichertAufWaylandDasEigeneFenster) {
+    // Either variable makes it a Wayland session, also for Qt on xcb (XWayland), whose copy
+    // of the screen would be black; the screen here could be copied, and is not.
+    const struct {
+        const char* wayland_display;
+        const char* sitzungsart;
+        const char* datei;
+    } faelle[] = {{"wayland-0", nullptr, "TAKTOMAT01.BMP"}, {nullptr, "wayland", "TAKTOMAT02.BMP"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        const Sitzungsvariablen wayland(f.wayland_display, f.sitzungsart);
+        antworten({Antwort::ja});
+        QTest::mouseClick(g().st().Bdruck, Qt::LeftButton);
+        ASSERT_EQ(boxen().size(), 2u);
+        // The window with its menu bar, 1024 x 759: 54 + 1024 * 759 * 3 bytes.
+        ASSERT_EQ(g().f().size(), QSize(1024, 759));
+        EXPECT_EQ(boxen()[0].text, bmp_frage("2,3 MB"));
+        EXPECT_EQ(boxen()[1].text.substr(boxen()[1].text.size() - 34),
+                  std::string(">>") + f.datei + "<<  abgespeichert.");
+        EXPECT_EQ(fs::file_size(f.datei), 2'331'702u);
+        const QImage bild(QString::fromLatin1(f.datei));
+        ASSERT_EQ(bild.size(), g().f().size());
+        const Zeichenflaeche& fl = g().f().zeichenflaeche();
+        EXPECT_EQ(bild.pixel(fl.mapTo(&g().f(), QPoint(453, 200))), g().pixel(453, 200));
+    }
 }
 
 } // namespace

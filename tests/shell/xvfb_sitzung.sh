@@ -49,7 +49,7 @@ done
 export DISPLAY=":$(head -n1 "$arbeit/display")"
 mkdir -m 700 "$arbeit/xdg"
 export XDG_RUNTIME_DIR="$arbeit/xdg"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
 
 bild() { import -window root "$arbeit/shot.png"; }
 farbe_schirm() { convert "$arbeit/shot.png" -format "%[hex:p{$1,$2}]" info:; }
