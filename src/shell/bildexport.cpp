@@ -54,12 +54,18 @@ std::string exportfehler_text(const std::filesystem::path& pfad, int fehler) {
 }
 
 QMimeData* ansicht_als_mime(const Zeichenflaeche& f, double skala) {
+    // Plain data, no image for Qt to convert: the platform plug-ins offer an image set with
+    // setImageData under every image type they know and answer each of them from it (Qt's
+    // Wayland plug-in sent BMP bytes to a program asking for image/svg+xml). So the
+    // clipboard holds the two files Ctrl+E would write, byte for byte, and nothing else.
     const Zeichnung z = gezeigte_zeichnung(f, true);
     auto* daten = new QMimeData;
-    daten->setImageData(gemaltes_bild(z, std::clamp(skala, 1.0, skala_max)));
-    const std::string svg = svg_erzeugen(z);
-    daten->setData(QStringLiteral("image/svg+xml"),
-                   QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+    const auto bytes = [](const std::string& s) {
+        return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+    };
+    daten->setData(QStringLiteral("image/png"),
+                   bytes(png_erzeugen(z, std::clamp(skala, 1.0, skala_max))));
+    daten->setData(QStringLiteral("image/svg+xml"), bytes(svg_erzeugen(z)));
     return daten;
 }
 

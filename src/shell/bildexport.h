@@ -33,7 +33,8 @@ int ansicht_exportieren(const Zeichenflaeche& f, const Exportziel& ziel, double 
 // The message for a failed export.
 std::string exportfehler_text(const std::filesystem::path& pfad, int fehler);
 
-// The clipboard's contents for the view: the image at `skala` and the SVG document.
+// The clipboard's contents for the view, as plain data of exactly two types: "image/png",
+// the PNG file of the view at `skala` (1 is the exact picture), and "image/svg+xml".
 QMimeData* ansicht_als_mime(const Zeichenflaeche& f, double skala);
 
 } // namespace taktomat

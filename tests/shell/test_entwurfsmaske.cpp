@@ -19,6 +19,8 @@
 #include <QMimeData>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -314,9 +316,9 @@ TEST(Toleranzschema, LiegtUeberDemBetragsdiagrammUndNichtImBild) {
 
 // "Bild exportieren … mit den eingeblendeten Hilfen", the clipboard and the tool's
 // --toleranz draw the same overlay: the export at 100 % is the screen pixel for pixel, the
-// clipboard's image too, and the tool's PNG of the saved design with the design named on its
-// command line is that export; without the overlays, or without --toleranz, the scheme is
-// gone and nothing else differs.
+// clipboard's PNG is that file, the painted picture has the same overlay, and the tool's PNG of the
+// saved design with the design named on its command line is that export; without the overlays, or
+// without --toleranz, the scheme is gone and nothing else differs.
 TEST(Toleranzschema, ImExportInDerZwischenablageUndImWerkzeugWieAmSchirm) {
     Entwurfsfenster g;
     g.oeffnen();
@@ -332,12 +334,16 @@ TEST(Toleranzschema, ImExportInDerZwischenablageUndImWerkzeugWieAmSchirm) {
     const QImage mit = png_lesen(ordner / "mit.png"), ohne = png_lesen(ordner / "ohne.png");
     EXPECT_EQ(mit, g.schirm());
     EXPECT_EQ(ohne, g.bild());
-    // The clipboard's image is painted (the painter draws its own text): against the same
-    // painting without the overlays the scheme is all that differs, pixel for pixel where
-    // the exact export differs.
+    // The clipboard's PNG at 100 % is that export's file, byte for byte.
     const std::unique_ptr<QMimeData> kopie(ansicht_als_mime(fl, 1));
+    std::ifstream datei_mit(ordner / "mit.png", std::ios::binary);
+    EXPECT_EQ(kopie->data(QStringLiteral("image/png")).toStdString(),
+              std::string(std::istreambuf_iterator<char>(datei_mit), {}));
+    // The painted picture (the painter draws its own text) has the scheme too: against the
+    // same painting without the overlays the scheme is all that differs, pixel for pixel
+    // where the exact export differs.
     const QImage kopiert =
-        qvariant_cast<QImage>(kopie->imageData()).convertToFormat(QImage::Format_RGB32);
+        gemaltes_bild(gezeigte_zeichnung(fl, true), 1).convertToFormat(QImage::Format_RGB32);
     const QImage gemalt_ohne =
         gemaltes_bild(gezeigte_zeichnung(fl, false), 1).convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(nur_im_betragsdiagramm_anders(kopiert, gemalt_ohne));

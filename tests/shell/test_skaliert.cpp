@@ -238,15 +238,37 @@ TEST(Skaliert, ExportSchreibtDieGezeigteAnsichtMitOderOhneHilfen) {
     std::filesystem::remove_all(ordner);
 }
 
-TEST(Skaliert, KopierenLegtBildUndSvgInDieZwischenablage) {
+TEST(Skaliert, KopierenLegtPngUndSvgAlsDatenInDieZwischenablage) {
     Fenster g;
+    const int x = frequenz_x(Diagramm::betrag, 100);
+    QTest::mouseMove(&g.fl(), g.fl().fensterpunkt({x, 200}));
+    QApplication::processEvents();
+    ASSERT_TRUE(g.f().direktbedienung().frequenzcursor());
     g.taste(Qt::Key_C);
     const QMimeData* d = QApplication::clipboard()->mimeData();
     ASSERT_NE(d, nullptr);
-    ASSERT_TRUE(d->hasImage());
-    // The screen's scale: 100 % zoom at a device pixel ratio of 2.
-    EXPECT_EQ(qvariant_cast<QImage>(d->imageData()).size(), QSize(2048, 1480));
+    // Exactly these two, as data: an image for Qt to convert would be offered (and sent) by
+    // the platform under every image type.
+    EXPECT_EQ(d->formats(), (QStringList{"image/png", "image/svg+xml"}));
+    EXPECT_FALSE(d->hasImage());
+    // The PNG the export writes at the screen's scale (100 % zoom at a device pixel ratio
+    // of 2), cursor and all, and it decodes to that picture.
+    const auto ordner = std::filesystem::temp_directory_path() / "taktomat_kopie_test";
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner);
+    ASSERT_EQ(ansicht_exportieren(g.fl(), {ordner / "a.png", Bildformat::png}, 2, true), 0);
+    const QByteArray png = d->data(QStringLiteral("image/png"));
+    EXPECT_EQ(png.toStdString(), lesen(ordner / "a.png"));
+    const QImage bild = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(
+        bild,
+        gemaltes_bild(gezeigte_zeichnung(g.fl(), true), 2).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(bild.size(), QSize(2048, 1480));
+    // The SVG is the export's document and parses as SVG.
+    ASSERT_EQ(ansicht_exportieren(g.fl(), {ordner / "a.svg", Bildformat::svg}, 1, true), 0);
+    EXPECT_EQ(d->data(QStringLiteral("image/svg+xml")).toStdString(), lesen(ordner / "a.svg"));
     EXPECT_TRUE(QSvgRenderer(d->data(QStringLiteral("image/svg+xml"))).isValid());
+    std::filesystem::remove_all(ordner);
 }
 
 } // namespace
