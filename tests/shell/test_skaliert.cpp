@@ -240,8 +240,9 @@ TEST(Skaliert, ExportSchreibtDieGezeigteAnsichtMitOderOhneHilfen) {
 
 TEST(Skaliert, KopierenLegtPngUndSvgAlsDatenInDieZwischenablage) {
     Fenster g;
-    const int x = frequenz_x(Diagramm::betrag, 100);
-    QTest::mouseMove(&g.fl(), g.fl().fensterpunkt({x, 200}));
+    // Elsewhere than the export test's cursor: a move to where the mouse is gives no event.
+    const int x = frequenz_x(Diagramm::betrag, 130);
+    QTest::mouseMove(&g.fl(), g.fl().fensterpunkt({x, 250}));
     QApplication::processEvents();
     ASSERT_TRUE(g.f().direktbedienung().frequenzcursor());
     g.taste(Qt::Key_C);
