@@ -56,6 +56,7 @@ class Sanduhr {
 // The picture the bitmap export saves: the whole screen where the session hands out a true
 // copy of it, else the program's own window (the window system's frame is not part of it).
 QImage anzeige_aufnehmen(QWidget& fenster, const Sitzung& sitzung) {
+    // Where the session alone rules the screen out, no copy of it is even asked for.
     if (aufnahmequelle(sitzung, false) == Aufnahmequelle::bildschirm) {
         QImage bild = bildschirm_aufnehmen();
         if (aufnahmequelle(sitzung, einfarbig(bild)) == Aufnahmequelle::bildschirm) return bild;
