@@ -20,7 +20,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -65,30 +64,27 @@ void TForm1::massstab_setzen(double m) {
         anordnen();
         return;
     }
-    // The window follows the zoom within the free area of its screen.
+    // The window follows the zoom within the free area of its screen. Where the platform
+    // tells no panels nor frame (Wayland), it reckons with them, and it never grows past
+    // that room: there a window cannot be moved back in.
     const QScreen* s = screen();
-    Groesse g = fenstergroesse(m);
     if (s != nullptr) {
-        const QRect frei = s->availableGeometry();
+        const Bildschirm b = bildschirm_von(s);
         const QSize rahmen = frameGeometry().size() - geometry().size();
-        const int b = frei.width() - rahmen.width();
-        const int h = frei.height() - rahmen.height() - menuehoehe();
-        if (g.breite > b || g.hoehe > h) {
-            m = std::min(m, passender_massstab(std::max(b, Leinwand::breite), h));
-            g = fenstergroesse(m);
-        }
-        massstab_ = m;
-        resize(g.breite, g.hoehe + menuehoehe());
+        m = massstab_im_raum(b, rahmen.width(), rahmen.height(), menuehoehe(), m);
+    }
+    const Groesse g = fenstergroesse(m);
+    massstab_ = m;
+    resize(g.breite, g.hoehe + menuehoehe());
+    if (s != nullptr && !bildschirm_von(s).rand_unbekannt) {
         // A window grown past the screen's edge moves back in.
+        const QRect frei = s->availableGeometry();
         QRect r = frameGeometry();
         r.moveRight(std::min(r.right(), frei.right()));
         r.moveBottom(std::min(r.bottom(), frei.bottom()));
         r.moveLeft(std::max(r.left(), frei.left()));
         r.moveTop(std::max(r.top(), frei.top()));
         if (r.topLeft() != frameGeometry().topLeft()) move(r.topLeft());
-    } else {
-        massstab_ = m;
-        resize(g.breite, g.hoehe + menuehoehe());
     }
     anordnen();
 }

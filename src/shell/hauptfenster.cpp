@@ -127,11 +127,12 @@ void TForm1::Form_aktiv() {
     fensterfarben_setzen(this, st_, z_);
     // Outer size 1024 x 740 at 100 %: the client area is what remains inside the frame, when
     // the window system has reported one by now. On a screen too low for that the window
-    // starts smaller, so that all of it lies in the screen's free area.
+    // starts smaller, so that all of it lies in the screen's free area; where the platform
+    // tells neither panels nor frame, with room for a panel and a title bar.
     // The menu bar lies above it and makes the window taller.
     const QSize rahmen = frameGeometry().size() - geometry().size();
     const Bildschirm b = bildschirm_();
-    const double start = startmassstab(b, rahmen.height() + menuehoehe());
+    const double start = startmassstab(b, rahmenhoehe(b, rahmen.height()) + menuehoehe());
     const Groesse g = fenstergroesse(start);
     massstab_ = start;
     resize(g.breite, g.hoehe + menuehoehe());
@@ -139,12 +140,18 @@ void TForm1::Form_aktiv() {
     // The place is the window's own (pos()), no part of the data set or its results.
     move(p.links, p.oben);
     // A window manager reports its frame only some time after the first show: a window it
-    // has pushed over the free area's edge is made to fit then.
+    // has pushed over the free area's edge, or whose frame is larger than reckoned with, is
+    // made to fit then.
     QTimer::singleShot(500, this, [this] {
         const QScreen* s = screen();
         if (s == nullptr || isMaximized() || isFullScreen()) return;
-        if (!s->availableGeometry().contains(frameGeometry()))
-            mit_fehlerbericht(meldungen_, [this] { massstab_setzen(massstab_); });
+        const Bildschirm jetzt = bildschirm_von(s);
+        const QSize r = frameGeometry().size() - geometry().size();
+        const bool passt = jetzt.rand_unbekannt
+                               ? massstab_im_raum(jetzt, r.width(), r.height(), menuehoehe(),
+                                                  massstab_) >= massstab_
+                               : s->availableGeometry().contains(frameGeometry());
+        if (!passt) mit_fehlerbericht(meldungen_, [this] { massstab_setzen(massstab_); });
     });
     for (QFrame* m : {st_.Pdiffgl, st_.Psz, st_.Ppz}) maske_verbergen(m);
     st_.CBdatensaetze->hide();
@@ -158,8 +165,14 @@ void TForm1::Form_aktiv() {
     // The keyboard starts at the bar's first control, with its focus frame shown.
     setAttribute(Qt::WA_KeyboardFocusChange);
     st_.CBnzeit->setFocus(Qt::OtherFocusReason);
+    // The information comes over the shown window, not alone before it: after its first
+    // picture, out of the paint.
     if (const auto text = bildschirm_meldung(start))
-        meldungen_.melden(*text, Meldungsart::information, Knoepfe::ok);
+        flaeche_->nach_erstem_bild([this, text = *text] {
+            QTimer::singleShot(0, this, [this, text] {
+                meldungen_.melden(text, Meldungsart::information, Knoepfe::ok);
+            });
+        });
 }
 
 void TForm1::neu_anzeigen() {
