@@ -159,5 +159,62 @@ TEST(Fenstergroesse, SchalterDerVollbildansichtenDeckenDieLeisteNichtZu) {
     }
 }
 
+// The zoom keys never grow the window past the room its screen gives it, frame and menu bar
+// included. Where the platform tells no panel and no frame (Wayland, where the window cannot
+// be moved back in either), room for both is kept until the frame is measured.
+constexpr int menue_test = 22;
+
+struct Raumfall {
+    const char* name;
+    Bildschirm b;
+    int rahmenbreite, rahmenhoehe; // as measured, 0 before the window manager says
+    double verlangt, massstab;
+};
+
+class Raum : public testing::TestWithParam<Raumfall> {};
+
+TEST_P(Raum, ZoomBleibtImFreienBereich) {
+    const Raumfall& f = GetParam();
+    constexpr int menue = menue_test;
+    const double m = massstab_im_raum(f.b, f.rahmenbreite, f.rahmenhoehe, menue, f.verlangt);
+    EXPECT_NEAR(m, f.massstab, 1e-12);
+    const Bereich frei = verfuegbar(f.b);
+    const int aussen = fenstergroesse(m).hoehe + menue + rahmenhoehe(f.b, f.rahmenhoehe);
+    EXPECT_LE(aussen, frei.hoehe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fenstergroesse, Raum,
+    testing::Values(
+        Raumfall{"x11_passt", {1920, 1200, 96.0, 0, 0, 1920, 1160}, 0, 0, 1.25, 1.25},
+        Raumfall{"x11_arbeitsbereich",
+                 {1280, 720, 96.0, 0, 0, 1280, 690},
+                 2,
+                 24,
+                 1.1,
+                 (690.0 - 24 - menue_test - 60) / 680},
+        Raumfall{"wayland_rahmen_noch_unbekannt",
+                 {1366, 768, 96.0, 0, 0, 0, 0, true},
+                 0,
+                 0,
+                 1.0,
+                 (768.0 - 48 - 33 - menue_test - 60) / 680},
+        Raumfall{"wayland_rahmen_gemessen",
+                 {1366, 768, 96.0, 0, 0, 0, 0, true},
+                 6,
+                 40,
+                 1.0,
+                 (768.0 - 48 - 40 - menue_test - 60) / 680},
+        Raumfall{"wayland_kleiner", {1366, 768, 96.0, 0, 0, 0, 0, true}, 0, 0, 0.5, 0.5},
+        Raumfall{"wayland_skaliert",
+                 {1280, 720, 96.0, 0, 0, 1280, 720, true},
+                 0,
+                 0,
+                 1.1,
+                 (720.0 - 48 - 33 - menue_test - 60) / 680},
+        // Narrower than the bar's row: only the height decides.
+        Raumfall{"schmal", {800, 600, 96.0}, 0, 0, 1.0, (600.0 - menue_test - 60) / 680}),
+    [](const testing::TestParamInfo<Raumfall>& i) { return std::string(i.param.name); });
+
 } // namespace
 } // namespace taktomat
