@@ -139,6 +139,10 @@ void TForm1::Form_aktiv() {
     const Fensterposition p = fensterposition(b, frameGeometry().width(), frameGeometry().height());
     // The place is the window's own (pos()), no part of the data set or its results.
     move(p.links, p.oben);
+    // There a smaller window would still be a guess: the compositor places it anywhere in
+    // room it does not tell, and the zoom keys would grow it over the edge. Maximised, the
+    // compositor gives it all the room there is, and the picture takes the zoom that fits.
+    if (b.rand_unbekannt && start < 1) setWindowState(windowState() | Qt::WindowMaximized);
     // A window manager reports its frame only some time after the first show: a window it
     // has pushed over the free area's edge, or whose frame is larger than reckoned with, is
     // made to fit then.
@@ -166,11 +170,12 @@ void TForm1::Form_aktiv() {
     setAttribute(Qt::WA_KeyboardFocusChange);
     st_.CBnzeit->setFocus(Qt::OtherFocusReason);
     // The information comes over the shown window, not alone before it: after its first
-    // picture, out of the paint.
-    if (const auto text = bildschirm_meldung(start))
-        flaeche_->nach_erstem_bild([this, text = *text] {
-            QTimer::singleShot(0, this, [this, text] {
-                meldungen_.melden(text, Meldungsart::information, Knoepfe::ok);
+    // picture, out of the paint, with the zoom the window has then.
+    if (start < 1)
+        flaeche_->nach_erstem_bild([this] {
+            QTimer::singleShot(0, this, [this] {
+                if (const auto text = bildschirm_meldung(massstab_))
+                    meldungen_.melden(*text, Meldungsart::information, Knoepfe::ok);
             });
         });
 }

@@ -199,10 +199,6 @@ TEST(Start, BildschirmmeldungUndPlatzierung) {
     const int menue = GestartetesFenster().f().menuehoehe();
     const int hoehe = 740 + menue;
     auto passend = [menue](int frei) { return (frei - menue - 60) * 100 / 680; };
-    // Centred in the height above the task bar, at that zoom.
-    auto mitte = [menue](int hoch, int prozent) {
-        return (hoch - 28 - ((680 * prozent + 99) / 100 + 60 + menue)) / 2;
-    };
     for (const Fall& f : {
              // 768 - 28 is less than the window's height: the top stays on the screen.
              Fall{"1024x768", {1024, 768, 96.0}, 100, 0, 0},
@@ -220,29 +216,6 @@ TEST(Start, BildschirmmeldungUndPlatzierung) {
              Fall{"panel at the top", {1366, 768, 96.0, 0, 32, 1366, 736}, passend(736), 171, 32},
              // Narrower than the bar: its left edge stays on the screen.
              Fall{"800x600", {800, 600, 120.0}, passend(600), 0, 0},
-             // Wayland tells no panel and no frame: room for a panel and a title bar is
-             // kept (1920 x 1080 at a scale of 1.5 is 1280 x 720).
-             Fall{"wayland 1366x768",
-                  {1366, 768, 96.0, 0, 0, 1366, 768, true},
-                  passend(768 - leistenrand - titelrand),
-                  171,
-                  mitte(768, passend(768 - leistenrand - titelrand))},
-             Fall{"wayland 1920x1080 scaled 1.5",
-                  {1280, 720, 96.0, 0, 0, 0, 0, true},
-                  passend(720 - leistenrand - titelrand),
-                  128,
-                  mitte(720, passend(720 - leistenrand - titelrand))},
-             // An X11 desktop on Wayland that tells its work area: only the title is reckoned.
-             Fall{"xwayland with a work area",
-                  {1366, 768, 96.0, 0, 0, 1366, 724, true},
-                  passend(724 - titelrand),
-                  171,
-                  mitte(768, passend(724 - titelrand))},
-             Fall{"wayland 1920x1200",
-                  {1920, 1200, 96.0, 0, 0, 0, 0, true},
-                  100,
-                  448,
-                  mitte(1200, 100)},
          }) {
         SCOPED_TRACE(f.name);
         GestartetesFenster g(f.b);
@@ -277,6 +250,55 @@ TEST(Start, BildschirmmeldungUndPlatzierung) {
               "Bildpunkte).\rDas Fenster wurde deshalb auf 97 % verkleinert.\r\rMit Strg++ und "
               "Strg+- ändern Sie die Größe, mit Strg+0 zeigen Sie das Bild in Originalgröße (100 "
               "%).");
+}
+
+// Where the platform tells neither panels nor frame, a screen too low for 100 % with room for
+// both starts the window maximised: the compositor knows the room, and neither its place nor
+// the zoom keys can then take the window over the screen's edge. Its normal size is the
+// zoom that room would take.
+TEST(Start, OhneBekanntenRandMaximiert) {
+    struct Fall {
+        const char* name;
+        Bildschirm b;
+        int prozent; // the zoom of the window's normal size
+        bool maximiert;
+    };
+    const int menue = GestartetesFenster().f().menuehoehe();
+    auto passend = [menue](int frei) { return (frei - menue - 60) * 100 / 680; };
+    // 1920 x 1080 at a scale of 1.5 is 1280 x 720.
+    for (const Fall& f :
+         {Fall{"wayland 1366x768",
+               {1366, 768, 96.0, 0, 0, 1366, 768, true},
+               passend(768 - leistenrand - titelrand),
+               true},
+          Fall{"wayland 1920x1080 scaled 1.5",
+               {1280, 720, 96.0, 0, 0, 0, 0, true},
+               passend(720 - leistenrand - titelrand),
+               true},
+          // An X11 desktop on Wayland that tells its work area: only the title is reckoned.
+          Fall{"xwayland with a work area",
+               {1366, 768, 96.0, 0, 0, 1366, 724, true},
+               passend(724 - titelrand),
+               true},
+          Fall{"wayland 1920x1200", {1920, 1200, 96.0, 0, 0, 0, 0, true}, 100, false}}) {
+        SCOPED_TRACE(f.name);
+        GestartetesFenster g(f.b);
+        EXPECT_EQ(g.f().isMaximized(), f.maximiert);
+        const Groesse normal = fenstergroesse(f.prozent / 100.0);
+        EXPECT_EQ(g.f().normalGeometry().size(), QSize(normal.breite, normal.hoehe + menue));
+        QApplication::processEvents();
+        // The window shows the zoom that fits it; the test's screen holds 100 % without panel
+        // and frame, so the information names a smaller zoom only where one was taken.
+        const double m = g.f().massstab();
+        EXPECT_LE(fenstergroesse(m).hoehe + menue, g.f().height());
+        if (std::lround(m * 100) < 100) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !g.meldungen.gezeigt.empty(); }, 2000));
+            ASSERT_EQ(g.meldungen.gezeigt.size(), 1u);
+            EXPECT_EQ(g.meldungen.gezeigt[0].text, bildschirm_meldung(m).value_or("-"));
+        } else {
+            EXPECT_TRUE(g.meldungen.gezeigt.empty());
+        }
+    }
 }
 
 // The small screen's information comes over the window, once that shows its first picture,
