@@ -19,7 +19,29 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 namespace taktomat {
+
+namespace {
+
+// Runs f from the event loop once a window asked to be maximised has its new size: under X11
+// the window manager gives it some time after the first picture. At most a second is waited.
+void wenn_maximiert(QWidget* w, QSize normal, std::function<void()> f) {
+    auto* uhr = new QTimer(w);
+    auto versuche = std::make_shared<int>(0);
+    QObject::connect(uhr, &QTimer::timeout, w, [=] {
+        uhr->setInterval(50);
+        if (w->isMaximized() && w->size() == normal && ++*versuche < 20) return;
+        uhr->stop();
+        uhr->deleteLater();
+        f();
+    });
+    uhr->start(0);
+}
+
+} // namespace
 
 TForm1::TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm)
     : meldungen_(meldungen), bildschirm_(std::move(bildschirm)) {
@@ -172,8 +194,8 @@ void TForm1::Form_aktiv() {
     // The information comes over the shown window, not alone before it: after its first
     // picture, out of the paint, with the zoom the window has then.
     if (start < 1)
-        flaeche_->nach_erstem_bild([this] {
-            QTimer::singleShot(0, this, [this] {
+        flaeche_->nach_erstem_bild([this, normal = size()] {
+            wenn_maximiert(this, normal, [this] {
                 if (const auto text = bildschirm_meldung(massstab_))
                     meldungen_.melden(*text, Meldungsart::information, Knoepfe::ok);
             });
