@@ -61,22 +61,34 @@ void TForm1::massstab_setzen(double m) {
     if (isFullScreen() || isMaximized()) {
         // The window keeps its size: the zoom goes no further than the window holds.
         massstab_ = std::min(m, passender_massstab(width(), height() - menuehoehe()));
+        if (gewuenscht_ > 0) gewuenscht_ = m;
         anordnen();
         return;
     }
-    // The window follows the zoom within the free area of its screen. Where the platform
-    // tells no panels nor frame (Wayland), it reckons with them, and it never grows past
-    // that room: there a window cannot be moved back in.
+    // Whether the platform tells panels and frames is the platform's, alike for every screen,
+    // and asked where the start asks.
+    const bool unbekannt = bildschirm_().rand_unbekannt;
+    const Groesse verlangt = fenstergroesse(m);
+    if (unbekannt && (verlangt.breite > width() || verlangt.hoehe + menuehoehe() > height())) {
+        // There the compositor places the window where it likes and it cannot be moved
+        // back: a larger window could run over the screen's edge. Maximised, it gets all
+        // the room there is and shows the zoom where it fits.
+        gewuenscht_ = m;
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    // The window follows the zoom within the free area of its screen.
     const QScreen* s = screen();
     if (s != nullptr) {
-        const Bildschirm b = bildschirm_von(s);
+        Bildschirm b = bildschirm_von(s);
+        b.rand_unbekannt = unbekannt;
         const QSize rahmen = frameGeometry().size() - geometry().size();
         m = massstab_im_raum(b, rahmen.width(), rahmen.height(), menuehoehe(), m);
     }
     const Groesse g = fenstergroesse(m);
     massstab_ = m;
     resize(g.breite, g.hoehe + menuehoehe());
-    if (s != nullptr && !bildschirm_von(s).rand_unbekannt) {
+    if (s != nullptr && !unbekannt) {
         // A window grown past the screen's edge moves back in.
         const QRect frei = s->availableGeometry();
         QRect r = frameGeometry();
@@ -101,7 +113,10 @@ void TForm1::resizeEvent(QResizeEvent* e) {
     // A window of the zoom's own size keeps the zoom exactly; any other size takes the zoom
     // that fits it.
     const double passend = passender_massstab(width(), height() - menuehoehe());
-    if (!(massstab_ <= passend + nah && passend - massstab_ < 2.0 / bildbereich_hoehe))
+    if (!isMaximized()) gewuenscht_ = 0;
+    if (gewuenscht_ > 0)
+        massstab_ = std::min(gewuenscht_, passend);
+    else if (!(massstab_ <= passend + nah && passend - massstab_ < 2.0 / bildbereich_hoehe))
         massstab_ = passend;
     massstab_ = std::clamp(massstab_, 0.1, 8.0);
     anordnen();

@@ -164,7 +164,10 @@ void TForm1::Form_aktiv() {
     // There a smaller window would still be a guess: the compositor places it anywhere in
     // room it does not tell, and the zoom keys would grow it over the edge. Maximised, the
     // compositor gives it all the room there is, and the picture takes the zoom that fits.
-    if (b.rand_unbekannt && start < 1) setWindowState(windowState() | Qt::WindowMaximized);
+    if (b.rand_unbekannt && start < 1) {
+        gewuenscht_ = 1;
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
     // A window manager reports its frame only some time after the first show: a window it
     // has pushed over the free area's edge, or whose frame is larger than reckoned with, is
     // made to fit then.

@@ -159,9 +159,35 @@ TEST(Fenstergroesse, SchalterDerVollbildansichtenDeckenDieLeisteNichtZu) {
     }
 }
 
-// The zoom keys never grow the window past the room its screen gives it, frame and menu bar
-// included. Where the platform tells no panel and no frame (Wayland, where the window cannot
-// be moved back in either), room for both is kept until the frame is measured.
+// Where the platform tells no panel and no frame (Wayland), a larger zoom does not make the
+// window larger, which the compositor may have placed anywhere and which cannot be moved back:
+// the window is maximised and shows the zoom asked for where it fits. Smaller zooms and the
+// way back keep the maximised window.
+TEST(Fenstergroesse, OhneBekanntenRandMaximiertDasGroessere) {
+    GestartetesFenster g(Bildschirm{1920, 1200, 96.0, 0, 0, 0, 0, true});
+    const int menue = g.f().menuehoehe();
+    ASSERT_FALSE(g.f().isMaximized());
+    ASSERT_EQ(g.f().massstab(), 1.0);
+    g.f().vergroessern();
+    QApplication::processEvents();
+    EXPECT_TRUE(g.f().isMaximized());
+    // The test's screen is 1024 x 768: 100 % is what fits there.
+    const double passt = passender_massstab(g.f().width(), g.f().height() - menue);
+    EXPECT_DOUBLE_EQ(g.f().massstab(), std::min(1.1, passt));
+    g.f().verkleinern();
+    g.f().verkleinern();
+    QApplication::processEvents();
+    EXPECT_TRUE(g.f().isMaximized());
+    EXPECT_DOUBLE_EQ(g.f().massstab(), 0.8);
+    g.f().massstab_setzen(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(g.f().isMaximized());
+    EXPECT_DOUBLE_EQ(g.f().massstab(), std::min(1.0, passt));
+}
+
+// The window grows with the zoom only in the room its screen gives it, frame and menu bar
+// included (the start and the fit once the frame is known take the same room). Where the
+// platform tells no panel and no frame, room for both is kept until the frame is measured.
 constexpr int menue_test = 22;
 
 struct Raumfall {
