@@ -174,7 +174,8 @@ void TForm1::Form_aktiv() {
     QTimer::singleShot(500, this, [this] {
         const QScreen* s = screen();
         if (s == nullptr || isMaximized() || isFullScreen()) return;
-        const Bildschirm jetzt = bildschirm_von(s);
+        Bildschirm jetzt = bildschirm_von(s);
+        jetzt.rand_unbekannt = bildschirm_().rand_unbekannt;
         const QSize r = frameGeometry().size() - geometry().size();
         const bool passt = jetzt.rand_unbekannt
                                ? massstab_im_raum(jetzt, r.width(), r.height(), menuehoehe(),
