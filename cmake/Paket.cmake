@@ -83,8 +83,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 taktomat_schriftpakete(Depends taktomat_schriften_noetig)
 string(REPLACE ";" ", " CPACK_DEBIAN_PACKAGE_DEPENDS "${taktomat_schriften_noetig}")
 # The picture's monospaced text is set in OCR-B where it is installed; the toolkit's own texts
-# (the file dialog, the fields' context menus) are German where its translations are.
+# (the file dialog, the fields' context menus) are German where its translations are; on a
+# Wayland desktop the window runs natively with the toolkit's Wayland plugin, without it
+# through Xwayland.
 taktomat_schriftpakete(Recommends taktomat_schriften_empfohlen)
-list(APPEND taktomat_schriften_empfohlen qt6-translations-l10n)
+list(APPEND taktomat_schriften_empfohlen qt6-translations-l10n qt6-wayland)
 string(REPLACE ";" ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS "${taktomat_schriften_empfohlen}")
 include(CPack)

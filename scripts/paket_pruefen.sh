@@ -42,7 +42,10 @@ for p in libqt6widgets6 libqt6gui6 libstdc++6 fonts-liberation fonts-dejavu-core
     grep -q "$p" <<<"$abhaengig" || melden "Depends nennt $p nicht: $abhaengig"
 done
 empfohlen=$(dpkg-deb --field "$paket" Recommends)
-grep -qw fonts-ocr-b <<<"$empfohlen" || melden "Recommends nennt fonts-ocr-b nicht: $empfohlen"
+# OCR-B for the fixed-pitch text, the toolkit's German texts, and its Wayland plugin.
+for p in fonts-ocr-b qt6-translations-l10n qt6-wayland; do
+    grep -qw -- "$p" <<<"$empfohlen" || melden "Recommends nennt $p nicht: $empfohlen"
+done
 
 dpkg-deb -x "$paket" "$tmp/wurzel"
 # The copyright file is machine-readable and names the MIT licence (Expat in Debian's

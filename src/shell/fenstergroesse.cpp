@@ -20,7 +20,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -62,33 +61,42 @@ void TForm1::massstab_setzen(double m) {
     if (isFullScreen() || isMaximized()) {
         // The window keeps its size: the zoom goes no further than the window holds.
         massstab_ = std::min(m, passender_massstab(width(), height() - menuehoehe()));
+        if (gewuenscht_ > 0) gewuenscht_ = m;
         anordnen();
+        return;
+    }
+    // Whether the platform tells panels and frames is the platform's, alike for every screen,
+    // and asked where the start asks.
+    const bool unbekannt = bildschirm_().rand_unbekannt;
+    const Groesse verlangt = fenstergroesse(m);
+    if (unbekannt && (verlangt.breite > width() || verlangt.hoehe + menuehoehe() > height())) {
+        // There the compositor places the window where it likes and it cannot be moved
+        // back: a larger window could run over the screen's edge. Maximised, it gets all
+        // the room there is and shows the zoom where it fits.
+        gewuenscht_ = m;
+        setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
     // The window follows the zoom within the free area of its screen.
     const QScreen* s = screen();
-    Groesse g = fenstergroesse(m);
     if (s != nullptr) {
-        const QRect frei = s->availableGeometry();
+        Bildschirm b = bildschirm_von(s);
+        b.rand_unbekannt = unbekannt;
         const QSize rahmen = frameGeometry().size() - geometry().size();
-        const int b = frei.width() - rahmen.width();
-        const int h = frei.height() - rahmen.height() - menuehoehe();
-        if (g.breite > b || g.hoehe > h) {
-            m = std::min(m, passender_massstab(std::max(b, Leinwand::breite), h));
-            g = fenstergroesse(m);
-        }
-        massstab_ = m;
-        resize(g.breite, g.hoehe + menuehoehe());
+        m = massstab_im_raum(b, rahmen.width(), rahmen.height(), menuehoehe(), m);
+    }
+    const Groesse g = fenstergroesse(m);
+    massstab_ = m;
+    resize(g.breite, g.hoehe + menuehoehe());
+    if (s != nullptr && !unbekannt) {
         // A window grown past the screen's edge moves back in.
+        const QRect frei = s->availableGeometry();
         QRect r = frameGeometry();
         r.moveRight(std::min(r.right(), frei.right()));
         r.moveBottom(std::min(r.bottom(), frei.bottom()));
         r.moveLeft(std::max(r.left(), frei.left()));
         r.moveTop(std::max(r.top(), frei.top()));
         if (r.topLeft() != frameGeometry().topLeft()) move(r.topLeft());
-    } else {
-        massstab_ = m;
-        resize(g.breite, g.hoehe + menuehoehe());
     }
     anordnen();
 }
@@ -105,7 +113,10 @@ void TForm1::resizeEvent(QResizeEvent* e) {
     // A window of the zoom's own size keeps the zoom exactly; any other size takes the zoom
     // that fits it.
     const double passend = passender_massstab(width(), height() - menuehoehe());
-    if (!(massstab_ <= passend + nah && passend - massstab_ < 2.0 / bildbereich_hoehe))
+    if (!isMaximized()) gewuenscht_ = 0;
+    if (gewuenscht_ > 0)
+        massstab_ = std::min(gewuenscht_, passend);
+    else if (!(massstab_ <= passend + nah && passend - massstab_ < 2.0 / bildbereich_hoehe))
         massstab_ = passend;
     massstab_ = std::clamp(massstab_, 0.1, 8.0);
     anordnen();

@@ -19,7 +19,29 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 namespace taktomat {
+
+namespace {
+
+// Runs f from the event loop once a window asked to be maximised has its new size: under X11
+// the window manager gives it some time after the first picture. At most a second is waited.
+void wenn_maximiert(QWidget* w, QSize normal, std::function<void()> f) {
+    auto* uhr = new QTimer(w);
+    auto versuche = std::make_shared<int>(0);
+    QObject::connect(uhr, &QTimer::timeout, w, [=] {
+        uhr->setInterval(50);
+        if (w->isMaximized() && w->size() == normal && ++*versuche < 20) return;
+        uhr->stop();
+        uhr->deleteLater();
+        f();
+    });
+    uhr->start(0);
+}
+
+} // namespace
 
 TForm1::TForm1(Meldungen& meldungen, Bildschirmquelle bildschirm)
     : meldungen_(meldungen), bildschirm_(std::move(bildschirm)) {
@@ -127,24 +149,39 @@ void TForm1::Form_aktiv() {
     fensterfarben_setzen(this, st_, z_);
     // Outer size 1024 x 740 at 100 %: the client area is what remains inside the frame, when
     // the window system has reported one by now. On a screen too low for that the window
-    // starts smaller, so that all of it lies in the screen's free area.
+    // starts smaller, so that all of it lies in the screen's free area; where the platform
+    // tells neither panels nor frame, with room for a panel and a title bar.
     // The menu bar lies above it and makes the window taller.
     const QSize rahmen = frameGeometry().size() - geometry().size();
     const Bildschirm b = bildschirm_();
-    const double start = startmassstab(b, rahmen.height() + menuehoehe());
+    const double start = startmassstab(b, rahmenhoehe(b, rahmen.height()) + menuehoehe());
     const Groesse g = fenstergroesse(start);
     massstab_ = start;
     resize(g.breite, g.hoehe + menuehoehe());
     const Fensterposition p = fensterposition(b, frameGeometry().width(), frameGeometry().height());
     // The place is the window's own (pos()), no part of the data set or its results.
     move(p.links, p.oben);
+    // There a smaller window would still be a guess: the compositor places it anywhere in
+    // room it does not tell, and the zoom keys would grow it over the edge. Maximised, the
+    // compositor gives it all the room there is, and the picture takes the zoom that fits.
+    if (b.rand_unbekannt && start < 1) {
+        gewuenscht_ = 1;
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
     // A window manager reports its frame only some time after the first show: a window it
-    // has pushed over the free area's edge is made to fit then.
+    // has pushed over the free area's edge, or whose frame is larger than reckoned with, is
+    // made to fit then.
     QTimer::singleShot(500, this, [this] {
         const QScreen* s = screen();
         if (s == nullptr || isMaximized() || isFullScreen()) return;
-        if (!s->availableGeometry().contains(frameGeometry()))
-            mit_fehlerbericht(meldungen_, [this] { massstab_setzen(massstab_); });
+        Bildschirm jetzt = bildschirm_von(s);
+        jetzt.rand_unbekannt = bildschirm_().rand_unbekannt;
+        const QSize r = frameGeometry().size() - geometry().size();
+        const bool passt = jetzt.rand_unbekannt
+                               ? massstab_im_raum(jetzt, r.width(), r.height(), menuehoehe(),
+                                                  massstab_) >= massstab_
+                               : s->availableGeometry().contains(frameGeometry());
+        if (!passt) mit_fehlerbericht(meldungen_, [this] { massstab_setzen(massstab_); });
     });
     for (QFrame* m : {st_.Pdiffgl, st_.Psz, st_.Ppz}) maske_verbergen(m);
     st_.CBdatensaetze->hide();
@@ -158,8 +195,15 @@ void TForm1::Form_aktiv() {
     // The keyboard starts at the bar's first control, with its focus frame shown.
     setAttribute(Qt::WA_KeyboardFocusChange);
     st_.CBnzeit->setFocus(Qt::OtherFocusReason);
-    if (const auto text = bildschirm_meldung(start))
-        meldungen_.melden(*text, Meldungsart::information, Knoepfe::ok);
+    // The information comes over the shown window, not alone before it: after its first
+    // picture, out of the paint, with the zoom the window has then.
+    if (start < 1)
+        flaeche_->nach_erstem_bild([this, normal = size()] {
+            wenn_maximiert(this, normal, [this] {
+                if (const auto text = bildschirm_meldung(massstab_))
+                    meldungen_.melden(*text, Meldungsart::information, Knoepfe::ok);
+            });
+        });
 }
 
 void TForm1::neu_anzeigen() {

@@ -229,6 +229,9 @@ class TForm1 : public QWidget {
     // The tolerance scheme of the last design, painted while the design is unchanged.
     Toleranzanzeige toleranz_;
     double massstab_ = 1;
+    // The zoom asked for of a window maximised to hold it (0: none): the maximised window
+    // shows that zoom where it fits, not the largest one that fits.
+    double gewuenscht_ = 0;
     bool ordnet_an_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "graphics/schriftmaschine_qt.h"
 #include "masks/meldung_qt.h"
 #include "shell/hauptfenster.h"
+#include "shell/start.h"
 #include "shell/zeichenflaeche.h"
 #include "storage/atomar.h"
 
@@ -87,13 +88,16 @@ int argumente_behandeln(int argc, char** argv, Aufruf& aufruf) {
 int main(int argc, char** argv) {
     Aufruf aufruf;
     if (int code = argumente_behandeln(argc, argv, aufruf); code >= 0) return code;
-    // Without a display Qt aborts with a long text; say in one line what is missing.
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
-        std::getenv("WAYLAND_DISPLAY") == nullptr) {
-        std::fprintf(stderr, "taktomat: keine grafische Anzeige gefunden (weder DISPLAY noch "
-                             "WAYLAND_DISPLAY ist gesetzt).\n");
+    // Without a display, or with a Wayland display Qt cannot use, Qt aborts with a long
+    // text; say in one line what is missing.
+    const taktomat::Anzeigewahl anzeige = taktomat::anzeige_waehlen(taktomat::anzeigeumgebung());
+    if (anzeige.fehler) {
+        std::fprintf(stderr, "%s\n", anzeige.fehler->c_str());
         return 1;
     }
+    if (anzeige.hinweis) std::fprintf(stderr, "%s\n", anzeige.hinweis->c_str());
+    if (anzeige.plattform)
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*anzeige.plattform));
     QApplication app(argc, argv);
     // The canvas's text beyond its glyph tables is drawn by Qt, as it always was.
     taktomat::qt_schriftmaschine_anmelden();

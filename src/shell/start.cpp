@@ -1,6 +1,8 @@
 #include "shell/start.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 
@@ -14,19 +16,68 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace taktomat {
 
-Bildschirm bildschirm_abfragen() {
-    const QScreen* s = QGuiApplication::primaryScreen();
+namespace {
+
+bool gesetzt(const char* v) {
+    return v != nullptr && *v != 0;
+}
+
+} // namespace
+
+bool rand_unbekannt(const std::string& plattform, const char* wayland_anzeige,
+                    const char* sitzungsart) {
+    if (plattform.starts_with("wayland")) return true;
+    return plattform == "xcb" && (gesetzt(wayland_anzeige) ||
+                                  (gesetzt(sitzungsart) && std::string(sitzungsart) == "wayland"));
+}
+
+Bildschirm bildschirm_von(const QScreen* s) {
     if (s == nullptr) return {1024, 768, 96.0};
     const QRect r = s->geometry();
     const QRect f = s->availableGeometry();
-    return {r.width(), r.height(), s->logicalDotsPerInchX(), f.x(), f.y(), f.width(), f.height()};
+    return {r.width(),
+            r.height(),
+            s->logicalDotsPerInchX(),
+            f.x(),
+            f.y(),
+            f.width(),
+            f.height(),
+            rand_unbekannt(QGuiApplication::platformName().toStdString(),
+                           std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE"))};
+}
+
+Bildschirm bildschirm_abfragen() {
+    return bildschirm_von(QGuiApplication::primaryScreen());
 }
 
 Bereich verfuegbar(const Bildschirm& b) {
+    const bool ganz = b.frei_breite <= 0 || b.frei_hoehe <= 0 ||
+                      (b.frei_breite == b.breite && b.frei_hoehe == b.hoehe);
+    // A free area as large as the screen says nothing where panels go untold: one is
+    // reckoned with, wherever it stands.
+    if (ganz && b.rand_unbekannt) return {0, 0, b.breite, b.hoehe - leistenrand};
     if (b.frei_breite <= 0 || b.frei_hoehe <= 0) return {0, 0, b.breite, b.hoehe};
     return {b.frei_links, b.frei_oben, b.frei_breite, b.frei_hoehe};
+}
+
+int rahmenhoehe(const Bildschirm& b, int gemessen) {
+    return gemessen > 0 || !b.rand_unbekannt ? gemessen : titelrand;
+}
+
+double massstab_im_raum(const Bildschirm& b, int rahmenbreite, int rahmenhoehe_gemessen, int menue,
+                        double m) {
+    const Bereich f = verfuegbar(b);
+    const int breite = f.breite - rahmenbreite;
+    const int hoehe = f.hoehe - rahmenhoehe(b, rahmenhoehe_gemessen) - menue;
+    const Groesse g = fenstergroesse(m);
+    if (g.breite <= breite && g.hoehe <= hoehe) return m;
+    return std::min(m, passender_massstab(std::max(breite, Leinwand::breite), hoehe));
 }
 
 Groesse fenstergroesse(double massstab) {
@@ -64,6 +115,90 @@ Fensterposition fensterposition(const Bildschirm& b, int fensterbreite, int fens
     p.links = std::max(std::min(p.links, f.links + f.breite - fensterbreite), f.links);
     p.oben = std::max(std::min(p.oben, f.oben + f.hoehe - fensterhoehe), f.oben);
     return p;
+}
+
+Anzeigewahl anzeige_waehlen(const Anzeigeumgebung& u) {
+    const std::string plattform = gesetzt(u.plattform) ? u.plattform : "";
+    const bool x = gesetzt(u.x_anzeige), w = gesetzt(u.wayland_anzeige);
+    // Qt's own default where WAYLAND_DISPLAY is unset.
+    const std::string name = w ? u.wayland_anzeige : "wayland-0";
+    const std::string grund = !u.wayland_modul
+                                  ? "Qts Wayland-Anbindung fehlt (Paket qt6-wayland)"
+                                  : "die Wayland-Anzeige " + name + " nimmt keine Verbindung an";
+    Anzeigewahl a;
+    if (plattform.empty()) {
+        // Qt tries Wayland first where WAYLAND_DISPLAY is set, then X11.
+        if (!x && !w) {
+            a.fehler = "taktomat: keine grafische Anzeige gefunden (weder DISPLAY noch "
+                       "WAYLAND_DISPLAY ist gesetzt).";
+        } else if (w && !(u.wayland_modul && u.wayland_erreichbar)) {
+            if (!x) {
+                a.fehler = "taktomat: keine grafische Anzeige nutzbar: " + grund +
+                           ", und DISPLAY ist nicht gesetzt.";
+            } else {
+                // The X11 display of the same desktop (Xwayland) works: start there, without
+                // Qt's warning about a plugin it could not load.
+                a.plattform = "xcb";
+                if (!u.wayland_modul)
+                    a.hinweis = "taktomat: " + grund + "; TAKTOMAT läuft über X11 (DISPLAY " +
+                                u.x_anzeige + ").";
+            }
+        }
+    } else if (plattform.starts_with("wayland") && plattform.find(';') == std::string::npos) {
+        // Asked for Wayland alone: nothing else is tried.
+        if (!(u.wayland_modul && u.wayland_erreichbar))
+            a.fehler =
+                "taktomat: QT_QPA_PLATFORM=" + plattform + " verlangt Wayland, aber " + grund + ".";
+    }
+    return a;
+}
+
+namespace {
+
+bool wayland_modul_da() {
+    QStringList orte{QLibraryInfo::path(QLibraryInfo::PluginsPath)};
+    if (const char* p = std::getenv("QT_PLUGIN_PATH"); gesetzt(p))
+        orte += QString::fromLocal8Bit(p).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& ort : orte)
+        if (!QDir(ort + QStringLiteral("/platforms"))
+                 .entryList({QStringLiteral("libqwayland*")}, QDir::Files)
+                 .isEmpty())
+            return true;
+    return false;
+}
+
+// Whether the compositor's socket takes a connection, found as the Wayland library finds it.
+bool wayland_antwortet(const char* anzeige) {
+    if (gesetzt(std::getenv("WAYLAND_SOCKET"))) return true;
+    const std::string name = gesetzt(anzeige) ? anzeige : "wayland-0";
+    const char* laufzeit = std::getenv("XDG_RUNTIME_DIR");
+    if (name[0] != '/' && !gesetzt(laufzeit)) return false;
+    const std::string pfad = name[0] == '/' ? name : std::string(laufzeit) + "/" + name;
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    if (pfad.size() >= sizeof(adresse.sun_path)) return false;
+    pfad.copy(adresse.sun_path, pfad.size());
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0) return false;
+    const bool ja = ::connect(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0;
+    ::close(s);
+    return ja;
+}
+
+} // namespace
+
+Anzeigeumgebung anzeigeumgebung() {
+    Anzeigeumgebung u;
+    u.plattform = std::getenv("QT_QPA_PLATFORM");
+    u.x_anzeige = std::getenv("DISPLAY");
+    u.wayland_anzeige = std::getenv("WAYLAND_DISPLAY");
+    const bool wayland = gesetzt(u.wayland_anzeige) ||
+                         (gesetzt(u.plattform) && std::string(u.plattform).starts_with("wayland"));
+    if (wayland) {
+        u.wayland_modul = wayland_modul_da();
+        u.wayland_erreichbar = wayland_antwortet(u.wayland_anzeige);
+    }
+    return u;
 }
 
 void dezimalpunkt_setzen() {

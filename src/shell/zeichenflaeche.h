@@ -64,8 +64,14 @@ class Zeichenflaeche : public QWidget {
     // again) every paint shows the picture of the newest drawing.
     void fluessig_setzen(bool an);
 
-    // Runs once, after the first picture has been put on the screen.
-    void nach_erstem_bild(std::function<void()> f) { nach_erstem_bild_ = std::move(f); }
+    // Runs once, after the first picture has been put on the screen; several run in the
+    // order they were given.
+    void nach_erstem_bild(std::function<void()> f) {
+        nach_erstem_bild_ = [vorher = std::move(nach_erstem_bild_), f = std::move(f)] {
+            if (vorher) vorher();
+            f();
+        };
+    }
     // Runs after every drawing: the data set or the view it shows may have changed (an undo,
     // a load, a mask), whoever changed them.
     void nach_jeder_zeichnung(std::function<void()> f) { nach_zeichnung_ = std::move(f); }

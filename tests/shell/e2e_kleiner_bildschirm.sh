@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End to end on a 1280 x 720 Xvfb screen, too low for the picture at 100 %: the window
-# starts scaled down, wholly on the screen, says so once, and the zoom keys keep it there.
+# starts scaled down, wholly on the screen, says so once over the shown window, and the zoom
+# keys keep it there.
 # Usage: e2e_kleiner_bildschirm.sh <path of taktomat>. Exit 77 (skipped) when Xvfb is not
 # installed.
 set -u
@@ -17,6 +18,15 @@ auf_dem_schirm() { # <what>
 }
 
 programm_starten "$programm"
+# The information stands over the shown window, not alone on an empty screen before it:
+# while the box is up, the window is mapped and its bar is drawn (no window manager: the
+# screen around it is black).
+box_warten "Informationen" >/dev/null
+pruefen "Fenster sichtbar unter der Box" IsViewable \
+    "$(xwininfo -id "$fenster" | sed -n 's/^ *Map State: //p')"
+eval "$(xdotool getwindowgeometry --shell "$fenster")"
+bild
+pruefen "Bild unter der Box" ja "$([ "$(farbe_schirm $((X + 5)) $((Y + HEIGHT - 5)))" != 000000 ] && echo ja || echo nein)"
 box_bestaetigen "Informationen"
 auf_dem_schirm "Start"
 # The largest whole percent: the window fills the screen's height but for a few pixels.

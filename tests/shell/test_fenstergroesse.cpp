@@ -159,5 +159,88 @@ TEST(Fenstergroesse, SchalterDerVollbildansichtenDeckenDieLeisteNichtZu) {
     }
 }
 
+// Where the platform tells no panel and no frame (Wayland), a larger zoom does not make the
+// window larger, which the compositor may have placed anywhere and which cannot be moved back:
+// the window is maximised and shows the zoom asked for where it fits. Smaller zooms and the
+// way back keep the maximised window.
+TEST(Fenstergroesse, OhneBekanntenRandMaximiertDasGroessere) {
+    GestartetesFenster g(Bildschirm{1920, 1200, 96.0, 0, 0, 0, 0, true});
+    const int menue = g.f().menuehoehe();
+    ASSERT_FALSE(g.f().isMaximized());
+    ASSERT_EQ(g.f().massstab(), 1.0);
+    g.f().vergroessern();
+    QApplication::processEvents();
+    EXPECT_TRUE(g.f().isMaximized());
+    // The test's screen is 1024 x 768: 100 % is what fits there.
+    const double passt = passender_massstab(g.f().width(), g.f().height() - menue);
+    EXPECT_DOUBLE_EQ(g.f().massstab(), std::min(1.1, passt));
+    g.f().verkleinern();
+    g.f().verkleinern();
+    QApplication::processEvents();
+    EXPECT_TRUE(g.f().isMaximized());
+    EXPECT_DOUBLE_EQ(g.f().massstab(), 0.8);
+    g.f().massstab_setzen(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(g.f().isMaximized());
+    EXPECT_DOUBLE_EQ(g.f().massstab(), std::min(1.0, passt));
+}
+
+// The window grows with the zoom only in the room its screen gives it, frame and menu bar
+// included (the start and the fit once the frame is known take the same room). Where the
+// platform tells no panel and no frame, room for both is kept until the frame is measured.
+constexpr int menue_test = 22;
+
+struct Raumfall {
+    const char* name;
+    Bildschirm b;
+    int rahmenbreite, rahmenhoehe; // as measured, 0 before the window manager says
+    double verlangt, massstab;
+};
+
+class Raum : public testing::TestWithParam<Raumfall> {};
+
+TEST_P(Raum, ZoomBleibtImFreienBereich) {
+    const Raumfall& f = GetParam();
+    constexpr int menue = menue_test;
+    const double m = massstab_im_raum(f.b, f.rahmenbreite, f.rahmenhoehe, menue, f.verlangt);
+    EXPECT_NEAR(m, f.massstab, 1e-12);
+    const Bereich frei = verfuegbar(f.b);
+    const int aussen = fenstergroesse(m).hoehe + menue + rahmenhoehe(f.b, f.rahmenhoehe);
+    EXPECT_LE(aussen, frei.hoehe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fenstergroesse, Raum,
+    testing::Values(
+        Raumfall{"x11_passt", {1920, 1200, 96.0, 0, 0, 1920, 1160}, 0, 0, 1.25, 1.25},
+        Raumfall{"x11_arbeitsbereich",
+                 {1280, 720, 96.0, 0, 0, 1280, 690},
+                 2,
+                 24,
+                 1.1,
+                 (690.0 - 24 - menue_test - 60) / 680},
+        Raumfall{"wayland_rahmen_noch_unbekannt",
+                 {1366, 768, 96.0, 0, 0, 0, 0, true},
+                 0,
+                 0,
+                 1.0,
+                 (768.0 - 48 - 33 - menue_test - 60) / 680},
+        Raumfall{"wayland_rahmen_gemessen",
+                 {1366, 768, 96.0, 0, 0, 0, 0, true},
+                 6,
+                 40,
+                 1.0,
+                 (768.0 - 48 - 40 - menue_test - 60) / 680},
+        Raumfall{"wayland_kleiner", {1366, 768, 96.0, 0, 0, 0, 0, true}, 0, 0, 0.5, 0.5},
+        Raumfall{"wayland_skaliert",
+                 {1280, 720, 96.0, 0, 0, 1280, 720, true},
+                 0,
+                 0,
+                 1.1,
+                 (720.0 - 48 - 33 - menue_test - 60) / 680},
+        // Narrower than the bar's row: only the height decides.
+        Raumfall{"schmal", {800, 600, 96.0}, 0, 0, 1.0, (600.0 - menue_test - 60) / 680}),
+    [](const testing::TestParamInfo<Raumfall>& i) { return std::string(i.param.name); });
+
 } // namespace
 } // namespace taktomat

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 
 #include <clocale>
 #include <cstdlib>
@@ -219,9 +220,12 @@ TEST(Start, BildschirmmeldungUndPlatzierung) {
         SCOPED_TRACE(f.name);
         GestartetesFenster g(f.b);
         EXPECT_EQ(std::lround(g.f().massstab() * 100), f.prozent);
+        // The information comes after the first picture.
+        QApplication::processEvents();
         if (f.prozent == 100) {
             EXPECT_TRUE(g.meldungen.gezeigt.empty());
         } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !g.meldungen.gezeigt.empty(); }, 2000));
             ASSERT_EQ(g.meldungen.gezeigt.size(), 1u);
             EXPECT_NE(g.meldungen.gezeigt[0].text.find("auf " + std::to_string(f.prozent) +
                                                        " % verkleinert"),
@@ -246,6 +250,72 @@ TEST(Start, BildschirmmeldungUndPlatzierung) {
               "Bildpunkte).\rDas Fenster wurde deshalb auf 97 % verkleinert.\r\rMit Strg++ und "
               "Strg+- ändern Sie die Größe, mit Strg+0 zeigen Sie das Bild in Originalgröße (100 "
               "%).");
+}
+
+// Where the platform tells neither panels nor frame, a screen too low for 100 % with room for
+// both starts the window maximised: the compositor knows the room, and neither its place nor
+// the zoom keys can then take the window over the screen's edge. Its normal size is the
+// zoom that room would take.
+TEST(Start, OhneBekanntenRandMaximiert) {
+    struct Fall {
+        const char* name;
+        Bildschirm b;
+        int prozent; // the zoom of the window's normal size
+        bool maximiert;
+    };
+    const int menue = GestartetesFenster().f().menuehoehe();
+    auto passend = [menue](int frei) { return (frei - menue - 60) * 100 / 680; };
+    // 1920 x 1080 at a scale of 1.5 is 1280 x 720.
+    for (const Fall& f :
+         {Fall{"wayland 1366x768",
+               {1366, 768, 96.0, 0, 0, 1366, 768, true},
+               passend(768 - leistenrand - titelrand),
+               true},
+          Fall{"wayland 1920x1080 scaled 1.5",
+               {1280, 720, 96.0, 0, 0, 0, 0, true},
+               passend(720 - leistenrand - titelrand),
+               true},
+          // An X11 desktop on Wayland that tells its work area: only the title is reckoned.
+          Fall{"xwayland with a work area",
+               {1366, 768, 96.0, 0, 0, 1366, 724, true},
+               passend(724 - titelrand),
+               true},
+          Fall{"wayland 1920x1200", {1920, 1200, 96.0, 0, 0, 0, 0, true}, 100, false}}) {
+        SCOPED_TRACE(f.name);
+        GestartetesFenster g(f.b);
+        EXPECT_EQ(g.f().isMaximized(), f.maximiert);
+        const Groesse normal = fenstergroesse(f.prozent / 100.0);
+        EXPECT_EQ(g.f().normalGeometry().size(), QSize(normal.breite, normal.hoehe + menue));
+        QApplication::processEvents();
+        // The window shows the zoom that fits it; the test's screen holds 100 % without panel
+        // and frame, so the information names a smaller zoom only where one was taken.
+        const double m = g.f().massstab();
+        EXPECT_LE(fenstergroesse(m).hoehe + menue, g.f().height());
+        if (std::lround(m * 100) < 100) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !g.meldungen.gezeigt.empty(); }, 2000));
+            ASSERT_EQ(g.meldungen.gezeigt.size(), 1u);
+            EXPECT_EQ(g.meldungen.gezeigt[0].text, bildschirm_meldung(m).value_or("-"));
+        } else {
+            EXPECT_TRUE(g.meldungen.gezeigt.empty());
+        }
+    }
+}
+
+// The small screen's information comes over the window, once that shows its first picture,
+// not alone on an empty desktop while the window is still being shown.
+TEST(Start, BildschirmmeldungUeberDemGezeigtenFenster) {
+    MeldungenSkript meldungen;
+    TForm1 fenster(meldungen, [] { return Bildschirm{1280, 720, 96.0}; });
+    bool gemalt = false, ueber_dem_bild = false;
+    fenster.zeichenflaeche().nach_erstem_bild([&] { gemalt = true; });
+    meldungen.beim_zeigen = [&](const GezeigteMeldung&) {
+        ueber_dem_bild = gemalt && fenster.windowHandle() != nullptr &&
+                         fenster.windowHandle()->isExposed() && fenster.isVisible();
+    };
+    fenster.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !meldungen.gezeigt.empty(); }, 2000));
+    ASSERT_EQ(meldungen.gezeigt.size(), 1u);
+    EXPECT_TRUE(ueber_dem_bild);
 }
 
 TEST(Start, DezimalpunktUnabhaengigVomGebietsschema) {
@@ -334,6 +404,106 @@ INSTANTIATE_TEST_SUITE_P(Start, Dokumentordnerfehler,
                          [](const testing::TestParamInfo<Ordnerfehlerfall>& i) {
                              return std::string(i.param.name);
                          });
+
+// Only Wayland, and X11 inside a Wayland session, leave panels and frames untold.
+TEST(Start, RandUnbekanntNurUnterWayland) {
+    struct Fall {
+        const char* plattform;
+        const char* wayland_anzeige;
+        const char* sitzungsart;
+        bool unbekannt;
+    };
+    for (const Fall& f :
+         {Fall{"wayland", "wayland-0", "wayland", true},
+          Fall{"wayland-egl", nullptr, nullptr, true}, Fall{"xcb", "wayland-0", nullptr, true},
+          Fall{"xcb", nullptr, "wayland", true}, Fall{"xcb", nullptr, "x11", false},
+          Fall{"xcb", "", "", false}, Fall{"offscreen", "wayland-0", "wayland", false}})
+        EXPECT_EQ(rand_unbekannt(f.plattform, f.wayland_anzeige, f.sitzungsart), f.unbekannt)
+            << f.plattform << " " << (f.wayland_anzeige ? f.wayland_anzeige : "-") << " "
+            << (f.sitzungsart ? f.sitzungsart : "-");
+}
+
+// Before Qt starts: one German line where no display can be used, X11 where the Wayland
+// display cannot be and an X11 one is there, Qt's own choice otherwise.
+struct Anzeigefall {
+    const char* name;
+    Anzeigeumgebung u;
+    const char* fehler;    // null: starts
+    const char* plattform; // null: Qt chooses
+    const char* hinweis;   // null: none
+};
+
+class Anzeigewahlfall : public testing::TestWithParam<Anzeigefall> {};
+
+TEST_P(Anzeigewahlfall, EineZeileStattQtsAbbruch) {
+    const Anzeigefall& f = GetParam();
+    const Anzeigewahl a = anzeige_waehlen(f.u);
+    auto text = [](const std::optional<std::string>& t) { return t.value_or("-"); };
+    EXPECT_EQ(text(a.fehler), f.fehler ? f.fehler : "-");
+    EXPECT_EQ(text(a.plattform), f.plattform ? f.plattform : "-");
+    EXPECT_EQ(text(a.hinweis), f.hinweis ? f.hinweis : "-");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Start, Anzeigewahlfall,
+    testing::Values(
+        Anzeigefall{"nichts",
+                    {},
+                    "taktomat: keine grafische Anzeige gefunden (weder DISPLAY noch "
+                    "WAYLAND_DISPLAY ist gesetzt).",
+                    nullptr,
+                    nullptr},
+        Anzeigefall{"leere_variablen",
+                    {nullptr, "", ""},
+                    "taktomat: keine grafische Anzeige gefunden (weder DISPLAY noch "
+                    "WAYLAND_DISPLAY ist gesetzt).",
+                    nullptr,
+                    nullptr},
+        Anzeigefall{"x11", {nullptr, ":0", nullptr}, nullptr, nullptr, nullptr},
+        Anzeigefall{
+            "wayland", {nullptr, nullptr, "wayland-0", true, true}, nullptr, nullptr, nullptr},
+        Anzeigefall{"wayland_ohne_modul",
+                    {nullptr, nullptr, "wayland-0", true, false},
+                    "taktomat: keine grafische Anzeige nutzbar: Qts Wayland-Anbindung fehlt "
+                    "(Paket qt6-wayland), und DISPLAY ist nicht gesetzt.",
+                    nullptr,
+                    nullptr},
+        Anzeigefall{"wayland_antwortet_nicht",
+                    {nullptr, nullptr, "wayland-9", false, true},
+                    "taktomat: keine grafische Anzeige nutzbar: die Wayland-Anzeige wayland-9 "
+                    "nimmt keine Verbindung an, und DISPLAY ist nicht gesetzt.",
+                    nullptr,
+                    nullptr},
+        Anzeigefall{"xwayland_ohne_modul",
+                    {nullptr, ":1", "wayland-0", true, false},
+                    nullptr,
+                    "xcb",
+                    "taktomat: Qts Wayland-Anbindung fehlt (Paket qt6-wayland); TAKTOMAT läuft "
+                    "über X11 (DISPLAY :1)."},
+        Anzeigefall{"xwayland_antwortet_nicht",
+                    {nullptr, ":1", "wayland-9", false, true},
+                    nullptr,
+                    "xcb",
+                    nullptr},
+        Anzeigefall{"verlangt_ohne_modul",
+                    {"wayland", ":1", "wayland-0", true, false},
+                    "taktomat: QT_QPA_PLATFORM=wayland verlangt Wayland, aber Qts "
+                    "Wayland-Anbindung fehlt (Paket qt6-wayland).",
+                    nullptr,
+                    nullptr},
+        Anzeigefall{"verlangt_ohne_anzeige",
+                    {"wayland-egl", nullptr, nullptr, false, true},
+                    "taktomat: QT_QPA_PLATFORM=wayland-egl verlangt Wayland, aber die "
+                    "Wayland-Anzeige wayland-0 nimmt keine Verbindung an.",
+                    nullptr,
+                    nullptr},
+        Anzeigefall{"verlangt_mit_ausweg",
+                    {"wayland;xcb", ":1", "wayland-9", false, true},
+                    nullptr,
+                    nullptr,
+                    nullptr},
+        Anzeigefall{"offscreen", {"offscreen", nullptr, nullptr}, nullptr, nullptr, nullptr}),
+    [](const testing::TestParamInfo<Anzeigefall>& i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace taktomat
