@@ -3,8 +3,9 @@
 lies: a Wayland client does not know its place, so it is found in the picture itself.
 
   finden SCHIRM BILD     prints "x y", where BILD lies pixel for pixel on SCHIRM (exit 1: nowhere)
-  rahmen SCHIRM LEER H   prints "x y w h", the box of the pixels in which SCHIRM differs from
-                         the empty desktop LEER, in the rows above H (the panel lies below H)
+  rahmen SCHIRM LEER Y0 Y1  prints "x y w h", the box of the pixels in which SCHIRM differs
+                         from the empty desktop LEER, in the rows Y0 to Y1 - 1 (beside the
+                         panel, whose clock or focus may change)
   knopf SCHIRM X Y W H   prints "ja" when the lower right of that box shows a whole push
                          button (outline above and below, dark text between), else "nein"
 
@@ -48,13 +49,13 @@ def finden(schirm, bild):
             return x, y
 
 
-def rahmen(schirm, leer, grenze):
+def rahmen(schirm, leer, von, bis):
     sb, sh, sp = lesen(schirm)
     lb, lh, lp = lesen(leer)
     if (sb, sh) != (lb, lh):
         return None
     x0, y0, x1, y1 = sb, sh, -1, -1
-    for y in range(min(grenze, sh)):
+    for y in range(von, min(bis, sh)):
         a, b = sp[y * sb * 3:(y + 1) * sb * 3], lp[y * sb * 3:(y + 1) * sb * 3]
         if a == b:
             continue
@@ -69,25 +70,32 @@ def rahmen(schirm, leer, grenze):
 
 def knopf(schirm, x, y, w, h):
     sb, sh, sp = lesen(schirm)
-    grau = lambda px, py: sp[(py * sb + px) * 3:(py * sb + px) * 3 + 3]
-    # The rightmost button of the bar: its outline is a long grey run (Fusion draws it about
-    # #ababab at any scale), the text between its upper and lower run is dark.
-    x0, y0 = x + w * 4 // 5, max(y, y + h - 120)
+    px_ = lambda px, py: sp[(py * sb + px) * 3:(py * sb + px) * 3 + 3]
+
+    def grau(px, py):
+        r, g, b = px_(px, py)
+        return 140 <= r <= 200 and abs(r - g) < 8 and abs(r - b) < 8
+
+    # The rightmost button of the bar: its outline's upper and lower edge are long grey runs
+    # (Fusion draws them about #ababab at any scale) over the same columns, its text between
+    # them is dark. A button cut off by the screen or the panel lacks its lower edge.
+    x0, x1 = x + w * 4 // 5, min(x + w, sb)
     laeufe = []
-    for py in range(y0, min(y + h, sh)):
-        lauf = 0
-        for px in range(x0, min(x + w, sb)):
-            r, g, b = grau(px, py)
-            lauf = lauf + 1 if 140 <= r <= 200 and abs(r - g) < 8 and abs(r - b) < 8 else 0
-            if lauf >= 40:
-                laeufe.append(py)
-                break
-    for oben in laeufe:
-        for unten in laeufe:
-            if unten - oben < 15:
+    for py in range(max(y, y + h - 160), min(y + h, sh)):
+        anfang = None
+        for px in range(x0, x1 + 1):
+            if px < x1 and grau(px, py):
+                anfang = px if anfang is None else anfang
                 continue
-            dunkel = sum(1 for py in range(oben + 1, unten) for px in range(x0, min(x + w, sb))
-                         if max(grau(px, py)) < 100)
+            if anfang is not None and px - anfang >= 40:
+                laeufe.append((py, anfang, px))
+            anfang = None
+    for oben, a0, a1 in laeufe:
+        for unten, b0, b1 in laeufe:
+            if not (15 <= unten - oben <= 90 and abs(a0 - b0) <= 3 and abs(a1 - b1) <= 3):
+                continue
+            dunkel = sum(1 for py in range(oben + 1, unten) for px in range(a0, a1)
+                         if max(px_(px, py)) < 100)
             if dunkel >= 20:
                 return True
     return False
@@ -101,7 +109,7 @@ def main():
             return 1
         print(*ort)
     elif befehl == "rahmen":
-        box = rahmen(sys.argv[2], sys.argv[3], int(sys.argv[4]))
+        box = rahmen(sys.argv[2], sys.argv[3], int(sys.argv[4]), int(sys.argv[5]))
         if box is None:
             return 1
         print(*box)

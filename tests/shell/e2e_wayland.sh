@@ -58,6 +58,7 @@ programm_starten_wayland native "$programm" "$ordner/TAKTOMAT05.DAT"
 [ -n "${E2E_BILDER:-}" ] && cp "$arbeit/shot.png" "$E2E_BILDER/wayland_nativ.png"
 bild_pruefen nativ
 bmp_pruefen "$ordner/TAKTOMAT01.BMP" "BMP nativ"
+rm -f "$ordner"/TAKTOMAT*.BMP
 
 # Ctrl+C: exactly the two types, each as what it says.
 klick 600 500
@@ -81,7 +82,7 @@ programm_ende
 programm_starten_wayland xwayland "$programm" "$ordner/TAKTOMAT05.DAT"
 [ -n "${E2E_BILDER:-}" ] && cp "$arbeit/shot.png" "$E2E_BILDER/wayland_xwayland.png"
 bild_pruefen Xwayland
-bmp_pruefen "$ordner/TAKTOMAT02.BMP" "BMP über Xwayland"
+bmp_pruefen "$ordner/TAKTOMAT01.BMP" "BMP über Xwayland"
 
 [ "$fehler" -ne 0 ] && cat "$arbeit/programm.log" >&2
 exit "$fehler"

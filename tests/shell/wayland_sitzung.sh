@@ -2,9 +2,10 @@
 # X11 back end in a window on the tests' own Xvfb screen (xvfb_sitzung.sh, whose helpers
 # pruefen, bild, farbe_schirm, farbe, abbrechen and $arbeit, $ordner it keeps). xdotool
 # types and clicks into weston's window, weston hands that on to its clients as a real seat.
-# The output is $WAYLAND_AUSGABE (default 1280x1024) with weston's panel at its bottom, as
-# on desktops whose panel the client is not told of; the Xvfb screen is a little larger, so
-# the pointer can leave weston's window.
+# The output is $WAYLAND_AUSGABE (default 1280x1024) with weston's panel (32 pixels) at its
+# bottom, or at its top with $WAYLAND_PANEL=oben: the client is not told of it, as on the
+# usual desktops. The Xvfb screen is a little larger, so the pointer can leave weston's
+# window.
 # weston_starten [--xwayland] starts weston, programm_starten_wayland native|xwayland starts
 # the program natively (Qt's wayland plugin) or on xcb through the Xwayland that weston
 # runs, and finds its picture on the screen. Everything is ended on every exit.
@@ -30,6 +31,9 @@ ausgabe=${WAYLAND_AUSGABE:-1280x1024}
 ausgabe_b=${ausgabe%x*}
 ausgabe_h=${ausgabe#*x}
 panel=32
+panel_lage=${WAYLAND_PANEL:-unten}
+# The rows the panel leaves to the windows: [frei_oben, frei_unten).
+if [ "$panel_lage" = oben ]; then frei_oben=$panel frei_unten=$ausgabe_h; else frei_oben=0 frei_unten=$((ausgabe_h - panel)); fi
 export XVFB_BILDSCHIRM="$((ausgabe_b + 40))x$((ausgabe_h + 40))x24"
 source "$hier/xvfb_sitzung.sh" "$@"
 
@@ -49,7 +53,7 @@ cat >"$arbeit/weston.ini" <<'EOF'
 [core]
 idle-time=0
 [shell]
-panel-position=bottom
+panel-position=@LAGE@
 clock-format=none
 locking=false
 animation=none
@@ -58,6 +62,7 @@ startup-animation=none
 focus-animation=none
 background-color=0xff5a6e82
 EOF
+sed -i "s/@LAGE@/$([ "$panel_lage" = oben ] && echo top || echo bottom)/" "$arbeit/weston.ini"
 
 # Two screenshots with the same pixels (their files differ in their time stamps).
 gleich() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
@@ -88,7 +93,7 @@ weston_starten() { # [--xwayland] [other weston options...]
     for _ in $(seq 50); do
         bild
         [ -n "$vorher" ] && gleich "$arbeit/shot.png" "$vorher" &&
-            [ "$(farbe_schirm 10 10)" = 5A6E82 ] && break
+            [ "$(farbe_schirm 10 $((ausgabe_h / 2)))" = 5A6E82 ] && break
         cp "$arbeit/shot.png" "$arbeit/vorher.png"
         vorher="$arbeit/vorher.png"
         sleep 0.2
@@ -134,17 +139,17 @@ programm_starten_wayland() { # native|xwayland <path of taktomat> [arguments...]
             return 0
         fi
         box=$(python3 "$hier/bildschirm.py" rahmen "$arbeit/shot.png" "$arbeit/leer.png" \
-            $((ausgabe_h - panel))) || continue
+            $frei_oben $frei_unten) || continue
         [ "$box" = "$alt" ] && { read -r rx ry rw rh <<<"$box"; return 0; }
         alt=$box
     done
     abbrechen "kein Fenster auf dem Bildschirm"
 }
 
-# The box in which the newest screenshot differs from the empty desktop, above the panel.
+# The box in which the newest screenshot differs from the empty desktop, beside the panel.
 rahmen_messen() {
     read -r rx ry rw rh < <(python3 "$hier/bildschirm.py" rahmen "$arbeit/shot.png" "$arbeit/leer.png" \
-        $((ausgabe_h - panel)))
+        $frei_oben $frei_unten)
 }
 # "ja" when the lower right of that box shows a whole button: the bar's "Beenden".
 beenden_sichtbar() { python3 "$hier/bildschirm.py" knopf "$arbeit/shot.png" "$rx" "$ry" "$rw" "$rh"; }
