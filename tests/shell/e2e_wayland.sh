@@ -6,12 +6,17 @@
 # on xcb through weston's Xwayland: its picture, and the bitmap export saves its window.
 # With $E2E_BILDER (a folder) the screenshots after each start are kept there.
 # Usage: e2e_wayland.sh <path of taktomat> <a data set file> <path of taktomat-export>.
-# Exit 77 (skipped) when Xvfb, weston or Qt's wayland plugin is missing.
+# Exit 77 (skipped) when Xvfb, weston, Xwayland, Qt's wayland plugin or wl-clipboard is
+# missing.
 set -u
 
 programm=$(realpath "$1")
 vorlage=$2
 exportprogramm=$3
+command -v wl-paste >/dev/null || {
+    echo "wl-paste (wl-clipboard) ist nicht installiert: Wayland-Test übersprungen."
+    exit 77
+}
 source "$(dirname "$0")/wayland_sitzung.sh" wl-paste file
 
 cp "$vorlage" "$ordner/TAKTOMAT05.DAT"

@@ -8,7 +8,7 @@
 # The small-screen information is answered by Enter after the start.
 # Usage: e2e_wayland_fenster.sh <path of taktomat> <output WxH> <QT_SCALE_FACTOR>
 # native|xwayland... With $E2E_BILDER (a folder) the screenshots are kept there.
-# Exit 77 (skipped) when Xvfb, weston or Qt's wayland plugin is missing.
+# Exit 77 (skipped) when Xvfb, weston, Xwayland or Qt's wayland plugin is missing.
 set -u
 
 programm=$(realpath "$1")

@@ -12,11 +12,11 @@
 # A Wayland client does not know where its window lies: the scripts find it in the
 # screenshot (bildschirm.py): $bx, $by where the exact picture lies, or the box
 # $rx $ry $rw $rh in which the screen differs from the empty desktop.
-# Exits 77 (skipped) when weston, Qt's wayland plugin or Xwayland is missing.
+# Exits 77 (skipped) when weston, Xwayland or Qt's wayland plugin is missing.
 # Usage: source wayland_sitzung.sh <tools...>
 
 hier=$(dirname "${BASH_SOURCE[0]}")
-for werkzeug in weston python3; do
+for werkzeug in weston Xwayland python3; do
     command -v "$werkzeug" >/dev/null || {
         echo "$werkzeug ist nicht installiert: Wayland-Test übersprungen."
         exit 77
@@ -86,7 +86,6 @@ weston_starten() { # [--xwayland] [other weston options...]
             sleep 0.1
         done
         [ -n "$xwayland_display" ] || abbrechen "weston nennt kein Xwayland"
-        command -v Xwayland >/dev/null || { echo "Xwayland ist nicht installiert: Wayland-Test übersprungen."; exit 77; }
     fi
     # The empty desktop, once weston has drawn it and it stays.
     local vorher=
