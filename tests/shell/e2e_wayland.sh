@@ -27,10 +27,10 @@ weston_starten --xwayland
 
 # The picture lies whole on the screen, pixel for pixel: a few places across it.
 bild_pruefen() { # <what>
-    local p
+    local was=$1 p x y
     for p in "0 0" "433 100" "724 100" "300 339" "600 500" "1023 739"; do
-        set -- $p
-        pruefen "$1: Bildpixel $1,$2" "$(convert "$wl_bild" -format "%[hex:p{$1,$2}]" info:)" "$(farbe "$1" "$2")"
+        read -r x y <<<"$p"
+        pruefen "$was: Bildpixel $x,$y" "$(convert "$wl_bild" -format "%[hex:p{$x,$y}]" info:)" "$(farbe "$x" "$y")"
     done
 }
 # "Anzeige --> BMP- Datei", both questions by Enter: the file (the first free number) holds

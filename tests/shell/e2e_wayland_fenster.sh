@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # End to end on Wayland (weston, wayland_sitzung.sh): the window on an output too low for
-# the picture at 100 %, with weston's panel at the bottom as on desktops whose panel the
-# client is not told of. For each way of starting (native: Qt's wayland plugin; xwayland: on
-# xcb through weston's Xwayland) the window must show its whole bottom bar above the panel,
-# "Beenden" with both edges and its text on the screen, after the start and after Ctrl++,
-# which may not grow it off the screen (a Wayland window cannot be moved back).
+# the picture at 100 %, with weston's panel at the bottom (or at the top with
+# WAYLAND_PANEL=oben), which the client is not told of. For each way of starting (native:
+# Qt's wayland plugin; xwayland: on xcb through weston's Xwayland) the window must lie
+# wholly beside the panel, its lower edge and its bar's "Beenden" with both edges and its
+# text on the screen, after the start and after Ctrl++, which may not grow it off the
+# screen (a Wayland window cannot be moved back).
 # The small-screen information is answered by Enter after the start.
 # Usage: e2e_wayland_fenster.sh <path of taktomat> <output WxH> <QT_SCALE_FACTOR>
 # native|xwayland... With $E2E_BILDER (a folder) the screenshots are kept there.
@@ -17,20 +18,6 @@ skalierung=$3
 shift 3
 source "$(dirname "$0")/wayland_sitzung.sh" compare
 
-# Waits until the screen differs from the empty desktop and stays so for two screenshots,
-# and measures the box of what differs.
-ruhig_warten() {
-    local alt= neu
-    for _ in $(seq 40); do
-        sleep 0.3
-        bild
-        neu=$(python3 "$hier/bildschirm.py" rahmen "$arbeit/shot.png" "$arbeit/leer.png" \
-            $frei_oben $frei_unten) || continue
-        [ "$neu" = "$alt" ] && break
-        alt=$neu
-    done
-    rahmen_messen
-}
 # The window ends on the screen: the desktop shows below it, or (a window that fills the
 # free rows) its last row is the window's own margin below the picture, not the picture's
 # white cut off.

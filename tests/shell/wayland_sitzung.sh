@@ -117,7 +117,7 @@ klick() { klicken $((bx + $1)) $((by + $2)); }
 # the view it starts with, it waits until that picture lies on the screen ($bx, $by);
 # otherwise until the screen differs from the empty desktop and stays ($rx $ry $rw $rh).
 programm_starten_wayland() { # native|xwayland <path of taktomat> [arguments...]
-    local art=$1 ort box alt=
+    local art=$1 ort
     shift
     programm_pfad=$1
     if [ "$art" = native ]; then
@@ -137,18 +137,28 @@ programm_starten_wayland() { # native|xwayland <path of taktomat> [arguments...]
             read -r bx by <<<"$ort"
             return 0
         fi
-        box=$(python3 "$hier/bildschirm.py" rahmen "$arbeit/shot.png" "$arbeit/leer.png" \
-            $frei_oben $frei_unten) || continue
-        [ "$box" = "$alt" ] && { read -r rx ry rw rh <<<"$box"; return 0; }
-        alt=$box
+        python3 "$hier/bildschirm.py" rahmen "$arbeit/shot.png" "$arbeit/leer.png" \
+            "$frei_oben" "$frei_unten" >/dev/null || continue
+        ruhig_warten
+        return 0
     done
     abbrechen "kein Fenster auf dem Bildschirm"
 }
 
-# The box in which the newest screenshot differs from the empty desktop, beside the panel.
-rahmen_messen() {
-    read -r rx ry rw rh < <(python3 "$hier/bildschirm.py" rahmen "$arbeit/shot.png" "$arbeit/leer.png" \
-        $frei_oben $frei_unten)
+# Waits until the screen differs from the empty desktop beside the panel and stays so for
+# two screenshots (about 12 s at most), and sets $rx $ry $rw $rh to the box of what differs.
+ruhig_warten() {
+    local alt= neu=
+    for _ in $(seq 40); do
+        sleep 0.3
+        bild
+        neu=$(python3 "$hier/bildschirm.py" rahmen "$arbeit/shot.png" "$arbeit/leer.png" \
+            "$frei_oben" "$frei_unten") || continue
+        [ "$neu" = "$alt" ] && break
+        [ -n "$programm_pid" ] && ! kill -0 "$programm_pid" 2>/dev/null && break
+        alt=$neu
+    done
+    read -r rx ry rw rh <<<"${neu:-0 0 0 0}"
 }
 # "ja" when the lower right of that box shows a whole button: the bar's "Beenden".
 beenden_sichtbar() { python3 "$hier/bildschirm.py" knopf "$arbeit/shot.png" "$rx" "$ry" "$rw" "$rh"; }
