@@ -8,6 +8,9 @@ taktomat_pakete=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev zlib1g-dev libgt
     libbenchmark-dev fonts-liberation fonts-dejavu-core fonts-ocr-b xvfb xdotool imagemagick
     x11-utils poppler-utils python3 dpkg-dev lintian appstream man-db desktop-file-utils openbox qt6-translations-l10n
     texlive-latex-base shared-mime-info libglib2.0-bin dbus-daemon at-spi2-core)
+# weston (with xwayland), qt6-wayland and wl-clipboard run the end-to-end tests in a Wayland
+# session, natively and through Xwayland, and read its clipboard.
+taktomat_pakete+=(weston xwayland qt6-wayland wl-clipboard)
 
 pakete_installieren() {
     local fehlend=()
