@@ -1,5 +1,7 @@
 #include "ausgabepruefung.h"
 
+#include "antwort_befehl.h"
+
 #include <cmath>
 #include <cstdio>
 #include <sys/stat.h>
@@ -103,6 +105,10 @@ std::vector<Wertespalte> ausgegebene_spalten(const Exportart& art, const Zustand
     if (!art.bild() && art.inhalt == Csvinhalt::zeit) {
         s.push_back(spalte("g", z.g.data(), 121, Z::k));
         s.push_back(spalte("h", z.h.data(), 121, Z::k));
+    } else if (!art.bild() && art.inhalt == Csvinhalt::antwort) {
+        const Antwortwerte w = antwort_werte(art, z);
+        s.push_back(spalte("x", w.x.data(), n_eingang + 1, Z::k));
+        s.push_back(spalte("y", w.y.data(), n_eingang + 1, Z::k));
     } else if (!art.bild() && art.inhalt == Csvinhalt::frequenz) {
         s.push_back(frequenzspalte("betrag", z.fg_betrag, z));
         s.push_back(frequenzspalte("db", z.fg_db, z));

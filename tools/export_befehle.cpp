@@ -1,7 +1,9 @@
 #include "export_befehle.h"
 
+#include "antwort_befehl.h"
 #include "ausgabepruefung.h"
 #include "ausgabetext.h"
+#include "eingang_optionen.h"
 #include "entwurf_befehle.h"
 #include "laden.h"
 #include "loesung_befehle.h"
@@ -33,6 +35,8 @@ namespace {
 constexpr const char* aufruf_kopf =
     "Aufruf: taktomat-export produktform|zeit|frequenz DATEI.DAT\n"
     "        taktomat-export produktform|zeit|frequenz --ausgabe ORDNER DATEI.DAT...\n"
+    "        taktomat-export antwort DATEI.DAT --eingang ART [OPTIONEN]\n"
+    "        taktomat-export antwort --ausgabe ORDNER DATEI.DAT... --eingang ART [OPTIONEN]\n"
     "        taktomat-export bild ANSICHT DATEI.DAT AUSGABE.png|.svg|.pdf [--dunkel]\n"
     "                        [--skala F] [--toleranz METHODE ART OPTIONEN] [--zuschneiden]\n"
     "        taktomat-export bild ANSICHT --ausgabe ORDNER DATEI.DAT... [--dunkel]\n"
@@ -48,9 +52,15 @@ constexpr const char* aufruf_rumpf =
     "               die Koeffizienten b, a, c, d\n"
     "  zeit         Impulsantwort g[k] und Sprungantwort h[k] für k = 0 bis 120\n"
     "  frequenz     Frequenzgang an 401 Punkten von f/fs = 0 bis fmax/fs\n"
+    "  antwort      Eingangsfolge x(k) und Antwort y(k) des Systems für k = 0 bis 120\n"
     "  partialbruch Partialbruchzerlegung von G(z), mit --sprung von H(z) = G(z)/(1 - z^-1)\n"
     "  loesung      Lösungsweg von G(z) zu g(k) und h(k) als Text, Markdown oder LaTeX;\n"
     "               mit --werte g(k) und h(k) für k = 0 bis 120 aus der geschlossenen Form\n"
+    "Die Eingangsfolge von antwort: --eingang impuls, sprung, rampe, exponential\n"
+    "(--basis A), sinus oder kosinus (--frequenz F, [--phase GRAD]), rechteck\n"
+    "(--laenge L), rechteckfolge (--periode P --laenge L), folge (--werte X0,X1,...),\n"
+    "rauschen ([--saat S]) oder chirp (--frequenzen F0,F1); jede mit [--amplitude A]\n"
+    "und [--verzoegerung N0]. F = f/fs von 0 bis 0.5.\n"
     "Jede reelle Zahl hat 21 gültige Stellen und \".\" als Dezimaltrennzeichen.\n"
     "\n"
     "bild schreibt eine Ansicht des Programms, mit --dunkel auf dunklem Grund: die\n"
@@ -108,7 +118,8 @@ void wurzeln_zeilen(std::ostream& aus, const char* name, const Wurzeln& re, cons
                 << static_cast<int>(v[i]) << '\n';
 }
 
-void produktform_schreiben(std::ostream& aus, const Zustand& z, const Umformungsfehler& suche) {
+void produktform_schreiben(std::ostream& aus, const Zustand& z, const Umformungsfehler& suche,
+                           const Exportart&) {
     aus << "Nz," << static_cast<int>(z.Nz) << '\n' << "Qz," << csv_zahl(z.Qz) << '\n';
     wurzeln_zeilen(aus, "nullstelle", z.zo_re, z.zo_im, z.vo);
     aus << "Nn," << static_cast<int>(z.Nn) << '\n' << "Qn," << csv_zahl(z.Qn) << '\n';
@@ -121,13 +132,15 @@ void produktform_schreiben(std::ostream& aus, const Zustand& z, const Umformungs
         << (suche.nenner == Nullstellenfehler::keiner ? 1 : 0) << '\n';
 }
 
-void zeit_schreiben(std::ostream& aus, const Zustand& z, const Umformungsfehler&) {
+void zeit_schreiben(std::ostream& aus, const Zustand& z, const Umformungsfehler&,
+                    const Exportart&) {
     aus << "k,g,h\n";
     for (int k = 0; k <= 120; ++k)
         aus << k << ',' << csv_zahl(z.g[k]) << ',' << csv_zahl(z.h[k]) << '\n';
 }
 
-void frequenz_schreiben(std::ostream& aus, const Zustand& z, const Umformungsfehler&) {
+void frequenz_schreiben(std::ostream& aus, const Zustand& z, const Umformungsfehler&,
+                        const Exportart&) {
     aus << "i,f_fs,betrag,db,phi,re,im\n";
     // A point beside a pole at z = 1 names the frequency it was evaluated at; a pole on the
     // unit circle gives inf for betrag and db, nan for the rest.
@@ -180,6 +193,7 @@ constexpr Befehlseintrag befehle[] = {
     {"produktform", true, produktform_schreiben, nullptr, Csvinhalt::produktform},
     {"zeit", true, zeit_schreiben, nullptr, Csvinhalt::zeit},
     {"frequenz", true, frequenz_schreiben, nullptr, Csvinhalt::frequenz},
+    {"antwort", true, antwort_schreiben, nullptr, Csvinhalt::antwort},
     {"bild", true, nullptr, nullptr},
     {"partialbruch", false, nullptr, partialbruch_befehl},
     {"loesung", false, nullptr, loesung_befehl},
@@ -306,8 +320,15 @@ std::variant<Dateiaufruf, Falschaufruf> dateiaufruf_lesen(const std::vector<std:
     if (!art) return Falschaufruf{};
     Dateiaufruf r{*art, {}, std::nullopt, ""};
     std::optional<std::string> format, skala;
+    const bool mit_eingang = r.art.inhalt == Csvinhalt::antwort && !r.art.bild();
+    Eingangsoptionen eingang;
     for (; i < a.size(); ++i) {
         const std::string& o = a[i];
+        if (mit_eingang && ist_eingangsoption(o)) {
+            if (i + 1 == a.size()) return falsch(o + " braucht einen Wert.");
+            eingang.emplace_back(o, a[++i]);
+            continue;
+        }
         std::optional<std::string>* wert = o == "--ausgabe" ? &r.ordner : nullptr;
         if (r.art.bild() && o == "--format") wert = &format;
         if (r.art.bild() && o == "--skala") wert = &skala;
@@ -338,6 +359,11 @@ std::variant<Dateiaufruf, Falschaufruf> dateiaufruf_lesen(const std::vector<std:
                                 : r.art.bild() ? 2
                                                : 1;
     if (r.dateien.size() != dateien) return Falschaufruf{};
+    if (mit_eingang) {
+        std::variant<Eingangsfolge, std::string> e = eingang_lesen(eingang);
+        if (const std::string* t = std::get_if<std::string>(&e)) return falsch(*t);
+        r.art.eingang = std::get<Eingangsfolge>(std::move(e));
+    }
     if (!r.art.bild()) return r;
     if (r.art.toleranz && r.art.ansicht != Ansicht::uebersicht)
         return falsch("--toleranz gilt nur für die Ansicht uebersicht, die das Betragsdiagramm "
@@ -433,7 +459,7 @@ Exportergebnis datei_exportieren(const Exportart& art, const std::string& datei,
     }
     d.berechnen();
     std::ostringstream aus;
-    art.csv(aus, d.zustand(), *suche);
+    art.csv(aus, d.zustand(), *suche, art);
     e.bytes = aus.str();
     endlich_pruefen();
     return e;

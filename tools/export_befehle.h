@@ -4,6 +4,7 @@
 #include "dokument/ansicht.h"
 #include "entwurf/entwurf.h"
 #include "graphics/bildformat.h"
+#include "model/eingangsfolge.h"
 
 #include <iosfwd>
 #include <optional>
@@ -24,11 +25,15 @@ struct Umformungsfehler;
 int export_ausfuehren(const std::vector<std::string>& argumente, std::ostream& aus,
                       std::ostream& fehler, bool fortschritt = false);
 
-// A CSV command's text of one loaded and computed data set, with the root search's outcome.
-using Csvschreiber = void (*)(std::ostream& aus, const Zustand& z, const Umformungsfehler& suche);
+struct Exportart;
+
+// A CSV command's text of one loaded and computed data set, with the root search's outcome
+// and the kind of export (which holds the input of a response).
+using Csvschreiber = void (*)(std::ostream& aus, const Zustand& z, const Umformungsfehler& suche,
+                              const Exportart& art);
 
 // Which columns a CSV command writes (for the check of values that are not finite).
-enum class Csvinhalt { produktform, zeit, frequenz };
+enum class Csvinhalt { produktform, zeit, frequenz, antwort };
 
 // What a data set file is turned into: a CSV text by its writer, or (without one) a picture
 // of the view in the scheme, in the format and (for PNG) at the scale.
@@ -45,6 +50,8 @@ struct Exportart {
     std::vector<std::string> toleranz_worte = {};
     // Without the empty band below the view's drawing (--zuschneiden).
     bool zuschneiden = false;
+    // The input sequence of a response (--eingang and its options).
+    std::optional<Eingangsfolge> eingang = std::nullopt;
     bool bild() const { return csv == nullptr; }
     // The exact picture of the raster canvas, which the caller's canvas draws.
     bool exaktes_bild() const { return bild() && format == Bildformat::png && skala == 1; }
