@@ -163,6 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "--amplitude ist mehrfach angegeben."},
         Falschruf{
             "ohne_wert", {"--eingang", "sprung", "--amplitude"}, "--amplitude braucht einen Wert."},
+        Falschruf{"laenge_ueber_periode",
+                  {"--eingang", "rechteckfolge", "--laenge", "5", "--periode", "4"},
+                  "--laenge 5: höchstens so lang wie --periode 4."},
         Falschruf{"basis_null",
                   {"--eingang", "exponential", "--basis", "0"},
                   "--basis 0: die Basis a darf nicht 0 sein."},
