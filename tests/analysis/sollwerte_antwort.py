@@ -21,6 +21,10 @@ SYSTEME = [
     ("polpaar", ["1", "0.5"], ["1", "-1.2727922061357855", "0.81"]),
     ("ordnung6", [repr(float(x)) for x in b6], [repr(float(x)) for x in a6]),
     ("fir", ["0.25", "0.5", "0.25", "-0.1"], ["1"]),
+    # A double pole at 0.8: the input 0.8^k raises it to a triple one.
+    ("doppelpol", ["1"], ["1", "-1.6", "0.64"]),
+    # Poles on the unit circle at F = 0.125, where the cosine input sits: resonance.
+    ("einheitskreis", ["0.5"], ["1", "-1.4142135623730950488", "1"]),
 ]
 
 # name, kind, parameters (those the C++ struct holds; the others keep their defaults)
@@ -28,7 +32,7 @@ EINGAENGE = [
     ("impuls", "impuls", dict(amplitude="2", verzoegerung=3)),
     ("sprung", "sprung", dict()),
     ("rampe", "rampe", dict(amplitude="0.5", verzoegerung=2)),
-    ("exponential", "exponential", dict(amplitude="2", basis="0.8")),
+    ("exponential", "exponential", dict(amplitude="2", basis="0.8", verzoegerung=2)),
     ("sinus", "sinus", dict(amplitude="1.5", frequenz="0.05", phase="30")),
     ("kosinus", "kosinus", dict(frequenz="0.125", verzoegerung=5)),
     ("rechteck", "rechteck", dict(laenge=7, verzoegerung=1)),

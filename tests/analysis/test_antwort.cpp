@@ -8,6 +8,13 @@
 #include <cmath>
 #include <ostream>
 
+namespace taktomat::soll {
+// A failing row is named, not dumped as bytes.
+void PrintTo(const Sollantwort& f, std::ostream* os) {
+    *os << f.name;
+}
+} // namespace taktomat::soll
+
 namespace taktomat {
 namespace {
 
@@ -19,6 +26,8 @@ Real groesster_betrag(const Eingangswerte& w) {
 
 class Antwort : public testing::TestWithParam<soll::Sollantwort> {};
 
+// Systems: order 1 with a0 ≠ 1, a complex pole pair, sixth order, FIR, a double pole driven
+// by its own pole and poles on the unit circle driven at their frequency.
 // x(k) from its definition and y(k) from the difference equation, both at 40 digits and
 // compared in long double (gtest's EXPECT_NEAR would round both to double first): the input
 // within 1E-16 (the chirp's phase grows to about 150 rad, and the rounding of so large an
