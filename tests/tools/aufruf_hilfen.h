@@ -23,6 +23,14 @@ inline Ergebnis rufen(const std::vector<std::string>& argumente) {
     return {code, aus.str(), fehler.str()};
 }
 
+// A text's lines, without their line ends.
+inline std::vector<std::string> zeilen_von(const std::string& text) {
+    std::vector<std::string> z;
+    std::istringstream s(text);
+    for (std::string zeile; std::getline(s, zeile);) z.push_back(zeile);
+    return z;
+}
+
 // The bytes of a file, empty when there is none.
 inline std::string inhalt(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);

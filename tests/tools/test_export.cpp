@@ -23,13 +23,7 @@ namespace {
 using Aufruf = test::Ergebnis;
 using test::inhalt;
 using test::rufen;
-
-std::vector<std::string> zeilen_von(const std::string& text) {
-    std::vector<std::string> z;
-    std::istringstream s(text);
-    for (std::string zeile; std::getline(s, zeile);) z.push_back(zeile);
-    return z;
-}
+using test::zeilen_von;
 
 class Export : public ::testing::Test {
   protected:
