@@ -2,6 +2,11 @@
 // Calling taktomat-export in-process as the shell would, and reading what it wrote.
 
 #include "export_befehle.h"
+#include "model/zahltext.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -38,5 +43,27 @@ inline std::string inhalt(const std::filesystem::path& p) {
     s << f.rdbuf();
     return s.str();
 }
+
+// A folder of its own for each test (named by `art` and the process), removed afterwards,
+// and data set files of 18 lines written into it.
+class Dateiordner : public ::testing::Test {
+  protected:
+    explicit Dateiordner(const std::string& art)
+        : ordner_(std::filesystem::temp_directory_path() /
+                  ("taktomat-" + art + "-" + std::to_string(::getpid()))) {}
+    void SetUp() override { std::filesystem::create_directories(ordner_); }
+    void TearDown() override { std::filesystem::remove_all(ordner_); }
+
+    std::string datei(const std::string& name, const Koeffizienten& b, const Koeffizienten& a,
+                      const std::string& fmax = " 2.00000000000000E+0000") {
+        std::ofstream f(ordner_ / name, std::ios::binary);
+        f << "TEST\r\n";
+        for (int i = 0; i <= 6; ++i) f << text_datei(b[i]) << "\r\n";
+        for (int i = 0; i <= 6; ++i) f << text_datei(a[i]) << "\r\n";
+        f << "LIN\r\n60\r\n" << fmax << "\r\n";
+        return (ordner_ / name).string();
+    }
+    std::filesystem::path ordner_;
+};
 
 } // namespace taktomat::test

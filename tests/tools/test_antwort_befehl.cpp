@@ -18,23 +18,9 @@ using test::inhalt;
 using test::rufen;
 using test::zeilen_von;
 
-class AntwortBefehl : public ::testing::Test {
+class AntwortBefehl : public test::Dateiordner {
   protected:
-    void SetUp() override {
-        ordner_ = fs::temp_directory_path() / ("taktomat-antwort-" + std::to_string(::getpid()));
-        fs::create_directories(ordner_);
-    }
-    void TearDown() override { fs::remove_all(ordner_); }
-
-    std::string datei(const std::string& name, const Koeffizienten& b, const Koeffizienten& a) {
-        std::ofstream f(ordner_ / name, std::ios::binary);
-        f << "TEST\r\n";
-        for (int i = 0; i <= 6; ++i) f << text_datei(b[i]) << "\r\n";
-        for (int i = 0; i <= 6; ++i) f << text_datei(a[i]) << "\r\n";
-        f << "LIN\r\n60\r\n 2.00000000000000E+0000\r\n";
-        return (ordner_ / name).string();
-    }
-    fs::path ordner_;
+    AntwortBefehl() : Dateiordner("antwort") {}
 };
 
 // 1/(1 − 0.5z^-1) driven by its own pole, 2·0.5^k: resonance, y(k) = 2(k + 1)·0.5^k, every

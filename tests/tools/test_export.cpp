@@ -25,24 +25,9 @@ using test::inhalt;
 using test::rufen;
 using test::zeilen_von;
 
-class Export : public ::testing::Test {
+class Export : public test::Dateiordner {
   protected:
-    void SetUp() override {
-        ordner_ = fs::temp_directory_path() / ("taktomat-export-" + std::to_string(::getpid()));
-        fs::create_directories(ordner_);
-    }
-    void TearDown() override { fs::remove_all(ordner_); }
-
-    std::string datei(const std::string& name, const Koeffizienten& b, const Koeffizienten& a,
-                      const std::string& fmax = " 2.00000000000000E+0000") {
-        std::ofstream f(ordner_ / name, std::ios::binary);
-        f << "TEST\r\n";
-        for (int i = 0; i <= 6; ++i) f << text_datei(b[i]) << "\r\n";
-        for (int i = 0; i <= 6; ++i) f << text_datei(a[i]) << "\r\n";
-        f << "LIN\r\n60\r\n" << fmax << "\r\n";
-        return (ordner_ / name).string();
-    }
-    fs::path ordner_;
+    Export() : Dateiordner("export") {}
 };
 
 TEST_F(Export, FalscheAufrufeUndFehlerhafteDateien) {

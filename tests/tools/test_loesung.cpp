@@ -35,24 +35,12 @@ Real zahl(const std::string& s) {
     return std::strtold(s.c_str(), nullptr);
 }
 
-class Loesung : public ::testing::Test {
+class Loesung : public test::Dateiordner {
   protected:
-    void SetUp() override {
-        ordner_ = fs::temp_directory_path() / ("taktomat-loesung-" + std::to_string(::getpid()));
-        fs::create_directories(ordner_);
-    }
-    void TearDown() override { fs::remove_all(ordner_); }
-
+    Loesung() : Dateiordner("loesung") {}
     std::string datei(const Koeffizienten& b, const Koeffizienten& a) {
-        const fs::path pfad = ordner_ / "TAKTOMAT07.DAT";
-        std::ofstream f(pfad, std::ios::binary);
-        f << "TEST\r\n";
-        for (int i = 0; i <= 6; ++i) f << text_datei(b[i]) << "\r\n";
-        for (int i = 0; i <= 6; ++i) f << text_datei(a[i]) << "\r\n";
-        f << "LIN\r\n60\r\n 2.00000000000000E+0000\r\n";
-        return pfad.string();
+        return Dateiordner::datei("TAKTOMAT07.DAT", b, a);
     }
-    fs::path ordner_;
 };
 
 TEST_F(Loesung, FalscheAufrufeUndFehlendeDatei) {
