@@ -36,6 +36,17 @@ int grad_von(const Koeffizienten& W) {
 
 } // namespace
 
+Nullstellen nullstellen_kopf(const Koeffizienten& koeff) {
+    Nullstellen kopf;
+    kopf.grad = static_cast<std::uint8_t>(grad_von(koeff));
+    kopf.leitkoeff = koeff[kopf.grad];
+    if (kopf.leitkoeff == 0) {
+        kopf.grad = 0;
+        kopf.fehler = Nullstellenfehler::polynom_null;
+    }
+    return kopf;
+}
+
 Ableitung ableitung_auswerten(const Koeffizienten& W, int m, Real X, Real Y) {
     const int d = grad_von(W);
     if (m > d) return {};
@@ -189,18 +200,9 @@ void kleine_teile_aufraeumen(Nullstellen& ergebnis) {
 
 // The search one root at a time, as it leaves the list before the clean-up.
 Nullstellen newton_suche(Koeffizienten koeff) {
-    Nullstellen ergebnis;
     Koeffizienten& W = koeff;
-
-    ergebnis.grad = static_cast<std::uint8_t>(grad_von(W));
-    ergebnis.leitkoeff = W[ergebnis.grad];
-    // A polynomial without a single coefficient that counts has no degree and no roots; its
-    // leading coefficient is 0 and must not be divided by.
-    if (ergebnis.leitkoeff == 0) {
-        ergebnis.grad = 0;
-        ergebnis.fehler = Nullstellenfehler::polynom_null;
-        return ergebnis;
-    }
+    Nullstellen ergebnis = nullstellen_kopf(W);
+    if (!ergebnis.erfolg()) return ergebnis;
     for (int i = 0; i <= ergebnis.grad; ++i) W[i] = W[i] / ergebnis.leitkoeff;
 
     int deg = ergebnis.grad;

@@ -35,6 +35,11 @@ struct Nullstellen {
 
 Nullstellen nullstellensuche(Koeffizienten koeff);
 
+// What every search finds first: the degree and the leading coefficient. A polynomial without
+// a single coefficient that counts has no degree and no roots: its leading coefficient is 0,
+// must not be divided by, and `fehler` says `polynom_null`.
+Nullstellen nullstellen_kopf(const Koeffizienten& koeff);
+
 // The text of the error box for a failed search (empty for `keiner`); lines end with "\n".
 std::string nullstellen_fehlertext(Nullstellenfehler fehler);
 

@@ -17,7 +17,6 @@ using namespace quad;
 
 namespace {
 
-constexpr Real vernachlaessigbar = 1E-100L;
 constexpr Real aufraeumen = 1E-15L;
 constexpr int aberth_schritte_max = 120;
 constexpr int aberth_schritte_quad = 12;
@@ -28,12 +27,6 @@ constexpr Real politur_reichweite = 0.5L;
 // A cluster whose centre leaves |P| this many times above the rounding cannot pass the
 // backward-error test as one multiple root; it is not tried.
 constexpr Real vorpruefung_faktor = 1E4L;
-
-int grad_von(const Koeffizienten& W) {
-    for (int i = 6; i > 0; --i)
-        if (std::fabs(W[i]) > vernachlaessigbar) return i;
-    return 0;
-}
 
 // The coefficients of the m-th derivative, k!/(k-m)!·W[k] moved down to index k - m.
 QPolynom ableitung(const Koeffizienten& W, int grad, int m) {
@@ -237,14 +230,8 @@ std::vector<int> paaren(const std::vector<Kz<T>>& z) {
 } // namespace
 
 Nullstellen simultansuche(const Koeffizienten& koeff) {
-    Nullstellen kopf;
-    kopf.grad = static_cast<std::uint8_t>(grad_von(koeff));
-    kopf.leitkoeff = koeff[kopf.grad];
-    if (kopf.leitkoeff == 0) {
-        kopf.grad = 0;
-        kopf.fehler = Nullstellenfehler::polynom_null;
-        return kopf;
-    }
+    Nullstellen kopf = nullstellen_kopf(koeff);
+    if (!kopf.erfolg()) return kopf;
 
     // Roots at the origin are exact: the polynomial is shifted down past its zero constants.
     Koeffizienten W{};
